@@ -1,0 +1,348 @@
+// The platform layer: the one place where the game meets the operating
+// system, SDL2 (window, drawing, text, sound, input), FFmpeg (movies) and
+// fontconfig. Everything else in the game includes only this header, which
+// names no system type.
+//
+// Handles are plain integers. Images, fonts, sounds and movies count from 1;
+// 0 is "no image" (an empty registry slot) and -1 is a failed load. Drawing or
+// playing 0 or -1 does nothing and never crashes.
+//
+// Text handed to the layer is UTF-16 (char16_t, zero-terminated) as the game
+// keeps it; a UTF-8 overload exists where tools and tests find it handy.
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+// ---------------------------------------------------------------------------
+// Start-up and run mode
+// ---------------------------------------------------------------------------
+
+enum class Video {
+  kWindow,  // a visible window
+  kHidden,  // a window that is never shown (SDL's off-screen driver, GL renderer)
+  kNone,    // no pixels at all: draws are skipped, sizes and text widths stay real
+};
+
+struct RunOptions {
+  Video video = Video::kWindow;
+  int monitor_w = 0;           // 0 = ask the system; otherwise the monitor size reported
+  int monitor_h = 0;
+  bool virtual_clock = false;  // clock only moves when told (scripted runs)
+  bool scripted_input = false; // real devices are ignored; input comes from inject_*()
+  bool gamepad = false;        // scripted runs: one gamepad connected from the start
+  bool vsync = true;
+  uint32_t seed = 1;           // random generator seed
+};
+
+// Must run before init(): the monitor size and the run mode.
+void configure(const RunOptions& options);
+void monitor_size(int* w, int* h);
+
+// Window set-up before init(). The window is created hidden at init().
+void set_logical_size(int w, int h);        // the 960 x H picture everything draws into
+void set_window_title(const char16_t* title);
+void set_window_title(const char* utf8_title);
+
+// Opens the window and the renderer. Returns 0, or -1 with a message on
+// stderr (for example a renderer that cannot blend premultiplied alpha).
+int init();
+void shutdown();
+bool initialised();
+
+// ---------------------------------------------------------------------------
+// Window
+// ---------------------------------------------------------------------------
+
+// Window styles the game uses: 4 = no frame or title bar, 7 = title bar with
+// minimise and maximise boxes.
+void set_window_style(int style);
+void set_window_resizable(bool resizable);
+void set_window_position(int x, int y);
+void set_window_size(int w, int h);
+// Stacking: 0 = normal, 3 = kept on top of other windows.
+void set_window_stacking(int mode);
+void window_client_size(int* w, int* h);
+void window_position(int* x, int* y);
+bool window_maximised();
+void show_cursor(bool shown);
+
+// Messages the window hook receives (on the game thread, inside pump() or a
+// window operation). For pointer messages, `param` carries the pointer id in
+// its low 16 bits; the hook can then ask pointer_type()/pointer_info().
+enum class WindowMessage {
+  kCreate,
+  kResize,               // client area changed (also on maximise)
+  kPointerDown,
+  kPointerUpdate,
+  kPointerUp,
+  kPointerLeave,
+  kPointerCaptureChanged,
+};
+using WindowHook = void (*)(WindowMessage message, uint64_t param, void* user);
+void set_window_hook(WindowHook hook, void* user);
+
+// True once after the window's own close button was pressed; the program does
+// not end by itself.
+bool take_close_request();
+void discard_close_request();
+
+// Pointer records for the message being handled (for the touch library).
+// Type: 2 = touch, 3 = pen, 4 = mouse. Returns false when the id is unknown.
+bool pointer_type(uint32_t pointer_id, uint32_t* type);
+// Raw position in screen pixels.
+bool pointer_info(uint32_t pointer_id, uint32_t* id_out, int32_t* x, int32_t* y);
+
+// ---------------------------------------------------------------------------
+// Frame
+// ---------------------------------------------------------------------------
+
+bool clear_screen();            // clears the logical picture to black
+bool flip();                    // shows the logical picture stretched to the window
+bool pump();                    // runs the message pump; false when the program should end
+void max_texture_size(int* w, int* h);
+
+// ---------------------------------------------------------------------------
+// Images
+// ---------------------------------------------------------------------------
+
+int load_image(const char* path);
+// Cuts a sheet into count frames, x_count across and y_count down, each w x h,
+// in reading order, writing the handles into out[0..count-1]. Returns 0, or -1
+// (every out[] = -1) when the file fails or is too small.
+int load_image_sheet(const char* path, int count, int x_count, int y_count,
+                     int w, int h, int* out);
+// A drawable off-screen image of w x h with an alpha channel, cleared to
+// transparent.
+int make_image(int w, int h);
+// An image from premultiplied RGBA pixels (4 bytes a pixel, rows of pitch bytes).
+int make_image_from_pixels(const uint8_t* rgba, int w, int h, int pitch);
+bool update_image_pixels(int image, const uint8_t* rgba, int pitch);
+void delete_image(int image);
+bool image_size(int image, int* w, int* h);
+// Where drawing goes: an image from make_image(), or kScreen.
+constexpr int kScreen = -2;
+void set_draw_target(int image);
+void clear_draw_target();       // clears the current target to transparent black
+// Reads back the current target as premultiplied RGBA (w*h*4 bytes).
+bool read_pixels(int image, uint8_t* rgba, int w, int h);
+bool save_png(int image, const char* path);       // image or kScreen
+bool save_screen_png(const char* path);
+
+// ---------------------------------------------------------------------------
+// Drawing. Every picture is premultiplied; blend mode 17 is
+// result = source x opacity + destination x (1 - source alpha x opacity).
+// ---------------------------------------------------------------------------
+
+constexpr int kBlendPremultiplied = 17;
+constexpr int kBlendNone = 0;       // opacity 255, no blending (plain copy)
+void set_blend(int mode, int opacity);
+void draw_image(int x, int y, int image, bool transparent);
+void draw_image_f(float x, float y, int image, bool transparent);
+void draw_stretched(int x1, int y1, int x2, int y2, int image, bool transparent);
+void draw_stretched_f(float x1, float y1, float x2, float y2, int image, bool transparent);
+// A part of an image (src rectangle) drawn at (x, y).
+void draw_part(int x, int y, int src_x, int src_y, int w, int h, int image, bool transparent);
+// Rotated by angle (radians, clockwise on screen) and scaled about the image
+// centre placed at (cx, cy).
+void draw_rotated(float cx, float cy, double scale, double angle, int image,
+                  bool transparent, bool flip_x = false);
+// Same about a pivot (px, py) inside the image, placed at (x, y), with
+// separate x and y scales.
+void draw_rotated_pivot(float x, float y, float px, float py, double scale_x,
+                        double scale_y, double angle, int image, bool transparent,
+                        bool flip_x = false);
+void fill_box(int x1, int y1, int x2, int y2, uint32_t colour);   // x2, y2 exclusive
+void draw_box_outline(int x1, int y1, int x2, int y2, uint32_t colour);
+void set_clip(int x1, int y1, int x2, int y2);
+void reset_clip();
+uint32_t colour(int r, int g, int b);      // packed 0x00RRGGBB
+
+// Image filters, each writing a new picture into dst (same size as src).
+// Tinted monochrome: grey levels coloured by the two colour differences
+// (cb, cr, -255..255).
+bool filter_mono(int src, int dst, int cb, int cr);
+// Hue, saturation and brightness: hue shift in degrees, saturation and
+// brightness as percentages of change (0 = unchanged).
+bool filter_hsb(int src, int dst, int hue, int saturation, int brightness);
+// A colour tint towards (r, g, b) by amount 0..255, keeping alpha.
+bool filter_tint(int src, int dst, int r, int g, int b, int amount);
+
+// ---------------------------------------------------------------------------
+// Fonts and text
+// ---------------------------------------------------------------------------
+
+// Font types: 2 = anti-aliased, 35 = anti-aliased with an outline.
+constexpr int kFontAntialiased = 2;
+constexpr int kFontAntialiasedEdge = 35;
+// The face is a family name looked up through fontconfig; a Japanese face is
+// used when it is not found. Returns -1 when no face can be opened.
+int make_font(const char16_t* face, int size, int thickness, int type);
+int make_font(const char* utf8_face, int size, int thickness, int type);
+void delete_font(int font);
+void draw_text(int x, int y, const char16_t* text, uint32_t colour, int font,
+               uint32_t edge_colour = 0);
+void draw_text(int x, int y, const char* utf8, uint32_t colour, int font,
+               uint32_t edge_colour = 0);
+int text_width(const char16_t* text, int chars, int font);   // chars < 0: whole text
+int text_width(const char* utf8, int font);
+int font_height(int font);
+// Renders text once into a new image of its own size (for widgets and labels).
+int make_text_image(const char16_t* text, uint32_t colour, int font, uint32_t edge_colour = 0);
+
+// ---------------------------------------------------------------------------
+// Sound
+// ---------------------------------------------------------------------------
+
+// Play modes: 1 = background (returns at once), 2 = loop (background, repeats).
+constexpr int kPlayBackground = 1;
+constexpr int kPlayLoop = 2;
+int load_sound(const char* path, int buffers);
+void delete_sound(int sound);
+int play_sound(int sound, int mode, bool from_start = true);
+int stop_sound(int sound);
+bool sound_playing(int sound);
+void set_sound_volume(int sound, int volume);           // 0..255
+int sound_position_ms(int sound);                       // -1 when unknown
+int sound_length_ms(int sound);
+void set_sound_position_ms(int sound, int ms);          // where the next play starts
+
+// ---------------------------------------------------------------------------
+// Movies: a movie is an image handle whose pixels the layer updates while it
+// plays (draw it like any image).
+// ---------------------------------------------------------------------------
+
+int open_movie(const char* path);
+void play_movie(int movie);
+void pause_movie(int movie);
+bool movie_playing(int movie);
+void seek_movie_ms(int movie, int ms);
+int movie_position_ms(int movie);
+void set_movie_volume(int movie, int volume);           // 0..10000
+void close_movie(int movie);
+
+// ---------------------------------------------------------------------------
+// Asynchronous loading: while on, load_image, load_sound and open_movie
+// return a handle at once and decode in the background. The status query is
+// the only way the game learns that a load finished.
+// ---------------------------------------------------------------------------
+
+void set_async_loading(bool on);
+// -1 failed, 0 ready, 1 still loading. Handles not loaded asynchronously are
+// ready (or failed).
+int load_status(int handle);
+// Handles still loading (0 when everything has settled).
+int loads_pending();
+
+// ---------------------------------------------------------------------------
+// Input. The key table is indexed by DirectInput scan codes.
+// ---------------------------------------------------------------------------
+
+namespace key {
+constexpr int kEscape = 0x01, k1 = 0x02, k2 = 0x03, k3 = 0x04, k4 = 0x05, k5 = 0x06;
+constexpr int k6 = 0x07, k7 = 0x08, k8 = 0x09, k9 = 0x0A, k0 = 0x0B;
+constexpr int kReturn = 0x1C, kSpace = 0x39;
+constexpr int kQ = 0x10, kW = 0x11, kE = 0x12, kR = 0x13, kT = 0x14, kY = 0x15, kU = 0x16;
+constexpr int kI = 0x17, kO = 0x18, kP = 0x19, kA = 0x1E, kS = 0x1F, kD = 0x20, kF = 0x21;
+constexpr int kG = 0x22, kH = 0x23, kJ = 0x24, kK = 0x25, kL = 0x26, kZ = 0x2C, kX = 0x2D;
+constexpr int kC = 0x2E, kV = 0x2F, kB = 0x30, kN = 0x31, kM = 0x32;
+constexpr int kNumpad7 = 0x47, kNumpad8 = 0x48, kNumpad9 = 0x49, kNumpad4 = 0x4B;
+constexpr int kNumpad5 = 0x4C, kNumpad6 = 0x4D, kNumpad1 = 0x4F, kNumpad2 = 0x50;
+constexpr int kNumpad3 = 0x51, kNumpad0 = 0x52, kNumpadEnter = 0x9C;
+constexpr int kUp = 0xC8, kLeft = 0xCB, kRight = 0xCD, kDown = 0xD0;
+}  // namespace key
+
+// Key code for a name of the driver's script ("UP", "A", "7", "NUMPAD3"...),
+// or -1.
+int key_code_by_name(const char* name);
+
+// Fills 256 bytes, 1 for every key down. Returns false on failure.
+bool read_key_table(uint8_t keys[256]);
+int gamepad_count();
+// Gamepad 1: 0x1 down, 0x2 left, 0x4 right, 0x8 up, 0x10 << (k - 1) button k.
+uint32_t gamepad_bits();
+bool mouse_left_down();
+void mouse_position(int* x, int* y);   // logical coordinates
+
+// Scripted input (driver and tests). Coordinates are logical.
+void inject_key(int code, bool down);
+void inject_mouse_move(int x, int y);
+void inject_mouse_button(bool down);
+// phase: 1 down, 2 move, 0 up; id is the script's finger id.
+void inject_touch(int id, int phase, int x, int y);
+void inject_pad(uint32_t bit, bool down);
+void inject_close();
+void inject_maximise();
+
+// ---------------------------------------------------------------------------
+// Time and chance
+// ---------------------------------------------------------------------------
+
+int now_ms();
+void sleep_ms(int ms);
+// Virtual clock (scripted runs): the clock reads what was set last.
+void set_virtual_time_ms(int64_t ms);
+void local_date(int* year, int* month, int* day);
+void set_date(int year, int month, int day);            // fixes the date from now on
+// Returns 0..n, both ends included (n < 0 gives 0).
+int rand_int(int n);
+void seed_random(uint32_t seed);
+
+// ---------------------------------------------------------------------------
+// Files
+// ---------------------------------------------------------------------------
+
+// Line-oriented text reading: UTF-16 little-endian with its byte-order mark,
+// or ANSI text in the user's locale (UTF-8 under the C locale). Lines end at
+// CR LF or LF; the mark is not part of line 1.
+int open_text_file(const char* path);
+bool text_file_eof(int file);
+// Reads one line into buf (units including the terminator). A line longer
+// than units - 1 comes in pieces. Returns the characters read, or -1 at end of
+// file.
+int read_text_line(int file, char16_t* buf, int units);
+void close_text_file(int file);
+
+// Lists the names in folder matching "*.<ext>" (ext matched in any letter
+// case; ext "*" or nullptr lists every entry, "." and ".." included as the
+// system lists them), sorted as Windows lists them: names compared with
+// letters upper-cased, code unit by code unit. folders_only keeps folders.
+// Calls visit for each name until it returns false; returns the count visited.
+using NameVisitor = bool (*)(const char* name, bool is_folder, void* user);
+int list_directory(const char* folder, const char* ext, bool folders_only,
+                   NameVisitor visit, void* user);
+bool is_folder(const char* path);
+bool file_exists(const char* path);
+// A shortcut "*.lnk" is a symbolic link to a folder, or a small text file whose
+// first line is the folder's path. Writes the folder path; false when it does
+// not resolve.
+bool resolve_shortcut(const char* path, char* out, int out_size);
+// Writes a whole file atomically: a temporary file in the same folder, then
+// renamed over the old one. The old file stays intact on failure.
+bool write_file_atomic(const char* path, const void* data, int size);
+// Reads at most size bytes; returns the bytes read, or -1 when it cannot open.
+int read_file(const char* path, void* data, int size);
+int64_t file_size(const char* path);   // -1 when missing
+
+// Text conversion between UTF-16 and UTF-8, and from the user's locale
+// encoding (ANSI). Each writes at most out_units including the terminator and
+// returns the units written without it.
+int utf8_to_utf16(const char* in, char16_t* out, int out_units);
+int utf16_to_utf8(const char16_t* in, char* out, int out_bytes);
+int ansi_to_utf16(const char* in, int in_bytes, char16_t* out, int out_units);
+// Sets the runtime locale to the user's default.
+void use_user_locale();
+
+// ---------------------------------------------------------------------------
+// System
+// ---------------------------------------------------------------------------
+
+// The operating-system version as Windows numbers it; Linux reports 10.0.
+double os_version();
+void raise_priority();
+void* load_library(const char* path);
+void* library_symbol(void* library, const char* name);
+void unload_library(void* library);
+
+}  // namespace plat
