@@ -1,6 +1,7 @@
 // Weak fallbacks for every platform operation: each does nothing and reports
 // failure, so that the game links while a part of the layer is missing. A real
 // definition elsewhere in the layer replaces the fallback at link time.
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 #define WEAK __attribute__((weak))
@@ -132,3 +133,20 @@ WEAK void* library_symbol(void* library, const char* name) { return nullptr; }
 WEAK void unload_library(void* library) {}
 
 }  // namespace plat
+
+namespace plat::internal {
+
+WEAK int image_reserve() { return -1; }
+WEAK bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch) { return false; }
+WEAK void image_mark_failed(int image) {}
+WEAK bool decode_image_file(const char* path, uint8_t** rgba, int* w, int* h) { return false; }
+WEAK bool media_init() { return true; }
+WEAK void media_shutdown() {}
+WEAK void media_frame() {}
+WEAK bool async_enabled() { return false; }
+WEAK int async_load_image(const char* path) { return -1; }
+WEAK int media_load_status(int handle) { return -2; }
+WEAK bool video_none() { return false; }
+WEAK bool virtual_clock() { return false; }
+
+}  // namespace plat::internal

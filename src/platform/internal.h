@@ -1,0 +1,37 @@
+// Seams between the platform layer's own modules (window and drawing, sound
+// and movies, asynchronous loading). Only files under src/platform include it.
+#pragma once
+
+#include <cstdint>
+
+namespace plat::internal {
+
+// --- images (owned by the drawing module) ---
+// Reserves an image handle whose pixels arrive later (asynchronous loads and
+// movies); load_status() reports it as loading until filled or failed.
+int image_reserve();
+// Fills a reserved (or existing) image with premultiplied RGBA pixels. With
+// no pixels to show (video none) only the size is kept.
+bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch);
+void image_mark_failed(int image);
+// Decodes a picture file into premultiplied RGBA (thread-safe, no renderer
+// needed). The caller frees *rgba with free().
+bool decode_image_file(const char* path, uint8_t** rgba, int* w, int* h);
+
+// --- sound, movies and asynchronous loads (owned by the media module) ---
+// Called by init(), shutdown() and once a frame by flip().
+bool media_init();
+void media_shutdown();
+void media_frame();
+bool async_enabled();
+// Starts an asynchronous image load into a reserved handle.
+int async_load_image(const char* path);
+// Status of a handle owned by the media module (sounds, movies, async images):
+// -1 failed, 0 ready, 1 loading; -2 when the media module does not know it.
+int media_load_status(int handle);
+
+// --- run mode (owned by the window module) ---
+bool video_none();
+bool virtual_clock();
+
+}  // namespace plat::internal
