@@ -1,7 +1,108 @@
-// The program entry shared by the game and the scripted driver.
+// The game object: every subsystem's state in one place, and the program entry
+// shared by the game and the scripted driver. A test creates a fresh Game
+// instead of resetting globals.
 #pragma once
 
+#include <cstdint>
+
+#include "app/content_link.h"
+#include "app/fade.h"
+#include "app/screen.h"
+#include "app/stand_in_input.h"
+#include "app/touch_library.h"
+#include "assets/image_registry.h"
+#include "assets/sound_registry.h"
+
 namespace zev2 {
+
+// Screen states: the state machine's screens.
+namespace state {
+constexpr int kTitle = 0;
+constexpr int kShopSecond = 1;
+constexpr int kOptions = 2;
+constexpr int kControls = 3;
+constexpr int kOptionsSecond = 4;
+constexpr int kTheaterSettings = 5;
+constexpr int kFishBook = 6;
+constexpr int kShop = 7;
+constexpr int kRankings = 8;
+constexpr int kAchievements = 9;
+constexpr int kNextQuestion = 10;
+constexpr int kSessionResult = 16;
+constexpr int kPracticeNext = 20;
+constexpr int kPracticeLast = 25;
+constexpr int kPause = 90;
+constexpr int kResume = 91;
+constexpr int kQuitDialog = 99;
+}  // namespace state
+
+// Display states of the window.
+namespace display {
+constexpr int kToWindow = -1;        // switch to a window pending
+constexpr int kWindow = 0;
+constexpr int kFullScreenAsked = 1;  // before the window exists
+constexpr int kToFullScreen = 2;     // switch to full screen pending
+constexpr int kFullScreen = 3;
+}  // namespace display
+
+constexpr int kClickCooldownFrames = 10;
+constexpr int kInputLockoutFrames = 12;
+
+// Answers counted since start-up (never reset).
+struct RunningTally {
+  int last_asked = 0, last_correct = 0;  // the session counters seen last frame
+  int questions = 0, correct = 0;
+  int percent = 0;
+};
+
+// The spine's own values.
+struct AppState {
+  int display_state = 0;
+  int screen_state = state::kTitle;
+  int resume_state = state::kTitle;  // the state the pause button saved
+  int quit = 0;                      // 1: the loop ends at the end of this frame
+  int click_cooldown = 0;            // clicks left before a click may turn a page
+  int input_lockout = 0;             // frames the input poll returns nothing
+  int session_flag = 0;              // a dive may go on
+  int in_session = 0;                // the current state is 10..16
+  int practice_flag = 0;             // the current state is 20..25
+  double sea_speed = 1.2;            // the sea game's speed factor
+  double speed_excess = 0.0, speed_factor = 1.0;   // derived each frame
+  int session_overlay = 0;           // darkening 0..14 while paused or practising
+  int menu_overlay = 0;              // darkening 0..6 behind menus
+  int periodic_counter = 0;          // frames counted for the timed picture change
+  int media_load_pending = 0;        // question or theater media still loading
+  int media_loaded_kind = 0;         // 0 none, 1 picture, 2 sound
+  int asked_count = 0, correct_count = 0;   // session counters (kept by the quiz)
+  RunningTally tally;
+  int measured_period = 16;          // ms per displayed frame
+  int pacing_timestamp = 0;          // clock at the end of the last paced frame
+};
+
+// Colours and fonts made once when the loop starts.
+struct Looks {
+  uint32_t white = 0, light_grey = 0, grey = 0, black = 0;
+  uint32_t palette[kBackgroundPaletteSize] = {};   // background colours by setting
+  int list_font = -1;          // option rows, lists, the running tally
+  int small_font = -1;         // theater texts, rankings, sea labels
+  int past_question_font = -1;
+  int label_font = -1;         // button labels, question texts
+  char16_t version_label[112] = {};   // "v1.41" and the suffix of the settings file
+};
+
+struct Game {
+  Screen screen;
+  AppState app;
+  Splash splash;
+  Looks looks;
+  ImageRegistry images;
+  SoundRegistry sounds;
+  TouchLibrary touch;
+  ContentLink content;
+  StandInInput input;
+  char window_title[kTextBufferUnits * 3] = "NOW LOADING...";   // UTF-8, as shown
+  int frame = 0;               // frames run, splash included
+};
 
 // Runs start-up, the splash and the frame loop; returns 0, or -1 when the
 // platform could not start.

@@ -1,0 +1,278 @@
+// The prologue, the splash and the frame loop, each step in its order.
+#include "app/main_loop.h"
+
+#include <cstdio>
+
+#include "app/display_mode.h"
+#include "app/frame_hooks.h"
+#include "app/game.h"
+#include "app/later_steps.h"
+#include "app/pacing.h"
+#include "app/screen_states.h"
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+constexpr const char* kFontFace = "メイリオ";
+constexpr int kVersionMajor = 1, kVersionMinor = 4, kVersionPatch = 1;
+constexpr int kVersionLabelX = 589, kVersionLabelY = 403;
+constexpr int kTallyY = 30;   // the running tally sits this far above the bottom
+
+// The version label "v%d.%d%d%s": v1.41 and the suffix of the settings file.
+void make_version_label(Game& game) {
+  char16_t* out = game.looks.version_label;
+  const int size = sizeof game.looks.version_label / sizeof *out;
+  int n = 0;
+  const char16_t number[] = {u'v', char16_t(u'0' + kVersionMajor), u'.',
+                             char16_t(u'0' + kVersionMinor), char16_t(u'0' + kVersionPatch)};
+  for (char16_t c : number) out[n++] = c;
+  for (const char16_t* s = game.content.version_suffix; *s != 0 && n < size - 1; ++s) out[n++] = *s;
+  out[n] = 0;
+}
+
+void set_window_title_from_settings(Game& game) {
+  plat::set_window_title(game.content.window_title);
+  plat::utf16_to_utf8(game.content.window_title, game.window_title, sizeof game.window_title);
+}
+
+// Pacing for fast displays, then the flip and the message pump; false when
+// the pump reports the end.
+bool pace_and_flip(Game& game) {
+  AppState& app = game.app;
+  const int wait = pacing_wait_ms(app.measured_period, plat::now_ms(), app.pacing_timestamp);
+  if (app.measured_period < kPacedFrameMs) {
+    if (wait > 0 && !frame_hooks().skip_waits) plat::sleep_ms(wait);
+    app.pacing_timestamp = plat::now_ms();
+  }
+  plat::flip();
+  return plat::pump();
+}
+
+bool clear_and_read_keys(Game& game) {
+  return plat::clear_screen() && plat::read_key_table(game.input.keys);
+}
+
+// The stand-in for the input poll (pointer and click), then the touch pad.
+void poll_input(Game& game) {
+  poll_stand_in_input(game.input, game.app.input_lockout);
+}
+
+void draw_version_label(const Game& game) {
+  plat::draw_text(kVersionLabelX, game.screen.offset + kVersionLabelY, game.looks.version_label,
+                  game.looks.white, game.looks.label_font);
+}
+
+void draw_splash_frame(Game& game) {
+  Splash& splash = game.splash;
+  const int h = game.screen.h;
+  plat::fill_box(0, 0, kScreenWidth, h, game.looks.black);
+  run_display_mode_step(game.app.display_state, game.content.startup_display, game.screen);
+  plat::draw_image((kScreenWidth - splash.logo_w) / 2, (h - splash.logo_h) / 2,
+                   image(game.images, kImageInterface, kInterfaceSplashLogo), true);
+  draw_version_label(game);
+}
+
+// Frame step 9.
+void run_quit_request(Game& game) {
+  AppState& app = game.app;
+  if (!quit_request_possible(app)) return;
+  bool close_button = false;
+  bool window_close = false;
+  if (full_screen(app.display_state)) {
+    close_button = run_stand_in_button(
+        game, image(game.images, kImageInterface, kInterfaceCloseButton), 930, 0, 30, 20);
+  } else {
+    window_close = plat::take_close_request();
+  }
+  check_quit_request(app, close_button, window_close);
+}
+
+// Frame step 10: the timed picture change of the theater.
+void run_periodic_counter(Game& game) {
+  AppState& app = game.app;
+  if (app.screen_state == state::kPause) return;
+  const int interval = theater_picture_interval(game);
+  if (interval > 0 && app.periodic_counter % (interval * 60) == 0) advance_theater_picture(game);
+  app.periodic_counter += 1;
+}
+
+// Frame step 13: the theater control bar and the pause button.
+void run_overlay_buttons(Game& game) {
+  AppState& app = game.app;
+  if (!has_pause_button(app.screen_state)) return;
+  if (theater_playing(game)) run_theater_control_bar(game);
+  if (run_stand_in_button(game, image(game.images, kImageInterface, kInterfacePauseButton),
+                          54, 4, 50, 50)) {
+    pause(app);
+  }
+}
+
+// Frame step 16.
+void run_running_tally(Game& game) {
+  AppState& app = game.app;
+  update_running_tally(app.tally, app.asked_count, app.correct_count);
+  if (app.screen_state < state::kPracticeNext || app.screen_state > state::kPracticeLast) return;
+  char16_t text[48];
+  char utf8[48];
+  std::snprintf(utf8, sizeof utf8, "%d/%d(%d％)", app.tally.correct, app.tally.questions,
+                app.tally.percent);
+  plat::utf8_to_utf16(utf8, text, 48);
+  plat::draw_text(10, game.screen.h - kTallyY, text, game.looks.light_grey, game.looks.list_font);
+}
+
+}  // namespace
+
+void make_looks(Game& game) {
+  Looks& looks = game.looks;
+  looks.white = plat::colour(255, 255, 255);
+  looks.light_grey = plat::colour(220, 220, 220);
+  looks.grey = plat::colour(120, 120, 120);
+  looks.black = plat::colour(0, 0, 0);
+  static constexpr int kPalette[kBackgroundPaletteSize - 1][3] = {
+      {235, 240, 222}, {180, 90, 80}, {215, 180, 10}, {90, 150, 80},
+      {255, 192, 203}, {0, 0, 0},     {62, 123, 141}, {49, 52, 48}};
+  const int* user = game.content.background0;
+  looks.palette[0] = plat::colour(user[0], user[1], user[2]);
+  for (int i = 1; i < kBackgroundPaletteSize; ++i) {
+    looks.palette[i] = plat::colour(kPalette[i - 1][0], kPalette[i - 1][1], kPalette[i - 1][2]);
+  }
+  looks.list_font = plat::make_font(kFontFace, 20, 7, plat::kFontAntialiasedEdge);
+  looks.small_font = plat::make_font(kFontFace, 15, 7, plat::kFontAntialiasedEdge);
+  looks.past_question_font = plat::make_font(kFontFace, 17, 7, plat::kFontAntialiasedEdge);
+  looks.label_font = plat::make_font(kFontFace, 20, 7, plat::kFontAntialiased);
+  make_version_label(game);
+}
+
+void run_prologue(Game& game) {
+  set_window_title_from_settings(game);
+  normalise_category_weights(game);
+  plat::set_blend(plat::kBlendPremultiplied, 255);
+  make_looks(game);
+  load_all_images(game.images);
+  load_all_sounds(game.sounds);
+  prepare_text_images(game);
+  count_picture_kinds(game);
+  recount_achievements(game);
+  create_widgets(game);
+  set_up_screens(game);
+  game.app.screen_state = state::kTitle;
+  if (game.content.question_count == 0) game.content.arithmetic_share = 10;
+  set_effect_volume(game.sounds, game.content.effect_volume_level);
+}
+
+bool run_splash(Game& game) {
+  Splash& splash = game.splash;
+  for (;;) {
+    begin_frame(game);
+    if (!clear_and_read_keys(game)) {
+      end_frame(game);
+      return false;
+    }
+    if (splash.frame == 0) {
+      plat::image_size(image(game.images, kImageInterface, kInterfaceSplashLogo), &splash.logo_w,
+                       &splash.logo_h);
+    }
+    poll_input(game);
+    take_click_with_cooldown(game.app, game.input.click);
+    draw_splash_frame(game);
+    const bool dark = advance_splash_fade(splash);
+    if (splash.fade_level > 0) draw_overlay(game.images, splash.fade_level / 2, game.screen.h);
+    if (dark) {
+      if (!end_frame(game)) return false;
+      break;
+    }
+    const bool pumped = pace_and_flip(game);
+    if (!end_frame(game) || !pumped) return false;
+  }
+  game.app.session_overlay = kFadeDark;   // the title fades in
+  plat::discard_close_request();
+  return true;
+}
+
+void run_session_overlay(Game& game) {
+  AppState& app = game.app;
+  if (app.screen_state == state::kPause || app.practice_flag) {
+    raise_level(app.session_overlay, kFadeDark);
+  } else {
+    lower_level(app.session_overlay);
+  }
+  if (app.session_overlay > 0) draw_overlay(game.images, app.session_overlay / 2, game.screen.h);
+}
+
+void derive_speed(Game& game) {
+  AppState& app = game.app;
+  app.speed_excess = (app.sea_speed - 1.0) * 0.6;
+  app.speed_factor = app.speed_excess * 0.5 + 1.0;
+}
+
+FrameEnd run_frame(Game& game) {
+  AppState& app = game.app;
+  begin_frame(game);
+  // 1. Clear the screen, read the keys.
+  if (!clear_and_read_keys(game)) {
+    end_frame(game);
+    return FrameEnd::kClosed;
+  }
+  // 2. Background colour and the session overlay.
+  const int colour_setting = game.content.background_colour;
+  const bool palette_entry = colour_setting >= 0 && colour_setting < kBackgroundPaletteSize;
+  plat::fill_box(0, 0, kScreenWidth, game.screen.h,
+                 game.looks.palette[palette_entry ? colour_setting : 0]);
+  run_session_overlay(game);
+  // 3. Theater.
+  run_theater_steps(game);
+  // 4. Display mode.
+  run_display_mode_step(app.display_state, game.content.startup_display, game.screen);
+  // 5. Flush boost.
+  run_flush_boost_step(game);
+  // 6. Input poll and touch pad.
+  poll_input(game);
+  run_touch_pad_step(game);
+  // 7. The sea world, unless paused.
+  if (app.screen_state != state::kPause) run_sea_world(game);
+  // 8. The current screen.
+  run_screen_state(game);
+  // 9. Quit request.
+  run_quit_request(game);
+  // 10.-12. Theater pictures, time and title.
+  run_periodic_counter(game);
+  draw_theater_time(game);
+  draw_theater_title(game);
+  // 13. Theater control bar and pause button.
+  run_overlay_buttons(game);
+  // 14. Messages, banner, touch pad, virtual cursor.
+  draw_theater_messages(game);
+  run_popup_banner(game);
+  draw_touch_pad(game);
+  if (app.screen_state != state::kPause) draw_virtual_cursor(game);
+  // 15. Bell loop and the flush trigger.
+  run_bell_loop(game.sounds);
+  if (flush_pressed(game)) trigger_flush_boost(game);
+  // 16. Running tally.
+  run_running_tally(game);
+  // 17. Achievement notices, sound pump, speed.
+  run_achievement_notices(game);
+  run_sound_pump(game.sounds);
+  derive_speed(game);
+  if (app.quit == 1) {
+    end_frame(game);
+    return FrameEnd::kQuit;
+  }
+  // 18.-19. Pacing, flip, message pump.
+  const bool pumped = pace_and_flip(game);
+  if (!end_frame(game) || !pumped) return FrameEnd::kClosed;
+  return FrameEnd::kGoOn;
+}
+
+int run_main_loop(Game& game) {
+  run_prologue(game);
+  if (run_splash(game)) {
+    while (run_frame(game) == FrameEnd::kGoOn) {
+    }
+  }
+  destroy_widgets(game);
+  return 0;
+}
+
+}  // namespace zev2

@@ -1,0 +1,121 @@
+// The screen state machine and its stand-in screens.
+#include "app/screen_states.h"
+
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/later_steps.h"
+#include "app/quit_dialog.h"
+#include "app/title_screen.h"
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+bool in_session_states(int s) { return s >= state::kNextQuestion && s <= state::kSessionResult; }
+bool in_practice_states(int s) { return s >= state::kPracticeNext && s <= state::kPracticeLast; }
+bool menu_state(int s) { return (s >= 1 && s <= 9) || s == state::kQuitDialog; }
+
+// The common sea layers, then the menu overlay raised on menus and the result.
+void run_sea_layers_and_menu_overlay(Game& game) {
+  const int s = game.app.screen_state;
+  if (!in_practice_states(s)) draw_sea_layers(game);
+  int& level = game.app.menu_overlay;
+  if (menu_state(s) || s == state::kSessionResult) {
+    raise_level(level, kMenuOverlayTop);
+  } else {
+    lower_level(level);
+  }
+  if (level > 0) draw_overlay(game.images, level / 3, game.screen.h);
+}
+
+// A page whose screen is still to come: its number, and a click goes home.
+void run_stand_in_page(Game& game) {
+  AppState& app = game.app;
+  char text[64];
+  std::snprintf(text, sizeof text, "画面 %d", app.screen_state);
+  const int w = plat::text_width(text, game.looks.list_font);
+  plat::draw_text((kScreenWidth - (w > 0 ? w : 0)) / 2, game.screen.h / 2 - 10, text,
+                  game.looks.white, game.looks.list_font);
+  if (take_click_with_cooldown(app, game.input.click)) {
+    app.session_flag = 0;
+    app.screen_state = state::kTitle;
+  }
+}
+
+void run_pause_screen(Game& game) {
+  if (take_click_with_cooldown(game.app, game.input.click)) game.app.screen_state = state::kResume;
+}
+
+}  // namespace
+
+bool take_click_with_cooldown(AppState& app, int click) {
+  if (!click) return false;
+  if (app.click_cooldown > 0) {
+    app.click_cooldown -= 1;
+    return false;
+  }
+  app.click_cooldown = kClickCooldownFrames;
+  app.input_lockout = kInputLockoutFrames;
+  return true;
+}
+
+void reset_session_values(AppState& app) {
+  app.asked_count = 0;
+  app.correct_count = 0;
+}
+
+bool windowed(const AppState& app) { return app.display_state <= 0; }
+
+bool quit_request_possible(const AppState& app) {
+  return app.screen_state != state::kQuitDialog;
+}
+
+void check_quit_request(AppState& app, bool close_button_pressed, bool window_close_requested) {
+  if (!quit_request_possible(app)) return;
+  const bool request = windowed(app) ? window_close_requested : close_button_pressed;
+  if (request) app.screen_state = state::kQuitDialog;
+}
+
+bool has_pause_button(int s) {
+  return s == state::kTitle || (s >= 10 && s <= 14) || (s >= 20 && s <= 24);
+}
+
+void pause(AppState& app) {
+  app.resume_state = app.screen_state;
+  app.screen_state = state::kPause;
+}
+
+void update_running_tally(RunningTally& tally, int asked_count, int correct_count) {
+  if (asked_count > tally.last_asked) {
+    tally.questions += 1;
+    if (correct_count > tally.last_correct) tally.correct += 1;
+  }
+  if (tally.questions > 0) tally.percent = tally.correct * 100 / tally.questions;
+  tally.last_asked = asked_count;
+  tally.last_correct = correct_count;
+}
+
+bool run_stand_in_button(Game& game, int image_handle, int x, int y, int w, int h) {
+  plat::draw_stretched(x, y, x + w, y + h, image_handle, true);
+  if (!pressed_in(game.input, x, y, w, h)) return false;
+  game.app.input_lockout = kInputLockoutFrames;
+  return true;
+}
+
+void run_screen_state(Game& game) {
+  AppState& app = game.app;
+  const int s = app.screen_state;
+  if (s != state::kPause && s != state::kResume) run_sea_layers_and_menu_overlay(game);
+  if (in_session_states(s)) app.in_session = 1;
+  if (in_practice_states(s)) app.practice_flag = 1;
+  switch (s) {
+    case state::kTitle: run_title_screen(game); break;
+    case state::kPause: run_pause_screen(game); break;
+    case state::kResume: app.screen_state = app.resume_state; break;
+    case state::kQuitDialog: run_quit_dialog(game); break;
+    default: run_stand_in_page(game); break;
+  }
+}
+
+}  // namespace zev2

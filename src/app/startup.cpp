@@ -1,0 +1,127 @@
+// The program entry: start-up in its fixed order, the main loop, the error
+// screen for a display that cannot hold the game's pictures, and shutdown.
+#include <memory>
+
+#include "app/frame_hooks.h"
+#include "app/game.h"
+#include "app/main_loop.h"
+#include "app/pacing.h"
+#include "input/window_hook.h"
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+constexpr int kMinimumTextureSize = 1000;
+constexpr int kShutdownWaitMs = 1000;
+
+// The flips of the start-up measurement, with the driver's hook after each.
+struct MeasureClock {
+  int flips = 0;
+};
+int measure_now(void*) { return plat::now_ms(); }
+bool measure_flip(void* user) {
+  auto* clock = static_cast<MeasureClock*>(user);
+  const bool ok = plat::flip();
+  clock->flips += 1;
+  if (frame_hooks().start_up_flip != nullptr) {
+    frame_hooks().start_up_flip(clock->flips, frame_hooks().user);
+  }
+  return ok;
+}
+
+void wait_before_shutdown() {
+  if (!frame_hooks().skip_waits) plat::sleep_ms(kShutdownWaitMs);
+}
+
+// A display whose textures are too small for the game: four lines on black,
+// then any key ends the program.
+void run_texture_error_screen(Game& game) {
+  make_looks(game);
+  const int font = game.looks.small_font;
+  const char* lines[] = {"(フォルダを解凍してから起動してね！)",
+                         "An error related to text file occurred!!",
+                         "Some vital text files or contents", "of the files might be deleted."};
+  const int ys[] = {173, 233, 293, 353};
+  for (;;) {
+    begin_frame(game);
+    plat::clear_screen();
+    for (int i = 0; i < 4; ++i) {
+      int w = plat::text_width(lines[i], font);
+      if (w < 0) w = 0;
+      plat::draw_text(483 - w / 2, ys[i], lines[i], game.looks.white, font);
+    }
+    plat::flip();
+    bool key = false;
+    if (plat::pump() && plat::read_key_table(game.input.keys)) {
+      for (uint8_t down : game.input.keys) key = key || down != 0;
+    } else {
+      key = true;
+    }
+    if (!end_frame(game) || key) return;
+  }
+}
+
+void start_up_screen(Game& game) {
+  int w = 0, h = 0;
+  plat::monitor_size(&w, &h);
+  set_up_screen(game.screen, w, h);
+}
+
+// The start-up steps that read the player's files.
+void read_settings_and_save(Game& game) {
+  read_system_settings(game);
+  set_save_defaults(game);
+  load_save_file(game);
+}
+
+void set_up_window(Game& game) {
+  game.app.display_state = game.content.startup_display;
+  plat::set_window_hook(window_hook, &game);
+  plat::set_window_title("NOW LOADING...");
+  plat::set_logical_size(kScreenWidth, game.screen.h);
+}
+
+void load_content(Game& game) {
+  scan_media_library(game);
+  load_question_library(game);
+}
+
+}  // namespace
+
+int run_game() {
+  auto game = std::make_unique<Game>();
+  start_up_screen(*game);
+  load_touch_library(game->touch, plat::os_version(), kTouchLibraryPath);
+  plat::raise_priority();
+  plat::use_user_locale();
+  read_settings_and_save(*game);
+  set_up_window(*game);
+  if (plat::init() != 0) {
+    unload_touch_library(game->touch);
+    return -1;
+  }
+  plat::show_cursor(true);
+  plat::set_draw_target(plat::kScreen);
+  MeasureClock measure;
+  game->app.measured_period = measure_frame_period({measure_now, measure_flip, &measure});
+  scale_pointer_to_monitor(game->screen);
+  load_content(*game);
+  set_effect_volume(game->sounds, game->content.effect_volume_level);
+
+  int texture_w = 0, texture_h = 0;
+  plat::max_texture_size(&texture_w, &texture_h);
+  if (texture_w >= kMinimumTextureSize && texture_h >= kMinimumTextureSize) {
+    run_main_loop(*game);
+    unload_touch_library(game->touch);
+    wait_before_shutdown();
+  } else {
+    run_texture_error_screen(*game);
+    unload_touch_library(game->touch);
+  }
+  plat::set_window_hook(nullptr, nullptr);
+  plat::shutdown();
+  return 0;
+}
+
+}  // namespace zev2

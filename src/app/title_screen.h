@@ -1,0 +1,11 @@
+// The title screen (state 0): start, options, fish book, shop, rankings and
+// practice.
+#pragma once
+
+namespace zev2 {
+
+struct Game;
+
+void run_title_screen(Game& game);
+
+}  // namespace zev2

@@ -1,0 +1,41 @@
+// The image registry: the game's fixed interface and effect pictures under
+// system/plox_img/ktp, named by an image id (1..45) and a variant (0..99).
+// Everything is loaded once before the first frame; afterwards the registry
+// only answers lookups.
+#pragma once
+
+namespace zev2 {
+
+constexpr int kImageIds = 46;       // ids 0..45; id 0 is never a picture
+constexpr int kImageVariants = 100;  // variants 0..99 of one id
+constexpr int kImageSlots = kImageIds * kImageVariants;
+
+// Well-known pictures of the spine.
+constexpr int kImageInterface = 19;  // single interface pictures by variant
+constexpr int kImageOverlay = 21;    // the eight darkening levels of fades and overlays
+constexpr int kImageCoins = 38;
+constexpr int kInterfaceCloseButton = 15;
+constexpr int kInterfacePauseButton = 17;
+constexpr int kInterfaceSplashLogo = 30;
+
+struct ImageRegistry {
+  // Platform image handle per slot id x 100 + variant: 0 = no picture there,
+  // -1 = the picture failed to load.
+  int handles[kImageSlots] = {};
+};
+
+// The handle of (id, variant); 0 for anything outside the table.
+int image(const ImageRegistry& registry, int id, int variant);
+
+// Loads every picture of the table in table order, id 1 first.
+void load_all_images(ImageRegistry& registry);
+
+// Replaces a loaded picture by a copy with a faint hue-shifted monochrome glow
+// over it; returns the new handle (the old one is deleted). A failed handle is
+// returned unchanged.
+int glow_bake(int handle);
+
+// Slots holding a usable picture (handle above 0).
+int usable_image_count(const ImageRegistry& registry);
+
+}  // namespace zev2

@@ -1,0 +1,100 @@
+// The sound registry: loading, the request pump, the effect volume, the bell.
+#include "assets/sound_registry.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+constexpr const char* kSoundFiles[kSoundCount + 1] = {
+    nullptr,
+    "px_bbl_long2.wav", "px_bbl_short2.wav", "px_bell2.wav", "px_breath_long.wav",
+    "px_eat2.wav", "px_onara2.wav", "px_pan.wav", "px_pika2.wav",
+    "px_throw01.wav", "px_breath_short.wav", "px_kon01.wav", "px_zevready.wav",
+    "px_pan_s.wav", "px_kon02.wav", "px_kon03.wav", "px_kon04.wav",
+    "px_kon05.wav", "px_kon06.wav", "px_kon07.wav", "px_kon08.wav",
+    "px_kon09.wav", "px_gemo.wav", "px_kon10.wav", "px_fls.wav",
+    "px_breath_rbj.wav", "px_oik.wav", "px_spls.wav", "px_zskg.wav",
+    "px_acht.wav", "px_pan_big.wav",
+};
+
+constexpr int kVolumeByLevel[] = {0, 20, 40, 60, 80, 100, 120, 135, 160, 195, 230};
+
+bool is_effect(int id) { return id >= 1 && id <= kSoundCount; }
+
+}  // namespace
+
+int load_listed_sound(SoundRegistry& registry, const char* path, int buffers) {
+  if (registry.volume_list_count >= kSoundVolumeListSize) return 0;
+  const int handle = plat::load_sound(path, buffers);
+  registry.volume_list[registry.volume_list_count++] = handle;
+  return handle;
+}
+
+void load_all_sounds(SoundRegistry& registry) {
+  char path[96];
+  for (int id = 1; id <= kSoundCount; ++id) {
+    std::snprintf(path, sizeof path, "system/plox_snd/%s", kSoundFiles[id]);
+    registry.handles[id] = load_listed_sound(registry, path, kSoundPlayBuffers);
+  }
+}
+
+void request_sound(SoundRegistry& registry, int id) {
+  if (id < 1 || id > kSoundRequestIds) return;
+  if (registry.flags[id] == 0) registry.flags[id] = 1;
+}
+
+int start_sound_loop(SoundRegistry& registry, int id) {
+  if (!is_effect(id)) return -1;
+  return plat::play_sound(registry.handles[id], plat::kPlayLoop, true);
+}
+
+int stop_sound(SoundRegistry& registry, int id) {
+  if (!is_effect(id)) return -1;
+  return plat::stop_sound(registry.handles[id]);
+}
+
+void run_sound_pump(SoundRegistry& registry) {
+  registry.started_count = 0;
+  for (int id = 1; id <= kSoundRequestIds; ++id) {
+    int& flag = registry.flags[id];
+    if (flag == 1 && registry.started_count < kSoundStartsPerFrame) {
+      // Ids 31..49 hold no sound; their requests still cool down.
+      if (is_effect(id)) plat::play_sound(registry.handles[id], plat::kPlayBackground, true);
+      flag = -kSoundCoolingFrames;
+      registry.started[registry.started_count++] = id;
+    } else if (flag < 0) {
+      flag += 1;
+    }
+  }
+}
+
+int effect_volume_for_level(int level) {
+  if (level < 0 || level > 10) return -1;
+  return kVolumeByLevel[level];
+}
+
+void set_effect_volume(SoundRegistry& registry, int level) {
+  const int volume = effect_volume_for_level(level);
+  if (volume < 0) return;
+  registry.effect_volume = volume;
+  for (int i = 0; i < registry.volume_list_count; ++i) {
+    plat::set_sound_volume(registry.volume_list[i], volume);
+  }
+}
+
+void run_bell_loop(SoundRegistry& registry) {
+  if (registry.bell_request == 1 && !registry.bell_playing) {
+    start_sound_loop(registry, kSoundBell);
+    registry.bell_playing = true;
+    registry.bell_request = 0;
+  } else if (registry.bell_request == -1 && registry.bell_playing) {
+    stop_sound(registry, kSoundBell);
+    registry.bell_playing = false;
+    registry.bell_request = 0;
+  }
+}
+
+}  // namespace zev2

@@ -1,0 +1,20 @@
+// The window-message hook: runs inside the platform's message pump and window
+// operations, before the platform handles the message. It writes only the
+// display state, the pointer scales and (later) the touch slots, which the
+// next frame reads.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace zev2 {
+
+struct Game;
+
+void handle_window_message(Game& game, plat::WindowMessage message, uint64_t param);
+
+// The hook as the platform calls it; user is the Game.
+void window_hook(plat::WindowMessage message, uint64_t param, void* user);
+
+}  // namespace zev2
