@@ -1,0 +1,197 @@
+// Fish kinds: file-name parsing, the folder scan and the kind pictures.
+#include "sea/fish_kinds.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+constexpr int kTokens = 8;  // T0 (order) .. T7 (name)
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+struct Range {
+  int FishKind::*field;
+  int low;
+  int high;
+};
+
+constexpr Range kFields[6] = {
+    {&FishKind::size, 10, 800},   {&FishKind::hp, 1, 9999},  {&FishKind::behaviour, 0, 99},
+    {&FishKind::price, 0, 9999},  {&FishKind::tier, 0, 99},  {&FishKind::rarity, 0, 999},
+};
+
+// Decimal prefix conversion: optional sign, then digits; anything else ends it.
+long read_number(const char16_t* s, int length) {
+  int i = 0;
+  while (i < length && (s[i] == u' ' || s[i] == u'\t')) ++i;
+  bool negative = false;
+  if (i < length && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+  long value = 0;
+  for (; i < length && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+    if (value < 100000000) value = value * 10 + (s[i] - u'0');
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+void parse_fish_file_name(const char16_t* stem, FishKind& kind) {
+  // Token boundaries.
+  int start[kTokens] = {};
+  int length[kTokens] = {};
+  int tokens = 0;
+  int pos = 0;
+  while (tokens < kTokens) {
+    int end = pos;
+    while (stem[end] && stem[end] != u'.') ++end;
+    start[tokens] = pos;
+    length[tokens] = end - pos;
+    ++tokens;
+    if (!stem[end]) break;
+    pos = end + 1;
+  }
+  // A name with the name token itself holding dots keeps the rest of the name.
+  if (tokens == kTokens) {
+    int end = start[kTokens - 1];
+    while (stem[end]) ++end;
+    length[kTokens - 1] = end - start[kTokens - 1];
+  }
+  for (int t = tokens; t < kTokens; ++t) {
+    start[t] = start[tokens - 1];
+    length[t] = length[tokens - 1];
+  }
+
+  const long price = read_number(stem + start[4], length[4]);
+  const FishKind defaults;
+  for (int f = 0; f < 6; ++f) {
+    const long raw = read_number(stem + start[f + 1], length[f + 1]);
+    kind.*kFields[f].field =
+        price <= 0 ? defaults.*kFields[f].field
+                   : static_cast<int>(std::clamp<long>(raw, kFields[f].low, kFields[f].high));
+  }
+  const int name_units = std::min(length[7], kFishNameUnits - 1);
+  std::memcpy(kind.name, stem + start[7], name_units * sizeof(char16_t));
+  kind.name[name_units] = 0;
+}
+
+namespace {
+
+struct NameList {
+  std::vector<std::u16string> names;
+};
+
+bool collect_png(const char* name, bool is_folder, void* user) {
+  if (is_folder) return true;
+  char16_t wide[512];
+  plat::utf8_to_utf16(name, wide, 512);
+  static_cast<NameList*>(user)->names.emplace_back(wide);
+  return true;
+}
+
+void make_fish_picture(FishKind& k, const char* path) {
+  const int file = plat::load_image(path);
+  int fw = 0, fh = 0;
+  plat::image_size(file, &fw, &fh);
+  k.picture = plat::make_image(k.size, k.size);
+  plat::set_draw_target(k.picture);
+  plat::clear_draw_target();
+  const int longest = std::max(fw, fh);
+  if (longest > 0) {
+    const double scale = static_cast<double>(k.size) / longest;
+    plat::draw_rotated(k.size / 2.0f, k.size / 2.0f, scale, 0.0, file, true);
+  }
+  plat::set_draw_target(plat::kScreen);
+  plat::delete_image(file);
+}
+
+void make_name_label(FishKind& k, const FishPictureTools& tools) {
+  int w = plat::text_width(k.name, -1, tools.list_font);
+  if (w <= 0) w = 2;
+  w += w % 2;
+  k.label_w = w;
+  k.label = plat::make_image(w, 22);
+  plat::set_draw_target(k.label);
+  plat::clear_draw_target();
+  plat::set_blend(plat::kBlendPremultiplied, 190);
+  plat::draw_text(0, 0, k.name, kWhite, tools.list_font);
+  plat::set_blend(plat::kBlendPremultiplied, 255);
+  plat::set_draw_target(plat::kScreen);
+}
+
+void make_book_card(FishKind& k, const FishPictureTools& tools) {
+  k.card = plat::make_image(180, 50);
+  plat::set_draw_target(k.card);
+  plat::clear_draw_target();
+  plat::draw_stretched(0, 0, 50, 50, k.picture, true);
+  if (k.label_w < 91) plat::draw_image(100 - k.label_w / 2, 7, k.label, true);
+  else plat::draw_stretched(55, 7, 145, 29, k.label, true);
+  plat::set_blend(plat::kBlendPremultiplied, 190);
+  char price[16];
+  std::snprintf(price, sizeof price, "%d", k.price);
+  const int t = plat::text_width(price, tools.small_font);
+  plat::draw_text(106 - t / 2, 27, price, kWhite, tools.small_font);
+  plat::draw_image(93 - t / 2, 27, tools.small_yen, true);
+  plat::draw_image(147, 17, tools.card_mark, true);
+  plat::set_blend(plat::kBlendPremultiplied, 255);
+  plat::set_draw_target(plat::kScreen);
+}
+
+void glow(int* image, const FishPictureTools& tools) {
+  if (tools.glow_bake) tools.glow_bake(image, tools.glow_user);
+}
+
+}  // namespace
+
+int load_fish_kinds(FishKinds& fish, const char* folder, const FishPictureTools& tools) {
+  NameList list;
+  plat::list_directory(folder, "png", false, collect_png, &list);
+  std::sort(list.names.begin(), list.names.end());  // UTF-16 code-unit order
+  if (list.names.size() > kMaxFishKinds) list.names.resize(kMaxFishKinds);
+
+  fish.count = 0;
+  for (const std::u16string& file : list.names) {
+    FishKind& k = fish.kinds[fish.count++];
+    k = FishKind{};
+    // The stem is the name up to its final ".png" (any letter case).
+    std::u16string stem = file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);
+    parse_fish_file_name(stem.c_str(), k);
+    if (!tools.make_pictures) continue;
+    char name8[1024], path[1400];
+    plat::utf16_to_utf8(file.c_str(), name8, sizeof name8);
+    std::snprintf(path, sizeof path, "%s/%s", folder, name8);
+    make_fish_picture(k, path);
+    make_name_label(k, tools);
+    make_book_card(k, tools);
+    glow(&k.picture, tools);
+    glow(&k.label, tools);
+    glow(&k.card, tools);
+  }
+  if (fish.count == 0) {
+    fish.kinds[0] = FishKind{};
+    fish.count = 1;
+  }
+  return fish.count;
+}
+
+int fish_kind_query(const FishKinds& fish, int selector, int kind) {
+  if (kind < 0 || kind >= fish.count) return 0;
+  const FishKind& k = fish.kinds[kind];
+  switch (selector) {
+    case 2: return k.picture;
+    case 4: return k.behaviour;
+    case 5: return k.hp;
+    case 6: return k.label;
+    case 7: return k.price;
+    case 8: return k.tier;
+    case 9: return k.rarity;
+    default: return 0;
+  }
+}
+
+}  // namespace zev2

@@ -1,0 +1,58 @@
+// Fish kinds come from the pictures in the fish folder: the file name carries
+// the data, "order.size.hp.class.price.tier.rarity.name.png". The kinds are
+// numbered by the names sorted in UTF-16 code-unit order.
+#pragma once
+
+#include <cstdint>
+
+namespace zev2 {
+
+constexpr int kMaxFishKinds = 1001;
+constexpr int kFishNameUnits = 64;
+constexpr const char* kFishFolder = "system/plox_img/fisxo";
+
+struct FishKind {
+  int size = 50;        // picture size in pixels (square), 10..800
+  int hp = 10;          // 1..9999
+  int behaviour = 1;    // behaviour class 0..99 (1..15 have a behaviour)
+  int price = 30;       // yen added to the dive score when eaten, 0..9999
+  int tier = 3;         // spawn table, 0..99
+  int rarity = 2;       // spawn chance 1 / (rarity + 1), 0..999
+  char16_t name[kFishNameUnits] = {};
+  int picture = -1;     // size x size fish picture
+  int label = -1;       // name label, 22 high
+  int label_w = 0;
+  int card = -1;        // 180 x 50 book card
+};
+
+struct FishKinds {
+  int count = 0;
+  FishKind kinds[kMaxFishKinds];
+};
+
+// Reads the fields and name from a file name without its ".png". Missing
+// tokens repeat the last one present; non-digits read as 0; values are
+// clamped; a price of 0 or less gives every field its default.
+void parse_fish_file_name(const char16_t* stem, FishKind& kind);
+
+// What the pictures are made with.
+struct FishPictureTools {
+  int list_font = -1;
+  int small_font = -1;
+  int small_yen = -1;     // 19/12
+  int card_mark = -1;     // 19/13
+  void (*glow_bake)(int* image, void* user) = nullptr;
+  void* glow_user = nullptr;
+  bool make_pictures = true;
+};
+
+// Loads the folder (at most 1001 .png files) and makes each kind's three
+// pictures. Returns the number of kinds, at least 1 (an empty folder gives
+// one default kind without pictures).
+int load_fish_kinds(FishKinds& fish, const char* folder, const FishPictureTools& tools);
+
+// The loader's query: 2 picture, 4 class, 5 hp, 6 label, 7 price, 8 tier,
+// 9 rarity; anything else (or a kind out of range) gives 0.
+int fish_kind_query(const FishKinds& fish, int selector, int kind);
+
+}  // namespace zev2
