@@ -8,10 +8,11 @@
 #include "app/content_link.h"
 #include "app/fade.h"
 #include "app/screen.h"
-#include "app/stand_in_input.h"
 #include "app/touch_library.h"
 #include "assets/image_registry.h"
 #include "assets/sound_registry.h"
+#include "input/input_state.h"
+#include "ui/widgets.h"
 
 namespace zev2 {
 
@@ -45,9 +46,6 @@ constexpr int kToFullScreen = 2;     // switch to full screen pending
 constexpr int kFullScreen = 3;
 }  // namespace display
 
-constexpr int kClickCooldownFrames = 10;
-constexpr int kInputLockoutFrames = 12;
-
 // Answers counted since start-up (never reset).
 struct RunningTally {
   int last_asked = 0, last_correct = 0;  // the session counters seen last frame
@@ -61,8 +59,7 @@ struct AppState {
   int screen_state = state::kTitle;
   int resume_state = state::kTitle;  // the state the pause button saved
   int quit = 0;                      // 1: the loop ends at the end of this frame
-  int click_cooldown = 0;            // clicks left before a click may turn a page
-  int input_lockout = 0;             // frames the input poll returns nothing
+  int click_cooldown = 0;            // frames before a click may again turn a page
   int session_flag = 0;              // a dive may go on
   int in_session = 0;                // the current state is 10..16
   int practice_flag = 0;             // the current state is 20..25
@@ -90,6 +87,15 @@ struct Looks {
   char16_t version_label[112] = {};   // "v1.41" and the suffix of the settings file
 };
 
+// The press buttons and label plates the spine's own screens run.
+struct SpineWidgets {
+  PressButton options, start, fish_book, shop, rankings, practice;   // title
+  PressButton close;          // full screen only: opens the quit dialog
+  PressButton pause;
+  LabelPlate quit_text1, quit_text2;
+  PressButton save_and_quit, quit_without_saving;
+};
+
 struct Game {
   Screen screen;
   AppState app;
@@ -99,7 +105,12 @@ struct Game {
   SoundRegistry sounds;
   TouchLibrary touch;
   ContentLink content;
-  StandInInput input;
+  uint8_t keys[256] = {};      // the key table read at the start of the frame
+  InputState input;
+  PointerInput pointer;        // this frame's pointer and click, as widgets test them
+  int button_assignment[kAssignableActions] = {4, 3, 2, 1, 5, 6};   // saved gamepad buttons
+  UiContext ui;
+  SpineWidgets widgets;
   char window_title[kTextBufferUnits * 3] = "NOW LOADING...";   // UTF-8, as shown
   int frame = 0;               // frames run, splash included
 };

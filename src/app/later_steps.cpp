@@ -26,7 +26,6 @@ void run_theater_control_bar(Game& game) {}
 void draw_theater_messages(Game& game) {}
 void run_popup_banner(Game& game) {}
 void draw_touch_pad(Game& game) {}
-void draw_virtual_cursor(Game& game) {}
 bool flush_pressed(const Game& game) { return false; }
 void trigger_flush_boost(Game& game) {}
 void run_achievement_notices(Game& game) {}

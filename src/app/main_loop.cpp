@@ -9,6 +9,8 @@
 #include "app/later_steps.h"
 #include "app/pacing.h"
 #include "app/screen_states.h"
+#include "app/spine_widgets.h"
+#include "input/input_poll.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -50,12 +52,13 @@ bool pace_and_flip(Game& game) {
 }
 
 bool clear_and_read_keys(Game& game) {
-  return plat::clear_screen() && plat::read_key_table(game.input.keys);
+  return plat::clear_screen() && plat::read_key_table(game.keys);
 }
 
-// The stand-in for the input poll (pointer and click), then the touch pad.
+// The input poll; its pointer and click as the widgets test them.
 void poll_input(Game& game) {
-  poll_stand_in_input(game.input, game.app.input_lockout);
+  run_input_poll(game.input, game.keys, game.button_assignment, game.screen.h);
+  game.pointer = {game.input.click, game.input.pointer_x, game.input.pointer_y};
 }
 
 void draw_version_label(const Game& game) {
@@ -80,8 +83,7 @@ void run_quit_request(Game& game) {
   bool close_button = false;
   bool window_close = false;
   if (full_screen(app.display_state)) {
-    close_button = run_stand_in_button(
-        game, image(game.images, kImageInterface, kInterfaceCloseButton), 930, 0, 30, 20);
+    close_button = run_press_button(game.widgets.close, game.pointer, game.ui) != 0;
   } else {
     window_close = plat::take_close_request();
   }
@@ -102,10 +104,7 @@ void run_overlay_buttons(Game& game) {
   AppState& app = game.app;
   if (!has_pause_button(app.screen_state)) return;
   if (theater_playing(game)) run_theater_control_bar(game);
-  if (run_stand_in_button(game, image(game.images, kImageInterface, kInterfacePauseButton),
-                          54, 4, 50, 50)) {
-    pause(app);
-  }
+  if (run_press_button(game.widgets.pause, game.pointer, game.ui)) pause(app);
 }
 
 // Frame step 16.
@@ -154,6 +153,8 @@ void run_prologue(Game& game) {
   prepare_text_images(game);
   count_picture_kinds(game);
   recount_achievements(game);
+  set_up_ui_context(game);
+  create_spine_widgets(game);
   create_widgets(game);
   set_up_screens(game);
   game.app.screen_state = state::kTitle;
@@ -174,7 +175,7 @@ bool run_splash(Game& game) {
                        &splash.logo_h);
     }
     poll_input(game);
-    take_click_with_cooldown(game.app, game.input.click);
+    page_click(game.pointer, game.ui);
     draw_splash_frame(game);
     const bool dark = advance_splash_fade(splash);
     if (splash.fade_level > 0) draw_overlay(game.images, splash.fade_level / 2, game.screen.h);
@@ -245,7 +246,9 @@ FrameEnd run_frame(Game& game) {
   draw_theater_messages(game);
   run_popup_banner(game);
   draw_touch_pad(game);
-  if (app.screen_state != state::kPause) draw_virtual_cursor(game);
+  if (game.input.cursor.on && app.screen_state != state::kPause) {
+    draw_virtual_cursor(game.input.cursor, image(game.images, kImageInterface, kInterfaceArrow));
+  }
   // 15. Bell loop and the flush trigger.
   run_bell_loop(game.sounds);
   if (flush_pressed(game)) trigger_flush_boost(game);
@@ -272,6 +275,7 @@ int run_main_loop(Game& game) {
     }
   }
   destroy_widgets(game);
+  release_spine_widgets(game);
   return 0;
 }
 

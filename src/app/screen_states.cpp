@@ -37,28 +37,17 @@ void run_stand_in_page(Game& game) {
   const int w = plat::text_width(text, game.looks.list_font);
   plat::draw_text((kScreenWidth - (w > 0 ? w : 0)) / 2, game.screen.h / 2 - 10, text,
                   game.looks.white, game.looks.list_font);
-  if (take_click_with_cooldown(app, game.input.click)) {
+  if (page_click(game.pointer, game.ui)) {
     app.session_flag = 0;
     app.screen_state = state::kTitle;
   }
 }
 
 void run_pause_screen(Game& game) {
-  if (take_click_with_cooldown(game.app, game.input.click)) game.app.screen_state = state::kResume;
+  if (page_click(game.pointer, game.ui)) game.app.screen_state = state::kResume;
 }
 
 }  // namespace
-
-bool take_click_with_cooldown(AppState& app, int click) {
-  if (!click) return false;
-  if (app.click_cooldown > 0) {
-    app.click_cooldown -= 1;
-    return false;
-  }
-  app.click_cooldown = kClickCooldownFrames;
-  app.input_lockout = kInputLockoutFrames;
-  return true;
-}
 
 void reset_session_values(AppState& app) {
   app.asked_count = 0;
@@ -94,13 +83,6 @@ void update_running_tally(RunningTally& tally, int asked_count, int correct_coun
   if (tally.questions > 0) tally.percent = tally.correct * 100 / tally.questions;
   tally.last_asked = asked_count;
   tally.last_correct = correct_count;
-}
-
-bool run_stand_in_button(Game& game, int image_handle, int x, int y, int w, int h) {
-  plat::draw_stretched(x, y, x + w, y + h, image_handle, true);
-  if (!pressed_in(game.input, x, y, w, h)) return false;
-  game.app.input_lockout = kInputLockoutFrames;
-  return true;
 }
 
 void run_screen_state(Game& game) {

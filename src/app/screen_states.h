@@ -1,6 +1,6 @@
 // The screen state machine: which screen runs this frame, and the moves
 // between screens. Screens still to come show a plain stand-in page that a
-// click (with cooldown) leaves for the title, so a player is never trapped.
+// page click leaves for the title, so a player is never trapped.
 #pragma once
 
 namespace zev2 {
@@ -23,18 +23,10 @@ bool windowed(const AppState& app);
 bool has_pause_button(int screen_state);
 void pause(AppState& app);
 
-// A click that turns a page: while the cooldown runs a click only counts it
-// down; a taken click restarts the cooldown (10) and the input lockout (12).
-bool take_click_with_cooldown(AppState& app, int click);
-
 // Session values a new session starts from.
 void reset_session_values(AppState& app);
 
 // Frame step 16: counts answers since start-up.
 void update_running_tally(RunningTally& tally, int asked_count, int correct_count);
-
-// A stand-in press button: draws the picture and reports a press that began
-// inside it this frame (then locks input for 12 frames, like a widget).
-bool run_stand_in_button(Game& game, int image_handle, int x, int y, int w, int h);
 
 }  // namespace zev2

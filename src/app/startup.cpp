@@ -53,8 +53,8 @@ void run_texture_error_screen(Game& game) {
     }
     plat::flip();
     bool key = false;
-    if (plat::pump() && plat::read_key_table(game.input.keys)) {
-      for (uint8_t down : game.input.keys) key = key || down != 0;
+    if (plat::pump() && plat::read_key_table(game.keys)) {
+      for (uint8_t down : game.keys) key = key || down != 0;
     } else {
       key = true;
     }
@@ -66,6 +66,7 @@ void start_up_screen(Game& game) {
   int w = 0, h = 0;
   plat::monitor_size(&w, &h);
   set_up_screen(game.screen, w, h);
+  game.input = make_input_state(game.screen.h);
 }
 
 // The start-up steps that read the player's files.

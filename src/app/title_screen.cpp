@@ -1,4 +1,5 @@
-// The title screen with stand-in buttons (pictures that react to a click).
+// The title screen: its six buttons. The money display comes with the large
+// digits.
 #include "app/title_screen.h"
 
 #include "app/game.h"
@@ -8,33 +9,23 @@ namespace zev2 {
 
 void run_title_screen(Game& game) {
   AppState& app = game.app;
-  const ImageRegistry& images = game.images;
-  const int h = game.screen.h;
+  SpineWidgets& w = game.widgets;
   app.in_session = 0;
   app.practice_flag = 0;
-  auto interface_picture = [&](int variant) { return image(images, kImageInterface, variant); };
 
-  if (run_stand_in_button(game, interface_picture(1), 4, 4, 50, 50)) {
-    app.screen_state = state::kOptions;
-  }
-  // Answer action 1 stands for a click on the start button.
-  const bool start_by_key = game.input.answer1 && !game.input.last_answer1;
-  if (run_stand_in_button(game, interface_picture(0), 250, h / 2 - 55, 460, 110) || start_by_key) {
+  if (run_press_button(w.options, game.pointer, game.ui)) app.screen_state = state::kOptions;
+  // Answer action 1 is a click in the middle of the start button.
+  PointerInput start_pointer = game.pointer;
+  if (game.input.actions[kActionAnswer1]) start_pointer = {1, kScreenWidth / 2, game.screen.h / 2};
+  if (run_press_button(w.start, start_pointer, game.ui)) {
     reset_session_values(app);
     app.session_flag = 1;
     app.screen_state = state::kNextQuestion;
   }
-  if (run_stand_in_button(game, interface_picture(8), 390, h / 2 + 71, 180, 40)) {
-    app.screen_state = state::kFishBook;
-  }
-  if (run_stand_in_button(game, interface_picture(9), 430, h / 2 + 118, 100, 40)) {
-    app.screen_state = state::kShop;
-  }
-  if (run_stand_in_button(game, interface_picture(7), 365, h / 2 - 99, 230, 30)) {
-    app.screen_state = state::kRankings;
-  }
-  if (app.in_session == 0 &&
-      run_stand_in_button(game, interface_picture(23), 906, h - 54, 50, 50)) {
+  if (run_press_button(w.fish_book, game.pointer, game.ui)) app.screen_state = state::kFishBook;
+  if (run_press_button(w.shop, game.pointer, game.ui)) app.screen_state = state::kShop;
+  if (run_press_button(w.rankings, game.pointer, game.ui)) app.screen_state = state::kRankings;
+  if (app.in_session == 0 && run_press_button(w.practice, game.pointer, game.ui)) {
     reset_session_values(app);
     app.screen_state = state::kPracticeNext;
   }

@@ -3,20 +3,17 @@
 // window hook asks it whether a pointer message is a touch contact.
 #pragma once
 
-#include <cstdint>
+#include "input/touch_slots.h"
 
 namespace zev2 {
 
 constexpr double kTouchMinimumOsVersion = 6.2;
 
-// pgpint(contact, update, message parameter, out id, out x, out y)
-using PointerQuery = int (*)(int, int, unsigned long long, int*, int*, int*);
-
 struct TouchLibrary {
   double os_version = 0.0;       // major + minor / 10
   int state = 0;                 // 0 not loaded, 1 loaded without the query, 2 ready
   void* library = nullptr;
-  PointerQuery query = nullptr;
+  PointerQuery query = nullptr;  // pgpint: is a pointer message a touch contact?
 };
 
 // Loads the library when the system is new enough; a missing file leaves

@@ -16,6 +16,7 @@ constexpr int kImageOverlay = 21;    // the eight darkening levels of fades and 
 constexpr int kImageCoins = 38;
 constexpr int kInterfaceCloseButton = 15;
 constexpr int kInterfacePauseButton = 17;
+constexpr int kInterfaceArrow = 18;       // the virtual cursor
 constexpr int kInterfaceSplashLogo = 30;
 
 struct ImageRegistry {

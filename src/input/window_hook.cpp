@@ -1,7 +1,9 @@
-// The window-message hook: window creation and resizing.
+// The window-message hook: window creation, resizing and touch pointer
+// messages.
 #include "input/window_hook.h"
 
 #include "app/game.h"
+#include "input/touch_slots.h"
 
 namespace zev2 {
 namespace {
@@ -30,13 +32,32 @@ void on_window_resized(Game& game) {
   rescale_pointer(game.screen, w, h);
 }
 
+// A pointer message becomes a touch contact when the touch library says so.
+void on_pointer(Game& game, PointerMessage message, uint64_t param) {
+  const TouchLibrary& touch = game.touch;
+  if (touch.os_version < kTouchMinimumOsVersion || touch.state != 2) return;
+  PointerMapping mapping;
+  mapping.full_screen = game.app.display_state > 0;
+  if (!mapping.full_screen) plat::window_position(&mapping.window_x, &mapping.window_y);
+  mapping.scale_x = game.screen.pointer_scale_x;
+  mapping.scale_y = game.screen.pointer_scale_y;
+  handle_pointer_message(game.input, message, param, touch.query, mapping);
+}
+
 }  // namespace
 
 void handle_window_message(Game& game, plat::WindowMessage message, uint64_t param) {
+  using plat::WindowMessage;
   switch (message) {
-    case plat::WindowMessage::kCreate: on_window_created(game); break;
-    case plat::WindowMessage::kResize: on_window_resized(game); break;
-    default: break;   // pointer messages: the touch input
+    case WindowMessage::kCreate: on_window_created(game); break;
+    case WindowMessage::kResize: on_window_resized(game); break;
+    case WindowMessage::kPointerDown: on_pointer(game, PointerMessage::kDown, param); break;
+    case WindowMessage::kPointerUpdate: on_pointer(game, PointerMessage::kUpdate, param); break;
+    case WindowMessage::kPointerUp: on_pointer(game, PointerMessage::kUp, param); break;
+    case WindowMessage::kPointerLeave: on_pointer(game, PointerMessage::kLeave, param); break;
+    case WindowMessage::kPointerCaptureChanged:
+      on_pointer(game, PointerMessage::kCaptureChanged, param);
+      break;
   }
 }
 
