@@ -22,6 +22,12 @@ void begin_frame(Game& game) {
   }
 }
 
+void frame_drawn(Game& game) {
+  if (installed_hooks.frame_drawn != nullptr) {
+    installed_hooks.frame_drawn(game, game.frame, installed_hooks.user);
+  }
+}
+
 bool end_frame(Game& game) {
   bool go_on = true;
   if (installed_hooks.end_frame != nullptr) {

@@ -2,6 +2,7 @@
 // of every frame without changing the game. The game program installs none.
 //
 //   begin_frame(frame)   before the frame's first step (splash frames too)
+//   frame_drawn(frame)   when the frame's picture is complete, before the flip
 //   end_frame(frame)     after the frame's last step; false ends the run as if
 //                        the window were destroyed (nothing saved)
 //   start_up_flip(n)     after the n-th flip of the start-up frame measurement
@@ -15,6 +16,7 @@ struct Game;
 
 struct FrameHooks {
   void (*begin_frame)(Game& game, int frame, void* user) = nullptr;
+  void (*frame_drawn)(Game& game, int frame, void* user) = nullptr;
   bool (*end_frame)(Game& game, int frame, void* user) = nullptr;
   void (*start_up_flip)(int flips, void* user) = nullptr;
   bool skip_waits = false;   // virtual clock: never sleep
@@ -27,6 +29,7 @@ const FrameHooks& frame_hooks();
 
 // Calls the installed hooks.
 void begin_frame(Game& game);
+void frame_drawn(Game& game);
 // Counts the frame; false when a hook ends the run.
 bool end_frame(Game& game);
 

@@ -179,6 +179,7 @@ bool run_splash(Game& game) {
     draw_splash_frame(game);
     const bool dark = advance_splash_fade(splash);
     if (splash.fade_level > 0) draw_overlay(game.images, splash.fade_level / 2, game.screen.h);
+    frame_drawn(game);
     if (dark) {
       if (!end_frame(game)) return false;
       break;
@@ -258,6 +259,7 @@ FrameEnd run_frame(Game& game) {
   run_achievement_notices(game);
   run_sound_pump(game.sounds);
   derive_speed(game);
+  frame_drawn(game);
   if (app.quit == 1) {
     end_frame(game);
     return FrameEnd::kQuit;

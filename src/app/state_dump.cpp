@@ -1,0 +1,137 @@
+// Writing the state dump. Keys are never renamed or removed once they exist.
+#include "app/state_dump.h"
+
+#include <cstdio>
+
+#include "app/game.h"
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+struct JsonWriter {
+  std::string out = "{";
+  bool first = true;
+
+  void key(const char* name) {
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += name;
+    out += "\":";
+  }
+  void number(const char* name, long long value) {
+    key(name);
+    out += std::to_string(value);
+  }
+  void boolean(const char* name, bool value) {
+    key(name);
+    out += value ? "true" : "false";
+  }
+  void text(const char* name, const char* utf8) {
+    key(name);
+    quoted(utf8);
+  }
+  void text16(const char* name, const char16_t* text) {
+    char utf8[1600];
+    utf8[0] = 0;
+    plat::utf16_to_utf8(text, utf8, sizeof utf8);
+    this->text(name, utf8);
+  }
+  void quoted(const char* utf8) {
+    out += '"';
+    for (const char* c = utf8; *c != 0; ++c) {
+      const unsigned char u = static_cast<unsigned char>(*c);
+      if (u == '"' || u == '\\') {
+        out += '\\';
+        out += *c;
+      } else if (u < 0x20) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", u);
+        out += escape;
+      } else {
+        out += *c;
+      }
+    }
+    out += '"';
+  }
+  // A nested object: open, fill through this writer, close.
+  void open(const char* name) {
+    key(name);
+    out += '{';
+    first = true;
+  }
+  void close() {
+    out += '}';
+    first = false;
+  }
+};
+
+void write_settings(JsonWriter& json, const ContentLink& content) {
+  json.open("settings");
+  json.number("startup_display", content.startup_display);
+  json.number("background_colour", content.background_colour);
+  json.number("effect_volume_level", content.effect_volume_level);
+  json.number("arithmetic_share", content.arithmetic_share);
+  json.close();
+}
+
+void write_sounds_started(JsonWriter& json, const SoundRegistry& sounds) {
+  json.key("sounds_started");
+  json.out += '[';
+  for (int i = 0; i < sounds.started_count; ++i) {
+    if (i > 0) json.out += ',';
+    json.out += std::to_string(sounds.started[i]);
+  }
+  json.out += ']';
+}
+
+int loaded_sound_count(const SoundRegistry& sounds) {
+  int count = 0;
+  for (int id = 1; id <= kSoundCount; ++id) count += sounds.handles[id] > 0 ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+std::string state_dump(const Game& game, int frame) {
+  const AppState& app = game.app;
+  const Looks& looks = game.looks;
+  JsonWriter json;
+  json.number("frame", frame);
+  json.number("state", app.screen_state);
+  json.number("resume_state", app.resume_state);
+  json.number("quit", app.quit);
+  json.number("display_state", app.display_state);
+  json.number("h", game.screen.h);
+  json.number("offset", game.screen.offset);
+  json.text("window_title", game.window_title);
+  json.text16("version_label", looks.version_label);
+  json.boolean("fonts_ok", looks.list_font > 0 && looks.small_font > 0 &&
+                               looks.past_question_font > 0 && looks.label_font > 0);
+  json.number("images_loaded", usable_image_count(game.images));
+  json.number("sounds_loaded", loaded_sound_count(game.sounds));
+  write_sounds_started(json, game.sounds);
+  json.number("effect_volume", game.sounds.effect_volume);
+  json.number("money", game.content.money);
+  write_settings(json, game.content);
+  json.key("categories");
+  json.out += "[]";
+  json.open("tally");
+  json.number("questions", app.tally.questions);
+  json.number("correct", app.tally.correct);
+  json.number("percent", app.tally.percent);
+  json.close();
+  json.number("splash_fade", game.splash.fade_level);
+  json.number("session_overlay", app.session_overlay);
+  json.number("menu_overlay", app.menu_overlay);
+  json.number("measured_period", app.measured_period);
+  json.number("touch_library", game.touch.state);
+  json.number("pointer_x", game.input.pointer_x);
+  json.number("pointer_y", game.input.pointer_y);
+  json.number("click", game.input.click);
+  json.out += '}';
+  return json.out;
+}
+
+}  // namespace zev2

@@ -1,0 +1,209 @@
+// zev2-drive: runs the game's real start-up, splash and frame loop with
+// scripted input, a virtual clock (floor(f * 1000 / 60) ms during frame f) and
+// a fixed random seed, so that a run repeats frame for frame. Screenshots and
+// state dumps come out where the script asks for them.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/frame_hooks.h"
+#include "app/game.h"
+#include "app/state_dump.h"
+#include "platform/platform.h"
+#include "script.h"
+
+namespace {
+
+struct Options {
+  std::string dir;
+  std::string script_path;
+  uint32_t seed = 1;
+  int frames = 100000;
+  int monitor_w = 1920, monitor_h = 1080;
+  bool gamepad = false;
+  plat::Video video = plat::Video::kHidden;
+  bool realtime = false;
+};
+
+struct Driver {
+  std::vector<drive::ScriptLine> script;
+  size_t next = 0;                  // first script line not yet run
+  Options options;
+  int release_click_at = -1;        // frame on which a click's button goes up
+  std::vector<std::string> shots;   // this frame's screenshots
+  bool dump = false;                // this frame ends with a state dump
+  bool end = false;                 // the script ends the run after this frame
+};
+
+int64_t virtual_time_of_frame(int frame) { return static_cast<int64_t>(frame) * 1000 / 60; }
+
+void run_script_line(Driver& d, const drive::ScriptLine& line, int frame) {
+  using drive::Command;
+  switch (line.command) {
+    case Command::kKey: plat::inject_key(line.a, line.down); break;
+    case Command::kMouse: plat::inject_mouse_move(line.a, line.b); break;
+    case Command::kButton: plat::inject_mouse_button(line.down); break;
+    case Command::kClick:
+      plat::inject_mouse_move(line.a, line.b);
+      plat::inject_mouse_button(true);
+      d.release_click_at = frame + 1;
+      break;
+    case Command::kTouch: plat::inject_touch(line.a, line.b, line.c, line.d); break;
+    case Command::kPad: plat::inject_pad(line.pad_bit, line.down); break;
+    case Command::kClose: plat::inject_close(); break;
+    case Command::kMaximize: plat::inject_maximise(); break;
+    case Command::kDate: plat::set_date(line.a, line.b, line.c); break;
+    case Command::kShot: d.shots.push_back(line.file); break;
+    case Command::kDump: d.dump = true; break;
+    case Command::kEnd: d.end = true; break;
+  }
+}
+
+void on_begin_frame(zev2::Game&, int frame, void* user) {
+  Driver& d = *static_cast<Driver*>(user);
+  if (!d.options.realtime) plat::set_virtual_time_ms(virtual_time_of_frame(frame));
+  if (d.release_click_at == frame) {
+    plat::inject_mouse_button(false);
+    d.release_click_at = -1;
+  }
+  while (d.next < d.script.size() && d.script[d.next].frame <= frame) {
+    run_script_line(d, d.script[d.next++], frame);
+  }
+}
+
+void on_frame_drawn(zev2::Game&, int frame, void* user) {
+  Driver& d = *static_cast<Driver*>(user);
+  for (const std::string& file : d.shots) {
+    if (d.options.video == plat::Video::kNone) {
+      std::fprintf(stderr, "zev2-drive: frame %d: shot %s: no pixels with --video none\n", frame,
+                   file.c_str());
+    } else if (!plat::save_screen_png(file.c_str())) {
+      std::fprintf(stderr, "zev2-drive: frame %d: shot %s failed\n", frame, file.c_str());
+    }
+  }
+  d.shots.clear();
+}
+
+bool on_end_frame(zev2::Game& game, int frame, void* user) {
+  Driver& d = *static_cast<Driver*>(user);
+  on_frame_drawn(game, frame, user);   // shots of a frame that ended early
+  if (d.dump) {
+    std::printf("%s\n", zev2::state_dump(game, frame).c_str());
+    std::fflush(stdout);
+    d.dump = false;
+  }
+  return !d.end && frame + 1 < d.options.frames;
+}
+
+void on_start_up_flip(int flips, void* user) {
+  Driver& d = *static_cast<Driver*>(user);
+  if (!d.options.realtime) plat::set_virtual_time_ms(virtual_time_of_frame(flips));
+}
+
+int usage(const char* why) {
+  std::fprintf(stderr,
+               "zev2-drive: %s\nusage: zev2-drive [--dir DIR] [--script FILE|-] [--seed N] "
+               "[--frames N] [--monitor WxH] [--gamepad] [--video hidden|window|none] "
+               "[--realtime]\n",
+               why);
+  return 1;
+}
+
+bool parse_options(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    const char* v = nullptr;
+    if (arg == "--gamepad") {
+      o.gamepad = true;
+    } else if (arg == "--realtime") {
+      o.realtime = true;
+    } else if (arg == "--dir" && (v = value())) {
+      o.dir = v;
+    } else if (arg == "--script" && (v = value())) {
+      o.script_path = v;
+    } else if (arg == "--seed" && (v = value())) {
+      o.seed = static_cast<uint32_t>(std::strtoul(v, nullptr, 10));
+    } else if (arg == "--frames" && (v = value())) {
+      o.frames = std::atoi(v);
+      if (o.frames <= 0) return error = "--frames wants a positive number", false;
+    } else if (arg == "--monitor" && (v = value())) {
+      if (std::sscanf(v, "%dx%d", &o.monitor_w, &o.monitor_h) != 2 || o.monitor_w <= 0 ||
+          o.monitor_h <= 0) {
+        return error = "--monitor wants WxH", false;
+      }
+    } else if (arg == "--video" && (v = value())) {
+      const std::string mode = v;
+      if (mode == "hidden") o.video = plat::Video::kHidden;
+      else if (mode == "window") o.video = plat::Video::kWindow;
+      else if (mode == "none") o.video = plat::Video::kNone;
+      else return error = "--video wants hidden, window or none", false;
+    } else {
+      return error = "bad option " + arg, false;
+    }
+  }
+  return true;
+}
+
+bool read_script_text(const std::string& path, std::string& text) {
+  if (path.empty()) return true;
+  std::stringstream buffer;
+  if (path == "-") {
+    buffer << std::cin.rdbuf();
+  } else {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    buffer << file.rdbuf();
+  }
+  text = buffer.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static Driver driver;
+  std::string error;
+  if (!parse_options(argc, argv, driver.options, error)) return usage(error.c_str());
+  const Options& o = driver.options;
+  std::string text;
+  if (!read_script_text(o.script_path, text)) return usage(("cannot read " + o.script_path).c_str());
+  if (!drive::parse_script(text, o.gamepad, driver.script, error)) {
+    std::fprintf(stderr, "zev2-drive: %s\n", error.c_str());
+    return 1;
+  }
+  if (!o.dir.empty()) {
+    std::error_code failed;
+    std::filesystem::current_path(o.dir, failed);
+    if (failed) return usage(("cannot enter " + o.dir).c_str());
+  }
+
+  plat::RunOptions run;
+  run.video = o.video;
+  run.monitor_w = o.monitor_w;
+  run.monitor_h = o.monitor_h;
+  run.virtual_clock = !o.realtime;
+  run.scripted_input = true;
+  run.gamepad = o.gamepad;
+  run.vsync = o.realtime;
+  run.seed = o.seed;
+  plat::configure(run);
+  plat::seed_random(o.seed);
+  plat::set_date(2024, 5, 3);
+  if (!o.realtime) plat::set_virtual_time_ms(0);
+
+  zev2::FrameHooks hooks;
+  hooks.begin_frame = on_begin_frame;
+  hooks.frame_drawn = on_frame_drawn;
+  hooks.end_frame = on_end_frame;
+  hooks.start_up_flip = on_start_up_flip;
+  hooks.skip_waits = !o.realtime;
+  hooks.user = &driver;
+  zev2::set_frame_hooks(&hooks);
+  return zev2::run_game();
+}
