@@ -352,7 +352,8 @@ int find_out_of_range(const SaveFile& save, SaveRangeVisitor visit, void* user) 
     for (int i = range.first; i <= range.last; ++i) {
       if (values[i] >= range.min && values[i] <= range.max) continue;
       ++found;
-      if (visit != nullptr) visit(range.name, i, values[i], user);
+      bool single = range.first == 0 && range.last == 0;
+      if (visit != nullptr) visit(range.name, single ? -1 : i, values[i], range.min, range.max, user);
     }
   }
   return found;

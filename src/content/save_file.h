@@ -159,9 +159,9 @@ bool body_part_owned(const SaveFile& save, int row, int part);
 int garbage_state(const SaveFile& save, int kind);             // GarbageState
 double picture_question_scale(const SaveFile& save);           // 0 or less reads as 0.50
 
-// Names every int32 setting whose stored value lies outside its range (for
-// the content checker). Returns how many.
-using SaveRangeVisitor = void (*)(const char* name, int index, int value, void* user);
+// Names every int32 value whose stored value lies outside its range (for the
+// content checker); index is -1 for a single value. Returns how many.
+using SaveRangeVisitor = void (*)(const char* name, int index, int value, int min, int max, void* user);
 int find_out_of_range(const SaveFile& save, SaveRangeVisitor visit, void* user);
 
 }  // namespace zev2
