@@ -101,6 +101,11 @@ Canvas draw_fish(const FishKind& f, int px) {
     }
     case Shape::kShrimp: {
       // A curled shrimp body of segments, head to the left.
+      // The tail fans out under the last segment of the curl.
+      const float tx = cx - 19 * s, ty = cy + 24 * s;
+      Polygon tail{{tx - 3 * s, ty, tx + 16 * s, ty + 20 * s, tx - 18 * s, ty + 22 * s}};
+      fill(c, stroke(tail, 2 * s), line);
+      fill(c, tail, darken(body, 0.1f));
       for (int i = 5; i >= 0; --i) {
         const float a = -0.2f + i * 0.32f;
         const float x = cx - 28 * s + std::cos(a) * 30 * s * (i / 5.0f) * 1.8f;
@@ -110,8 +115,6 @@ Canvas draw_fish(const FishKind& f, int px) {
         fill(c, Ellipse{x, y, r * 1.1f, r}, Linear{x, y - r, x, y + r, lighten(body, 0.35f), body});
         if (f.pattern) fill(c, stroke(Ellipse{x, y, r * 0.8f, r * 0.75f}, 1.5f * s), with_alpha(accent, 0.8f));
       }
-      Polygon tail{{cx + 30 * s, cy + 22 * s, cx + 52 * s, cy + 10 * s, cx + 50 * s, cy + 38 * s}};
-      fill(c, tail, darken(body, 0.1f));
       for (int i = 0; i < 2; ++i)
         fill(c, Capsule{cx - 40 * s, cy - 14 * s, cx - 62 * s, cy - 40 * s - i * 10 * s, 1.2f * s}, line);
       for (int i = 0; i < 4; ++i)
