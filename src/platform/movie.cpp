@@ -384,6 +384,7 @@ void free_movie(Movie& m) {
   }
   std::free(m.sound);
   m.sound = nullptr;
+  m.sound_on.store(false);
   m.used = false;
 }
 
@@ -568,7 +569,8 @@ void close_all_movies() {
 void mix_movie_audio(uint8_t* out, int bytes) {
   std::lock_guard hook(g_hook_mutex);
   for (Movie& m : g_movies) {
-    if (!m.used || !m.sound_on.load() || !m.sound) continue;
+    // sound_on is set only once the movie is open and cleared before it closes.
+    if (!m.sound_on.load() || !m.used || !m.sound) continue;
     std::lock_guard lock(m.mutex);
     int todo = bytes < m.sound_count ? bytes : m.sound_count;
     todo -= todo % kMixFrameBytes;

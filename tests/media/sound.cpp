@@ -175,3 +175,15 @@ TEST_F(Sound, DeletedHandleIsFreedForTheNextLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundDevice, MixerOpensOnTheDummyDriver) {
+  // media_fixture sets SDL_AUDIODRIVER=dummy when nothing else is asked for;
+  // the suites above ran on it, so it opened then. Open it here on its own.
+  media_test::start_platform(true);
+  EXPECT_TRUE(plat::media::audio_open());
+  plat::shutdown();
+}
+
+}  // namespace
