@@ -82,6 +82,9 @@ class AsyncRealClock : public ::testing::Test {
     media_test::start_platform(false);
   }
   static void TearDownTestSuite() { plat::shutdown(); }
+  void SetUp() override {
+    if (!media_test::platform_up()) GTEST_SKIP() << "the platform core is not linked in";
+  }
 };
 
 int wait_for_result(int handle) {

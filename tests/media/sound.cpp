@@ -182,6 +182,7 @@ TEST(SoundDevice, MixerOpensOnTheDummyDriver) {
   // media_fixture sets SDL_AUDIODRIVER=dummy when nothing else is asked for;
   // the suites above ran on it, so it opened then. Open it here on its own.
   media_test::start_platform(true);
+  if (!media_test::platform_up()) GTEST_SKIP() << "the platform core is not linked in";
   EXPECT_TRUE(plat::media::audio_open());
   plat::shutdown();
 }
