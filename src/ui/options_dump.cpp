@@ -70,24 +70,24 @@ struct JsonOut {
   }
 };
 
-void choice_row(JsonOut& j, const ChoiceRowSpec& spec, const OptionRow& row, bool comma) {
+void choice_row(JsonOut& j, const ChoiceRowLayout& layout, const OptionRow& row, bool comma) {
   if (comma) j.put(',');
   j.raw("{\"key\":");
-  j.string(spec.key);
+  j.string(layout.key);
   j.raw(",\"label\":");
-  j.string(spec.label);
+  j.string(layout.label);
   j.raw(",\"value\":");
-  const bool valid = row.selection >= 1 && row.selection <= spec.count;
-  j.string(valid ? spec.values[row.selection - 1] : u"");
+  const bool valid = row.selection >= 1 && row.selection <= layout.count;
+  j.string(valid ? layout.values[row.selection - 1] : u"");
   j.put('}');
 }
 
-void number_row(JsonOut& j, const NumberRowSpec& spec, const OptionRow& row, bool comma) {
+void number_row(JsonOut& j, const NumberRowLayout& layout, const OptionRow& row, bool comma) {
   if (comma) j.put(',');
   j.raw("{\"key\":");
-  j.string(spec.key);
+  j.string(layout.key);
   j.raw(",\"label\":");
-  j.string(spec.label);
+  j.string(layout.label);
   j.format(",\"value\":%d}", row.number ? *row.number : 0);
 }
 

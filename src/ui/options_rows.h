@@ -9,7 +9,7 @@
 
 namespace zev2 {
 
-struct ChoiceRowSpec {
+struct ChoiceRowLayout {
   const char* key;                 // name in the state dump
   const char16_t* label;
   int x, y;                        // y below the vertical offset
@@ -29,7 +29,7 @@ enum FirstRow {
   kRowArithmeticShare, kRowArithmeticDisplay, kRowShadow, kFirstRowCount
 };
 
-inline constexpr ChoiceRowSpec kFirstRows[kFirstRowCount] = {
+inline constexpr ChoiceRowLayout kFirstRows[kFirstRowCount] = {
     {"effect_volume", u"音量(効果音)", 65, 370, false, ZEV2_VALUES(kVolumes), convert_effect_volume},
     {"music_volume", u"音量(音楽)", 65, 410, false, ZEV2_VALUES(kVolumes), convert_music_volume},
     {"movie_volume", u"音量(動画)", 65, 450, false, ZEV2_VALUES(kVolumes), convert_movie_volume},
@@ -59,7 +59,7 @@ inline constexpr ChoiceRowSpec kFirstRows[kFirstRowCount] = {
 
 enum SecondRow { kRowChoiceWidth, kRowPictureQuestionScale, kSecondRowCount };
 
-inline constexpr ChoiceRowSpec kSecondRows[kSecondRowCount] = {
+inline constexpr ChoiceRowLayout kSecondRows[kSecondRowCount] = {
     {"choice_width", u"選択肢問題(幅)", 558, 298, false, ZEV2_VALUES(kChoiceWidths), convert_choice_width},
     {"picture_question_scale", u"画像問題(倍率)", 558, 338, false, ZEV2_VALUES(kPictureQuestionScales),
      convert_picture_question_scale},
@@ -88,14 +88,14 @@ inline const OptionRow* second_row(const SecondPage& page, int row) {
 }
 
 // Number rows: label, x, y below the offset, step, minimum, maximum.
-struct NumberRowSpec {
+struct NumberRowLayout {
   const char* key;
   const char16_t* label;
   int x, y, step, minimum, maximum;
 };
 
 // Control settings page, in the order the page runs them.
-inline constexpr NumberRowSpec kPadRows[5] = {
+inline constexpr NumberRowLayout kPadRows[5] = {
     {"pad_y", u"パッド位置(y)", 65, 240, 5, 0, 720},
     {"pad_x", u"パッド位置(x)", 65, 200, 5, 0, 960},
     {"dead_zone", u"入力無効域(％)", 65, 160, 5, 5, 90},
@@ -104,17 +104,17 @@ inline constexpr NumberRowSpec kPadRows[5] = {
 };
 
 // The six key-assignment rows: label and y below the offset, action 1..6.
-struct KeyRowSpec {
+struct KeyRowLayout {
   const char16_t* label;
   int y;
 };
-inline constexpr KeyRowSpec kKeyRows[kAssignableActions] = {
+inline constexpr KeyRowLayout kKeyRows[kAssignableActions] = {
     {u"▲ボタン", 80}, {u"Ｘボタン", 120}, {u"■ボタン", 160},
     {u"●ボタン", 200}, {u"カーソル表示", 280}, {u"水洗ボタン", 240},
 };
 
 // Second page layout rows (no label): x, y below the offset, maximum.
-inline constexpr NumberRowSpec kLayoutRows[6] = {
+inline constexpr NumberRowLayout kLayoutRows[6] = {
     {"question_x", u"", 488, 401, 10, 0, 750}, {"question_y", u"", 658, 401, 10, 0, 600},
     {"choice_x", u"", 488, 441, 10, 0, 750},   {"choice_y", u"", 658, 441, 10, 0, 600},
     {"picture_x", u"", 488, 481, 10, 0, 750},  {"picture_y", u"", 658, 481, 10, 0, 600},

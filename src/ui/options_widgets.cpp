@@ -23,10 +23,10 @@ void make_next_button(PressButton& b, const OptionsContext& ctx) {
                      PressStyle::kBounce, *ctx.ui);
 }
 
-void make_choice_row(OptionRow& row, const ChoiceRowSpec& spec, OptionsContext& ctx) {
-  const int selection = spec.convert ? spec.convert(ctx.targets, -1) : 1;
-  setup_choice_row(row, spec.label, spec.x, ctx.offset + spec.y, selection, spec.one_way,
-                   spec.values, spec.count, *ctx.ui);
+void make_choice_row(OptionRow& row, const ChoiceRowLayout& layout, OptionsContext& ctx) {
+  const int selection = layout.convert ? layout.convert(ctx.targets, -1) : 1;
+  setup_choice_row(row, layout.label, layout.x, ctx.offset + layout.y, selection, layout.one_way,
+                   layout.values, layout.count, *ctx.ui);
 }
 
 void make_first_page(FirstPage& page, OptionsContext& ctx) {
@@ -69,9 +69,9 @@ void make_controls_page(ControlsPage& page, OptionsContext& ctx) {
   setup_label_plate(page.pad_heading, 90, top + 40, 200, 50, -1, u"―タッチパッド 位置＆範囲―",
                     *ctx.ui);
   for (int i = 0; i < 5; ++i) {
-    const NumberRowSpec& spec = kPadRows[i];
-    setup_number_row(*pad_row(page, i), spec.label, spec.x, top + spec.y, spec.step, spec.minimum,
-                     spec.maximum, pad_row_value(*ctx.targets.save, i), *ctx.ui);
+    const NumberRowLayout& layout = kPadRows[i];
+    setup_number_row(*pad_row(page, i), layout.label, layout.x, top + layout.y, layout.step, layout.minimum,
+                     layout.maximum, pad_row_value(*ctx.targets.save, i), *ctx.ui);
   }
 }
 
@@ -80,9 +80,9 @@ void make_second_page(SecondPage& page, OptionsContext& ctx) {
   make_next_button(page.next, ctx);
   for (int i = 0; i < kSecondRowCount; ++i) make_choice_row(*second_row(page, i), kSecondRows[i], ctx);
   for (int i = 0; i < 6; ++i) {
-    const NumberRowSpec& spec = kLayoutRows[i];
-    setup_number_row(*layout_row(page, i), spec.label, spec.x, top + spec.y, spec.step,
-                     spec.minimum, spec.maximum, layout_row_value(*ctx.targets.save, i), *ctx.ui);
+    const NumberRowLayout& layout = kLayoutRows[i];
+    setup_number_row(*layout_row(page, i), layout.label, layout.x, top + layout.y, layout.step,
+                     layout.minimum, layout.maximum, layout_row_value(*ctx.targets.save, i), *ctx.ui);
   }
   setup_label_plate(page.question_label, 558, top + 401, 30, 40, -1, u"問題", *ctx.ui);
   setup_label_plate(page.choice_label, 558, top + 441, 30, 40, -1, u"四択", *ctx.ui);
