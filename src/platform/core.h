@@ -68,6 +68,8 @@ SDL_Texture* make_texture(int w, int h);
 // Frees every image and font (shutdown).
 void release_all_images();
 void release_all_fonts();
+// Destroys a texture (and forgets its blending).
+void destroy_texture(SDL_Texture* texture);
 // Multiplies colour by alpha in place (rows of pitch bytes, RGBA or BGRA).
 void premultiply(uint8_t* pixels, int w, int h, int pitch);
 
@@ -78,6 +80,9 @@ SDL_Texture* current_target_texture();
 void restore_draw_target();
 // Forgets an image that is being deleted as a draw target.
 void forget_draw_target(int image);
+// Forgets which blending a texture was last given (call when one is destroyed
+// or changed outside the drawing code).
+void forget_texture_state();
 // Draws a whole texture rectangle with the current blend and opacity.
 void copy_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                   bool transparent);

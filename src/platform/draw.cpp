@@ -39,24 +39,33 @@ void apply_clip() {
   SDL_RenderSetClipRect(renderer(), g_draw.clipped ? &g_draw.clip : nullptr);
 }
 
+// The blending last given to a texture, so that a run of draws of the same
+// picture (sprites, particles) does not set it again for every draw.
+struct Prepared {
+  SDL_Texture* texture = nullptr;
+  bool copy = false;
+  int opacity = -1;
+};
+Prepared g_prepared;
+
 // Sets the texture's blending for one draw (see copy_texture).
 void prepare(SDL_Texture* texture, bool transparent) {
-  const core::Display& d = core::display();
-  if (g_draw.mode == kBlendNone || (!transparent && g_draw.opacity == 255)) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-  } else {
-    Uint8 op = Uint8(g_draw.opacity);
-    SDL_SetTextureBlendMode(texture, d.premultiplied);
-    SDL_SetTextureColorMod(texture, op, op, op);
-    SDL_SetTextureAlphaMod(texture, op);
-  }
+  bool copy = g_draw.mode == kBlendNone || (!transparent && g_draw.opacity == 255);
+  int opacity = copy ? 255 : g_draw.opacity;
+  if (g_prepared.texture == texture && g_prepared.copy == copy && g_prepared.opacity == opacity)
+    return;
+  g_prepared = Prepared{texture, copy, opacity};
+  Uint8 op = Uint8(opacity);
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : core::display().premultiplied);
+  SDL_SetTextureColorMod(texture, op, op, op);
+  SDL_SetTextureAlphaMod(texture, op);
 }
 
 }  // namespace
 
 namespace core {
+
+void forget_texture_state() { g_prepared = Prepared{}; }
 
 SDL_Texture* current_target_texture() {
   if (g_draw.target != kScreen) {

@@ -192,7 +192,7 @@ SDL_Texture* text_texture(const Font& f, const char* utf8, uint32_t colour, uint
   if (!render_text(f, utf8, colour, edge, &rgba, w, h)) return nullptr;
   SDL_Texture* t = core::make_texture(*w, *h);
   if (t && SDL_UpdateTexture(t, nullptr, rgba.data(), *w * 4) != 0) {
-    SDL_DestroyTexture(t);
+    core::destroy_texture(t);
     t = nullptr;
   }
   return t;
@@ -201,7 +201,7 @@ SDL_Texture* text_texture(const Font& f, const char* utf8, uint32_t colour, uint
 void drop_cached_font(int font) {
   for (CachedText& c : g_cache) {
     if (c.texture && c.font == font) {
-      SDL_DestroyTexture(c.texture);
+      core::destroy_texture(c.texture);
       c = CachedText{};
     }
   }
@@ -244,7 +244,7 @@ void draw_text16(int x, int y, const char16_t* text, int units, uint32_t colour,
     int w, h;
     SDL_Texture* t = text_texture(*f, utf8, colour, edge, &w, &h);
     if (!t) return;
-    if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+    if (oldest->texture) core::destroy_texture(oldest->texture);
     *oldest = CachedText{t, font, colour, edge, units, {}, w, h, g_cache_clock};
     std::memcpy(oldest->text, text, units * sizeof(char16_t));
     src.w = w;
@@ -264,7 +264,7 @@ void draw_text16(int x, int y, const char16_t* text, int units, uint32_t colour,
   dst.w = float(w);
   dst.h = float(h);
   core::copy_texture(t, src, dst, true);
-  SDL_DestroyTexture(t);
+  core::destroy_texture(t);
 }
 
 int width_utf8(const Font& f, const char* utf8) {
@@ -280,7 +280,7 @@ namespace core {
 
 void release_all_fonts() {
   for (CachedText& c : g_cache) {
-    if (c.texture) SDL_DestroyTexture(c.texture);
+    if (c.texture) core::destroy_texture(c.texture);
     c = CachedText{};
   }
   for (Font& f : g_fonts) {

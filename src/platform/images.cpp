@@ -50,11 +50,11 @@ void free_slot(int image) {
   if (s.parent > 0) {
     ImageSlot& sheet = g_images[s.parent];
     if (--sheet.frames_left <= 0) {
-      if (sheet.texture) SDL_DestroyTexture(sheet.texture);
+      if (sheet.texture) destroy_texture(sheet.texture);
       sheet = ImageSlot{};
     }
   } else if (s.texture) {
-    SDL_DestroyTexture(s.texture);
+    destroy_texture(s.texture);
   }
   s = ImageSlot{};
   forget_draw_target(image);
@@ -71,7 +71,7 @@ bool fill_slot(ImageSlot& s, const uint8_t* rgba, int w, int h, int pitch) {
   if (has_pixels()) {
     if (s.parent > 0) return false;
     if (!s.texture || s.cell.w != w || s.cell.h != h) {
-      if (s.texture) SDL_DestroyTexture(s.texture);
+      if (s.texture) destroy_texture(s.texture);
       s.texture = make_texture(w, h);
       if (!s.texture) return false;
     }
@@ -98,8 +98,14 @@ ImageSlot* ready_image(int image) {
   return s && s->state == SlotState::kReady ? s : nullptr;
 }
 
+void destroy_texture(SDL_Texture* texture) {
+  forget_texture_state();
+  SDL_DestroyTexture(texture);
+}
+
 SDL_Texture* make_texture(int w, int h) {
   Display& d = display();
+  forget_texture_state();
   SDL_Texture* t =
       SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return nullptr;
@@ -132,7 +138,7 @@ void premultiply(uint8_t* pixels, int w, int h, int pitch) {
 void release_all_images() {
   for (int i = 1; i < kMaxImages; ++i) {
     ImageSlot& s = g_images[i];
-    if (s.texture && s.parent == 0) SDL_DestroyTexture(s.texture);
+    if (s.texture && s.parent == 0) destroy_texture(s.texture);
     s = ImageSlot{};
   }
   g_next_free = 1;
