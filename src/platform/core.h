@@ -80,6 +80,8 @@ SDL_Texture* current_target_texture();
 void restore_draw_target();
 // Forgets an image that is being deleted as a draw target.
 void forget_draw_target(int image);
+// Back to the start: the screen as target, mode 17 at 255, no clip.
+void reset_drawing();
 // Forgets which blending a texture was last given (call when one is destroyed
 // or changed outside the drawing code).
 void forget_texture_state();

@@ -67,6 +67,11 @@ namespace core {
 
 void forget_texture_state() { g_prepared = Prepared{}; }
 
+void reset_drawing() {
+  g_draw = DrawState{};
+  g_prepared = Prepared{};
+}
+
 SDL_Texture* current_target_texture() {
   if (g_draw.target != kScreen) {
     if (ImageSlot* s = ready_image(g_draw.target)) return s->texture;

@@ -203,6 +203,7 @@ int init() {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return fail_init("cannot start SDL");
+  core::reset_drawing();
   if (d.options.video != Video::kNone) {
     if (open_window_and_renderer() != 0) return -1;
   } else {
