@@ -115,6 +115,7 @@ WEAK int open_text_file(const char* path) { return -1; }
 WEAK bool text_file_eof(int file) { return false; }
 WEAK int read_text_line(int file, char16_t* buf, int units) { return -1; }
 WEAK void close_text_file(int file) {}
+WEAK bool text_line_continues(int file) { return false; }
 WEAK int list_directory(const char* folder, const char* ext, bool folders_only, NameVisitor visit, void* user) { return -1; }
 WEAK bool is_folder(const char* path) { return false; }
 WEAK bool file_exists(const char* path) { return false; }

@@ -303,6 +303,9 @@ bool text_file_eof(int file);
 // file.
 int read_text_line(int file, char16_t* buf, int units);
 void close_text_file(int file);
+// True when the last read_text_line() stopped before the end of its line
+// (the rest comes with the next read).
+bool text_line_continues(int file);
 
 // Lists the names in folder matching "*.<ext>" (ext matched in any letter
 // case; ext "*" or nullptr lists every entry, "." and ".." included as the
