@@ -131,7 +131,7 @@ int run_media_wait(QuizState& quiz, QuizContext& ctx, int base) {
   CurrentQuestion& q = quiz.question;
   Judgement& j = quiz.judge;
   const int handle = q.media_loaded_kind == 2 ? q.sound : q.picture;
-  const int status = plat::load_status(handle);
+  const int status = ctx.load_status != nullptr ? ctx.load_status(handle) : -1;
   if (status == 0) {
     quiz.media_load_pending = 0;
     q.media_loaded_kind = 0;

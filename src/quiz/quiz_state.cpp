@@ -60,6 +60,8 @@ int platform_text_width(const char16_t* text, int font) {
   return plat::text_width(text, -1, font);
 }
 
+int platform_load_status(int handle) { return plat::load_status(handle); }
+
 int quiz_image(const QuizContext& ctx, int id, int variant) {
   return ctx.image != nullptr ? ctx.image(ctx.image_user, id, variant) : -1;
 }

@@ -214,10 +214,12 @@ using ClockFn = int (*)();                              // milliseconds
 using TextWidthFn = int (*)(const char16_t* text, int font);
 using ImageFn = int (*)(void* user, int id, int variant);
 using SoundRequestFn = void (*)(void* user, int id);
+using LoadStatusFn = int (*)(int handle);              // -1 failed, 0 ready, 1 loading
 
 int platform_random(int n);
 int platform_clock();
 int platform_text_width(const char16_t* text, int font);
+int platform_load_status(int handle);
 
 struct QuizContext {
   const QuestionLibrary* library = nullptr;
@@ -226,6 +228,7 @@ struct QuizContext {
   RandomFn random = platform_random;
   ClockFn clock = platform_clock;
   TextWidthFn text_width = platform_text_width;
+  LoadStatusFn load_status = platform_load_status;
   ImageFn image = nullptr;             // registry picture of (id, variant)
   void* image_user = nullptr;
   SoundRequestFn request_sound = nullptr;
