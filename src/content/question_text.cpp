@@ -61,29 +61,27 @@ int available(ByteLines& in, int need) {
 // or -1 at the end of the file.
 int read_byte_line(ByteLines& in, char* out, bool* continues) {
   *continues = false;
-  if (available(in, 1) < 1) return -1;
-  int n = 0;
-  for (;;) {
-    int avail = available(in, 2);
-    if (avail < 1) break;
-    unsigned char b = in.bytes[in.pos];
-    if (b == '\n') {
-      in.pos += 1;
-      break;
-    }
-    if (b == '\r' && avail >= 2 && in.bytes[in.pos + 1] == '\n') {
-      in.pos += 2;
-      break;
-    }
-    if (n == kAnsiLineBytes) {
-      *continues = true;
-      break;
-    }
-    out[n++] = static_cast<char>(b);
-    in.pos += 1;
+  // A whole piece plus its CR LF, unless the file ends first.
+  int avail = available(in, kAnsiLineBytes + 2);
+  if (avail < 1) return -1;
+  const unsigned char* p = in.bytes + in.pos;
+  int scan = avail < kAnsiLineBytes + 2 ? avail : kAnsiLineBytes + 2;
+  const void* lf = std::memchr(p, '\n', static_cast<size_t>(scan));
+  int line = lf != nullptr ? static_cast<int>(static_cast<const unsigned char*>(lf) - p) : scan;
+  int text = line;
+  if (lf != nullptr && text > 0 && p[text - 1] == '\r') --text;
+  int taken;
+  if (text <= kAnsiLineBytes) {
+    taken = lf != nullptr ? line + 1 : line;
+  } else {
+    text = kAnsiLineBytes;
+    taken = kAnsiLineBytes;
+    *continues = true;
   }
-  out[n] = 0;
-  return n;
+  std::memcpy(out, p, static_cast<size_t>(text));
+  out[text] = 0;
+  in.pos += taken;
+  return text;
 }
 
 // Converts a byte line into an entry; the text ends at a NUL byte.

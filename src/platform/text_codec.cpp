@@ -63,13 +63,22 @@ int decode_utf8(const uint8_t* p, int n, char32_t* cp) {
 }
 
 // True when ANSI text is UTF-8: the C/POSIX locale or a UTF-8 locale.
-bool ansi_is_utf8() {
+bool locale_is_utf8() {
   const char* name = std::setlocale(LC_CTYPE, nullptr);
   if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
     return true;
   }
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// The answer of locale_is_utf8(), fixed when use_user_locale() runs or at
+// first use.
+int g_ansi_utf8 = -1;
+
+bool ansi_is_utf8() {
+  if (g_ansi_utf8 < 0) g_ansi_utf8 = locale_is_utf8() ? 1 : 0;
+  return g_ansi_utf8 == 1;
 }
 
 // Decodes one character of ANSI text. Returns the bytes consumed (at least 1).
@@ -88,6 +97,19 @@ int decode_ansi(const uint8_t* p, int n, bool utf8, std::mbstate_t* state, char3
   }
   *cp = static_cast<char32_t>(wc);
   return r == 0 ? 1 : static_cast<int>(r);
+}
+
+// The number of leading ASCII bytes in p[0..max-1], eight at a time.
+int ascii_run(const uint8_t* p, int max) {
+  int run = 0;
+  while (run + 8 <= max) {
+    uint64_t word;
+    std::memcpy(&word, p + run, 8);
+    if (word & 0x8080808080808080ull) break;
+    run += 8;
+  }
+  while (run < max && p[run] < 0x80) ++run;
+  return run;
 }
 
 int utf16_units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
@@ -151,12 +173,8 @@ int fill(TextFile* f, int need) {
   return f->len - f->pos;
 }
 
-int unit_at(const TextFile* f, int offset) {
-  const uint8_t* p = f->bytes + f->pos + offset;
-  return p[0] | (p[1] << 8);
-}
-
-// Reads one line of a UTF-16 file (units > 0 guaranteed by the caller).
+// Reads one line of a UTF-16 file (units > 0 guaranteed by the caller). The
+// units are scanned straight in the buffer, refilling it as needed.
 int read_utf16_line(TextFile* f, char16_t* buf, int units) {
   int limit = units - 1;
   int n = 0;
@@ -166,23 +184,39 @@ int read_utf16_line(TextFile* f, char16_t* buf, int units) {
       f->pos = f->len;   // an odd trailing byte is not a character
       break;
     }
-    int u = unit_at(f, 0);
-    if (u == 0x0A) {
-      f->pos += 2;
-      break;
+    const uint8_t* p = f->bytes + f->pos;
+    int count = avail / 2;
+    int i = 0;
+    bool done = false;
+    for (; i < count; ++i) {
+      int u = p[2 * i] | (p[2 * i + 1] << 8);
+      if (u == 0x0A) {
+        ++i;
+        done = true;
+        break;
+      }
+      if (u == 0x0D) {
+        if (i + 1 < count) {
+          if ((p[2 * i + 2] | (p[2 * i + 3] << 8)) == 0x0A) {
+            i += 2;
+            done = true;
+            break;
+          }
+        } else if (!f->drained) {
+          break;   // the next unit decides; refill first
+        }
+      }
+      // Full piece; never split a surrogate pair across two pieces.
+      bool pair_start = u >= 0xD800 && u <= 0xDBFF;
+      if (n == limit || (pair_start && n == limit - 1 && n > 0)) {
+        f->continues = true;
+        done = true;
+        break;
+      }
+      buf[n++] = static_cast<char16_t>(u);
     }
-    if (u == 0x0D && avail >= 4 && unit_at(f, 2) == 0x0A) {
-      f->pos += 4;
-      break;
-    }
-    // Full piece; never split a surrogate pair across two pieces.
-    bool pair_start = u >= 0xD800 && u <= 0xDBFF;
-    if (n == limit || (pair_start && n == limit - 1 && n > 0)) {
-      f->continues = true;
-      break;
-    }
-    buf[n++] = static_cast<char16_t>(u);
-    f->pos += 2;
+    f->pos += 2 * i;
+    if (done) break;
   }
   buf[n] = 0;
   return n;
@@ -349,6 +383,14 @@ int ansi_to_utf16(const char* in, int in_bytes, char16_t* out, int out_units) {
   int left = in == nullptr ? 0 : in_bytes;
   int n = 0;
   while (left > 0) {
+    int run = ascii_run(p, left < out_units - 1 - n ? left : out_units - 1 - n);
+    if (run > 0) {   // plain ASCII needs no decoding
+      for (int i = 0; i < run; ++i) out[n + i] = p[i];
+      n += run;
+      p += run;
+      left -= run;
+      continue;
+    }
     char32_t cp;
     int used = decode_ansi(p, left, utf8, &state, &cp);
     if (n + utf16_units(cp) > out_units - 1) break;
@@ -364,6 +406,7 @@ int ansi_to_utf16(const char* in, int in_bytes, char16_t* out, int out_units) {
 void use_user_locale() {
   // Only the character type: numbers keep their C formatting everywhere.
   std::setlocale(LC_CTYPE, "");
+  g_ansi_utf8 = locale_is_utf8() ? 1 : 0;
 }
 
 }  // namespace plat
