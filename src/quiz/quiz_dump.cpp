@@ -119,7 +119,7 @@ int write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, char* out, in
     j.number(nullptr, quiz.weak.slots[i]);
   }
   j.raw("],");
-  j.number("review_count", ctx.review != nullptr ? ctx.review->count : 0);
+  j.number("review_count", ctx.review.count != nullptr ? *ctx.review.count : 0);
   j.put(',');
   j.number("media_load_pending", quiz.media_load_pending);
   j.raw(",\"history\":[");

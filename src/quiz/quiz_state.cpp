@@ -9,7 +9,6 @@ namespace zev2 {
 
 QuizSettings default_quiz_settings() {
   QuizSettings s{};
-  for (int n = 0; n < kWeightSlots; ++n) s.category_weights[n] = 1;
   s.arithmetic_kind = 0;
   s.arithmetic_share = 0;
   s.arithmetic_display_time = 0;
@@ -25,6 +24,33 @@ QuizSettings default_quiz_settings() {
   s.picture_x = 210;
   s.picture_y = 160;
   return s;
+}
+
+void read_quiz_settings(SaveFile& save, QuizSettings& s) {
+  static constexpr int kChoiceWidthLimits[5] = {960, 288, 384, 480, 576};
+  s.category_weights = save.category_weights;
+  s.arithmetic_kind = arithmetic_kind(save);
+  s.arithmetic_share = arithmetic_share(save);
+  s.arithmetic_display_time = arithmetic_display_seconds(save);
+  s.weak_threshold_ms = save.weak_item_time_ms;
+  s.strong_extra_ms = save.strong_throw_extra_ms < 0 ? 0 : save.strong_throw_extra_ms;
+  s.penalty_seconds = wrong_penalty_seconds(save);
+  s.choice_width_limit = kChoiceWidthLimits[choice_width_index(save)];
+  s.picture_scale = picture_question_scale(save);
+  s.question_x = save.question_x;
+  s.question_y = save.question_y;
+  s.choice_x = save.choice_x;
+  s.choice_y = save.choice_y;
+  s.picture_x = save.picture_x;
+  s.picture_y = save.picture_y;
+}
+
+ReviewList review_list_of(SaveFile& save) {
+  ReviewList list;
+  list.question = save.review_questions;
+  list.answer = save.review_answers;
+  list.count = &save.review_count;
+  return list;
 }
 
 void init_quiz_state(QuizState& quiz) {
@@ -72,6 +98,7 @@ void quiz_sound(const QuizContext& ctx, int id) {
 
 int clamped_weight(const QuizSettings& settings, int category) {
   if (category < 1 || category > kMaxCategories) return 0;
+  if (settings.category_weights == nullptr) return 1;
   const int w = settings.category_weights[category];
   return w < -kMaxWeight ? -kMaxWeight : (w > kMaxWeight ? kMaxWeight : w);
 }

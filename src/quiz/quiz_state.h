@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "content/question_library.h"
+#include "content/save_file.h"
 #include "ui/widgets.h"
 
 namespace zev2 {
@@ -15,14 +16,11 @@ namespace zev2 {
 constexpr int kQuestionUnits = 810;        // question text
 constexpr int kAnswerUnits = 1080;         // answer, choice, display-line and review texts
 constexpr int kChoiceCount = 4;
-constexpr int kWeightSlots = 30;           // category weights by number, 1..25 used
-constexpr int kMaxWeight = 10;
 constexpr int kCategoryTries = 150;
 constexpr int kPickHistorySize = 50;
 constexpr int kWeakQueueSize = 20;
 constexpr int kWeakCounterLimit = 10;
-constexpr int kReviewEntries = 50;
-constexpr int kReviewSlots = 60;           // the saved arrays hold 60 slots, 50 used
+constexpr int kReviewEntries = kReviewListMax;   // 50 of the 60 saved slots are used
 constexpr int kHistoryRecords = 31;
 constexpr int kMediaWaitFrames = 200;      // a load still running after this is dropped
 constexpr int kPenaltySound = 26;
@@ -30,7 +28,6 @@ constexpr int kPracticeRightSound = 9;
 constexpr int kStrongBaseMs = 800;
 constexpr int kWeakFloorMs = 700;          // wrong answers faster than this are slips
 constexpr int kWrongAnswersOnlyMs = 99000; // "不正解時のみ"
-constexpr int kArithmeticKinds = 14;
 constexpr int kMaxDigits = 10;
 constexpr int kStripHeight = 24;
 constexpr int kPanelCount = 5;             // panels 1..4 used
@@ -47,9 +44,11 @@ constexpr int kPracticeBase = 20;
 constexpr int kStepNext = 0, kStepAnswer = 1, kStepPenalty = 2, kStepRelease = 3;
 constexpr int kStepSettle = 4, kStepMediaWait = 5;
 
-// The quiz's settings (edited in the options, saved with the progress).
+// The quiz's settings as it reads them. The options pages edit the save
+// record; read_quiz_settings copies the values (checked) from it, and the
+// category weights stay in the record: the quiz reads and writes them there.
 struct QuizSettings {
-  int category_weights[kWeightSlots];  // -10..10 by category number; 1 for a new save
+  int32_t* category_weights = nullptr; // 30 slots by category number, -10..10; none: all 1
   int arithmetic_kind = 0;             // 0..13
   int arithmetic_share = 0;            // 0..10 tenths of the questions
   int arithmetic_display_time = 0;     // seconds; 0 = never hidden
@@ -63,14 +62,18 @@ struct QuizSettings {
   int picture_x = 210, picture_y = 160;
 };
 QuizSettings default_quiz_settings();
+// Copies the quiz's settings from the save record (cheap enough for every
+// frame) and points the weights at the record's table.
+void read_quiz_settings(SaveFile& save, QuizSettings& settings);
 
-// The review list, laid out as the save record holds it: 60 question slots,
-// 60 answer slots, then the entry count. Entry 0 is the newest.
+// The review list where the save record keeps it: 60 question slots, 60
+// answer slots and the entry count. Entry 0 is the newest.
 struct ReviewList {
-  char16_t question[kReviewSlots][kAnswerUnits];
-  char16_t answer[kReviewSlots][kAnswerUnits];
-  int32_t count;  // 0..50
+  char16_t (*question)[kReviewUnits] = nullptr;
+  char16_t (*answer)[kReviewUnits] = nullptr;
+  int32_t* count = nullptr;   // 0..50
 };
+ReviewList review_list_of(SaveFile& save);
 
 struct CurrentQuestion {
   char16_t text[kQuestionUnits];
@@ -224,7 +227,7 @@ int platform_load_status(int handle);
 struct QuizContext {
   const QuestionLibrary* library = nullptr;
   QuizSettings* settings = nullptr;
-  ReviewList* review = nullptr;
+  ReviewList review;                   // no list: reviews are never asked
   RandomFn random = platform_random;
   ClockFn clock = platform_clock;
   TextWidthFn text_width = platform_text_width;

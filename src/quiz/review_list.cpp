@@ -22,7 +22,7 @@ bool same_first_two(const char16_t* a, const char16_t* b) {
   return true;
 }
 
-void copy_entry(ReviewList& list, int to, int from) {
+void copy_entry(const ReviewList& list, int to, int from) {
   put_text(list.question[to], kAnswerUnits, list.question[from]);
   put_text(list.answer[to], kAnswerUnits, list.answer[from]);
 }
@@ -47,22 +47,21 @@ void set_up_buttons(QuizState& quiz, QuizContext& ctx) {
 }
 
 void register_current(QuizState& quiz, QuizContext& ctx) {
-  if (ctx.review == nullptr) return;
   const CurrentQuestion& q = quiz.question;
-  register_for_review(*ctx.review, q.answer, q.line1, q.line2);
+  register_for_review(ctx.review, q.answer, q.line1, q.line2);
 }
 
 }  // namespace
 
-void register_for_review(ReviewList& list, const char16_t* answer, const char16_t* line1,
+void register_for_review(const ReviewList& list, const char16_t* answer, const char16_t* line1,
                          const char16_t* line2) {
-  if (same_text(answer, u"N/A")) return;
+  if (list.count == nullptr || same_text(answer, u"N/A")) return;
   for (int i = 0; i < kReviewEntries; ++i) {
     if (same_text(list.answer[i], answer) && same_first_two(list.question[i], line1)) return;
   }
-  int count = clamp_count(list.count);
+  int count = clamp_count(*list.count);
   if (count < kReviewEntries) count += 1;
-  list.count = count;
+  *list.count = count;
   for (int i = count - 1; i >= 1; --i) copy_entry(list, i, i - 1);
   char16_t* question = list.question[0];
   put_text(question, kAnswerUnits, line1);
@@ -76,19 +75,20 @@ void register_for_review(ReviewList& list, const char16_t* answer, const char16_
 }
 
 void remove_current_review_entry(QuizState& quiz, QuizContext& ctx) {
-  if (ctx.review == nullptr) return;
-  ReviewList& list = *ctx.review;
-  const int count = clamp_count(list.count);
+  const ReviewList& list = ctx.review;
+  if (list.count == nullptr) return;
+  const int count = clamp_count(*list.count);
   const int index = quiz.question.review_index;
   if (count < 1 || index < 0 || index >= count) return;
   for (int i = index; i <= count - 2; ++i) copy_entry(list, i, i + 1);
   list.question[count - 1][0] = 0;
   list.answer[count - 1][0] = 0;
-  list.count = count - 1;
+  *list.count = count - 1;
 }
 
-void clear_review_list(ReviewList& list) {
-  list.count = 0;
+void clear_review_list(const ReviewList& list) {
+  if (list.count == nullptr) return;
+  *list.count = 0;
   for (int i = 0; i < kReviewSlots; ++i) {
     for (int u = 0; u < kAnswerUnits; ++u) {
       list.question[i][u] = 0;
@@ -194,22 +194,22 @@ void past_question_viewer(QuizState& quiz, QuizContext& ctx, int selection) {
 
 int run_past_register_button(QuizState& quiz, QuizContext& ctx) {
   set_up_buttons(quiz, ctx);
-  if (!quiz.buttons.ready || ctx.review == nullptr) return 0;
+  if (!quiz.buttons.ready || ctx.review.count == nullptr) return 0;
   if (!run_press_button(quiz.buttons.past_register_button, ctx.pointer, *ctx.ui)) return 0;
   const int k = quiz.viewer.selection - 1;
   if (k < 0 || k >= kHistoryRecords) return 0;
-  register_for_review(*ctx.review, quiz.history.answer[k], quiz.history.line1[k],
+  register_for_review(ctx.review, quiz.history.answer[k], quiz.history.line1[k],
                       quiz.history.line2[k]);
   return 1;
 }
 
 int run_clear_review_button(QuizState& quiz, QuizContext& ctx) {
   set_up_buttons(quiz, ctx);
-  if (!quiz.buttons.ready || ctx.review == nullptr) return 0;
+  if (!quiz.buttons.ready || ctx.review.count == nullptr) return 0;
   draw_label_plate(quiz.buttons.clear_label);
-  quiz.buttons.clear_button.number = &ctx.review->count;
+  quiz.buttons.clear_button.number = ctx.review.count;
   if (!run_press_button(quiz.buttons.clear_button, ctx.pointer, *ctx.ui)) return 0;
-  clear_review_list(*ctx.review);
+  clear_review_list(ctx.review);
   return 1;
 }
 

@@ -11,11 +11,11 @@ namespace zev2 {
 // there (same answer, question starting with the same two characters). A
 // media path cut into two lines is joined whole again; a two-line text is
 // joined with "/" so it comes back on the same two lines.
-void register_for_review(ReviewList& list, const char16_t* answer, const char16_t* line1,
+void register_for_review(const ReviewList& list, const char16_t* answer, const char16_t* line1,
                          const char16_t* line2);
 // Removes the review entry the current question was taken from.
 void remove_current_review_entry(QuizState& quiz, QuizContext& ctx);
-void clear_review_list(ReviewList& list);
+void clear_review_list(const ReviewList& list);
 
 // Every built question enters record 0; record 30 drops out.
 void push_into_history(QuizState& quiz);

@@ -154,7 +154,7 @@ int loaded_categories(const QuizContext& ctx) {
 }
 
 int review_entries(const QuizContext& ctx) {
-  return ctx.review != nullptr ? clamp_int(ctx.review->count, 0, kReviewEntries) : 0;
+  return ctx.review.count != nullptr ? clamp_int(*ctx.review.count, 0, kReviewEntries) : 0;
 }
 
 void reset_session_counters(QuizState& quiz) { quiz.counters = SessionCounters{}; }
@@ -179,6 +179,7 @@ void pop_weak_item(QuizState& quiz) {
 }
 
 void recompute_weight_maximum(QuizState& quiz, QuizSettings& settings, int category_count) {
+  if (settings.category_weights == nullptr) return;
   category_count = clamp_int(category_count, 0, kMaxCategories);
   int maximum = 0;
   for (int n = 1; n < kWeightSlots; ++n) {
@@ -195,6 +196,7 @@ void recompute_weight_maximum(QuizState& quiz, QuizSettings& settings, int categ
 
 void apply_weight_change(QuizState& quiz, QuizSettings& settings, int category_count, int code) {
   const int category = (code - 1000) / 10;
+  if (settings.category_weights == nullptr) return;
   if (category < 1 || category > clamp_int(category_count, 0, kMaxCategories)) return;
   int w = clamp_int(settings.category_weights[category], -kMaxWeight, kMaxWeight);
   if (code % 10 == 1) w -= 1;
@@ -321,7 +323,7 @@ void build_review_choices(QuizState& quiz, QuizContext& ctx) {
   const int a = redraw_while([&](int k) { return k == ri; });
   const int b = redraw_while([&](int k) { return k == a || k == ri; });
   const int c = redraw_while([&](int k) { return k == a || k == b || k == ri; });
-  const char16_t* w[3] = {ctx.review->answer[a], ctx.review->answer[b], ctx.review->answer[c]};
+  const char16_t* w[3] = {ctx.review.answer[a], ctx.review.answer[b], ctx.review.answer[c]};
   int f[3];
   draw_fillers(ctx, q.answer, w, f);
   static constexpr int kOrders[4][kChoiceCount] = {
@@ -362,7 +364,7 @@ void next_question(QuizState& quiz, QuizContext& ctx) {
 
   if (q.is_review && !q.is_reask) {
     q.review_index = quiz_rand(ctx, review_entries(ctx) - 1);
-    put_text(q.text, kQuestionUnits, ctx.review->question[q.review_index]);
+    put_text(q.text, kQuestionUnits, ctx.review.question[q.review_index]);
   } else {
     q.question_id = q.item_index * 1000 + q.category_id;
     put_text(q.text, kQuestionUnits, asked_side(ctx, category, q.item_index));
@@ -371,7 +373,7 @@ void next_question(QuizState& quiz, QuizContext& ctx) {
   start_question_media(quiz, ctx);
 
   if (q.is_review && !q.is_reask) {
-    put_text(q.answer, kAnswerUnits, ctx.review->answer[q.review_index]);
+    put_text(q.answer, kAnswerUnits, ctx.review.answer[q.review_index]);
   } else {
     put_text(q.answer, kAnswerUnits, answer_side(ctx, category, q.item_index));
   }

@@ -36,12 +36,14 @@ void QuizWorld::SetUp() {
   put_text(lib->root, kPathUnits, u"questions");
   quiz = std::make_unique<QuizState>();
   init_quiz_state(*quiz);
-  review = std::make_unique<ReviewList>();
-  settings = default_quiz_settings();
+  save = std::make_unique<SaveFile>();
+  set_save_defaults(*save, 540);
+  read_quiz_settings(*save, settings);
+  review = review_list_of(*save);
   ctx = QuizContext{};
   ctx.library = lib.get();
   ctx.settings = &settings;
-  ctx.review = review.get();
+  ctx.review = review;
   ctx.random = test_random;
   ctx.clock = test_clock;
   ctx.text_width = test_width;
@@ -75,9 +77,9 @@ int QuizWorld::add_numbered_category(int n) {
 }
 
 void QuizWorld::add_review(const std::u16string& question, const std::u16string& answer) {
-  const int i = review->count++;
-  put_text(review->question[i], kAnswerUnits, question.c_str());
-  put_text(review->answer[i], kAnswerUnits, answer.c_str());
+  const int i = (*review.count)++;
+  put_text(review.question[i], kAnswerUnits, question.c_str());
+  put_text(review.answer[i], kAnswerUnits, answer.c_str());
 }
 
 void QuizWorld::finish_library() {

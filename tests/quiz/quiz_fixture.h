@@ -37,7 +37,8 @@ class QuizWorld : public ::testing::Test {
 
   std::unique_ptr<QuestionLibrary> lib;
   std::unique_ptr<QuizState> quiz;
-  std::unique_ptr<ReviewList> review;
+  std::unique_ptr<SaveFile> save;
+  ReviewList review;       // the save record's list
   QuizSettings settings{};
   QuizContext ctx{};
   Sounds sounds;

@@ -24,37 +24,37 @@ TEST_F(ReviewListTest, RegisterJoinsLinesAsTheyWereAsked) {
       {u"birds/so", u"ng.wav", "birds/song.wav"},
   };
   for (const auto& c : cases) {
-    clear_review_list(*review);
-    register_for_review(*review, u"ans", c.line1, c.line2);
-    EXPECT_EQ(review->count, 1);
-    EXPECT_EQ(utf8(review->question[0]), c.question);
-    EXPECT_EQ(utf8(review->answer[0]), "ans");
+    clear_review_list(review);
+    register_for_review(review, u"ans", c.line1, c.line2);
+    EXPECT_EQ(*review.count, 1);
+    EXPECT_EQ(utf8(review.question[0]), c.question);
+    EXPECT_EQ(utf8(review.answer[0]), "ans");
   }
 }
 
 TEST_F(ReviewListTest, DuplicatesAndNAAreNotRegistered) {
-  register_for_review(*review, u"N/A", u"N/A", u"");
-  EXPECT_EQ(review->count, 0);
-  register_for_review(*review, u"Paris", u"France", u"");
-  register_for_review(*review, u"Paris", u"Fr-other", u"");   // same two characters
-  EXPECT_EQ(review->count, 1);
-  register_for_review(*review, u"Paris", u"Texas", u"");
-  register_for_review(*review, u"Lyon", u"France", u"");
-  EXPECT_EQ(review->count, 3);
-  EXPECT_EQ(utf8(review->question[0]), "France");
-  EXPECT_EQ(utf8(review->answer[0]), "Lyon");
+  register_for_review(review, u"N/A", u"N/A", u"");
+  EXPECT_EQ(*review.count, 0);
+  register_for_review(review, u"Paris", u"France", u"");
+  register_for_review(review, u"Paris", u"Fr-other", u"");   // same two characters
+  EXPECT_EQ(*review.count, 1);
+  register_for_review(review, u"Paris", u"Texas", u"");
+  register_for_review(review, u"Lyon", u"France", u"");
+  EXPECT_EQ(*review.count, 3);
+  EXPECT_EQ(utf8(review.question[0]), "France");
+  EXPECT_EQ(utf8(review.answer[0]), "Lyon");
 }
 
 TEST_F(ReviewListTest, AFiftyFirstEntryDropsTheOldest) {
   for (int i = 0; i < 51; ++i) {
     char16_t number[16];
     put_number(number, 16, i);
-    register_for_review(*review, number, (u"q" + std::u16string(number)).c_str(), u"");
+    register_for_review(review, number, (u"q" + std::u16string(number)).c_str(), u"");
   }
-  EXPECT_EQ(review->count, 50);
-  EXPECT_EQ(utf8(review->answer[0]), "50");
-  EXPECT_EQ(utf8(review->answer[49]), "1");
-  EXPECT_EQ(review->answer[50][0], 0);
+  EXPECT_EQ(*review.count, 50);
+  EXPECT_EQ(utf8(review.answer[0]), "50");
+  EXPECT_EQ(utf8(review.answer[49]), "1");
+  EXPECT_EQ(review.answer[50][0], 0);
 }
 
 TEST_F(ReviewListTest, RemoveAndClear) {
@@ -63,24 +63,24 @@ TEST_F(ReviewListTest, RemoveAndClear) {
   add_review(u"q2", u"a2");
   quiz->question.review_index = 1;
   remove_current_review_entry(*quiz, ctx);
-  EXPECT_EQ(review->count, 2);
-  EXPECT_EQ(utf8(review->answer[1]), "a2");
-  EXPECT_EQ(review->answer[2][0], 0);
+  EXPECT_EQ(*review.count, 2);
+  EXPECT_EQ(utf8(review.answer[1]), "a2");
+  EXPECT_EQ(review.answer[2][0], 0);
   quiz->question.review_index = 5;   // beyond the list: nothing happens
   remove_current_review_entry(*quiz, ctx);
-  EXPECT_EQ(review->count, 2);
-  clear_review_list(*review);
-  EXPECT_EQ(review->count, 0);
-  EXPECT_EQ(review->question[0][0], 0);
+  EXPECT_EQ(*review.count, 2);
+  clear_review_list(review);
+  EXPECT_EQ(*review.count, 0);
+  EXPECT_EQ(review.question[0][0], 0);
 }
 
 TEST_F(ReviewListTest, DeletingTheOnlyEntryLeavesAnEmptyList) {
   add_review(u"q0", u"a0");
   quiz->question.review_index = 0;
   remove_current_review_entry(*quiz, ctx);
-  EXPECT_EQ(review->count, 0);
+  EXPECT_EQ(*review.count, 0);
   remove_current_review_entry(*quiz, ctx);
-  EXPECT_EQ(review->count, 0);
+  EXPECT_EQ(*review.count, 0);
 }
 
 TEST_F(ReviewListTest, HistoryKeepsThirtyOneRecords) {
@@ -97,8 +97,8 @@ TEST_F(ReviewListTest, HistoryKeepsThirtyOneRecords) {
 }
 
 TEST_F(ReviewListTest, RegisteredQuestionsComeBackTheSameWay) {
-  register_for_review(*review, u"12", u"3 x 4", u"");
-  register_for_review(*review, u"りんご", u"apple", u"fruit");
+  register_for_review(review, u"12", u"3 x 4", u"");
+  register_for_review(review, u"りんご", u"apple", u"fruit");
   settings.arithmetic_share = 10;
   bool seen_arithmetic = false, seen_two_lines = false;
   for (int i = 0; i < 400; ++i) {
@@ -123,9 +123,9 @@ TEST_F(ReviewListTest, RegisteredQuestionsComeBackTheSameWay) {
 }
 
 TEST_F(ReviewListTest, ASavedCountAboveFiftyIsReadAsFifty) {
-  review->count = 5000;
-  register_for_review(*review, u"a", u"b", u"");
-  EXPECT_EQ(review->count, 50);
+  *review.count = 5000;
+  register_for_review(review, u"a", u"b", u"");
+  EXPECT_EQ(*review.count, 50);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Next question: sources, category shares, the pick history, choices.
 #include <map>
 #include <set>
+#include <algorithm>
 
 #include "quiz/quiz_text.h"
+#include "quiz/review_list.h"
 #include "quiz/scheduling.h"
 #include "quiz_fixture.h"
 
@@ -313,6 +315,40 @@ TEST_F(SchedulingTest, StrongWindowAndWidthsOfALibraryQuestion) {
   EXPECT_EQ(q.strong_window,
             static_cast<int>(1200 + 800 + 2.25 * q.question_width + 0.35 * q.choices_width));
   EXPECT_TRUE(same_text(quiz->history.answer[0], q.answer));
+}
+
+}  // namespace
+}  // namespace zev2::test
+
+namespace zev2::test {
+namespace {
+
+TEST_F(SchedulingTest, SettingsComeCheckedFromTheSaveRecord) {
+  save->arithmetic_kind = 99;
+  save->arithmetic_share = -4;
+  save->choice_width = 7;
+  save->wrong_penalty_s = 0;
+  save->picture_question_scale = 0.0;
+  save->weak_item_time_ms = 5000;
+  read_quiz_settings(*save, settings);
+  EXPECT_GE(settings.arithmetic_kind, 0);
+  EXPECT_LE(settings.arithmetic_kind, 13);
+  EXPECT_GE(settings.arithmetic_share, 0);
+  EXPECT_LE(settings.arithmetic_share, 10);
+  EXPECT_GE(settings.penalty_seconds, 1);
+  EXPECT_DOUBLE_EQ(settings.picture_scale, 0.5);
+  EXPECT_EQ(settings.weak_threshold_ms, 5000);
+  const int limits[] = {960, 288, 384, 480, 576};
+  EXPECT_NE(std::find(std::begin(limits), std::end(limits), settings.choice_width_limit),
+            std::end(limits));
+
+  // Weight changes land in the record itself.
+  add_numbered_category(5);
+  apply_weight_change(*quiz, settings, lib->category_count, 1012);
+  EXPECT_EQ(save->category_weights[1], 2);
+  register_for_review(review, u"answer", u"question", u"");
+  EXPECT_EQ(save->review_count, 1);
+  EXPECT_EQ(utf8(save->review_answers[0]), "answer");
 }
 
 }  // namespace
