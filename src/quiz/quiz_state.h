@@ -188,6 +188,13 @@ struct PastViewer {
   int transparent = 0;
 };
 
+// The category weight list of the second options page.
+struct WeightList {
+  int labels[kMaxCategories] = {};  // 88 x 30 label pictures, made on first use
+  int made = 0;
+  int pressed_code = 0;             // a list code waiting for its press to end
+};
+
 struct QuizState {
   CurrentQuestion question;
   int media_load_pending = 0;   // shared with the theater's own loads
@@ -205,6 +212,7 @@ struct QuizState {
   DigitHint hint;
   ReviewButtons buttons;
   PastViewer viewer;
+  WeightList weight_list;
 };
 
 // A fresh quiz: empty texts, no media, empty queues and histories.
@@ -240,6 +248,7 @@ struct QuizContext {
   PointerInput pointer;                // this frame's pointer and click
   const int* touch_seen = nullptr;     // the keypad hint hides once touch was used
   int label_font = -1;
+  int list_font = -1;
   int past_font = -1;
   uint32_t light_grey = 0xDCDCDC;
   int screen_h = 540;                  // logical height H

@@ -61,6 +61,7 @@ int QuizWorld::add_category(const std::vector<std::u16string>& fronts,
     put_text(lib->front[entry], kItemUnits, fronts[i].c_str());
     put_text(lib->back[entry], kItemUnits, backs[i].c_str());
   }
+  settings.category_weights[n] = 1;   // as a new save holds it
   finish_library();
   return n;
 }

@@ -353,3 +353,28 @@ TEST_F(SchedulingTest, SettingsComeCheckedFromTheSaveRecord) {
 
 }  // namespace
 }  // namespace zev2::test
+
+#include "quiz/weight_list.h"
+
+namespace zev2::test {
+namespace {
+
+TEST_F(SchedulingTest, WeightListChangesAWeightWhenThePressEnds) {
+  for (int i = 0; i < 12; ++i) add_numbered_category(3);
+  const struct {
+    int x, y, code;
+  } hits[] = {{150, 40, 1011}, {250, 40, 1012}, {400, 90, 1121}, {500, 40, 1112},
+              {650, 40, 0},   // category 21 is not loaded
+              {150, 25, 0}, {150, 75, 1011}, {210, 40, 0}};
+  for (const auto& h : hits) EXPECT_EQ(category_weight_hit(ctx, h.x, h.y), h.code) << h.x << "," << h.y;
+  category_weight_list(*quiz, ctx, 1112);
+  category_weight_list(*quiz, ctx, 1112);
+  EXPECT_EQ(save->category_weights[11], 1);
+  category_weight_list(*quiz, ctx, 0);
+  EXPECT_EQ(save->category_weights[11], 2);
+  category_weight_list(*quiz, ctx, 0);
+  EXPECT_EQ(save->category_weights[11], 2);
+}
+
+}  // namespace
+}  // namespace zev2::test
