@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
@@ -241,6 +242,18 @@ int read_ansi_line(TextFile* f, char16_t* buf, int units) {
     if (n == limit) {
       f->continues = true;
       break;
+    }
+    // A run of plain ASCII needs no decoding: copy it straight.
+    int run = 0;
+    const int room = std::min(avail, limit - n);
+    while (run < room && p[run] < 0x80 && p[run] != '\n' && p[run] != '\r') {
+      buf[n + run] = static_cast<char16_t>(p[run]);
+      ++run;
+    }
+    if (run > 0) {
+      n += run;
+      f->pos += run;
+      continue;
     }
     char32_t cp;
     int used = decode_ansi(p, avail, f->ansi_utf8, &f->state, &cp);
