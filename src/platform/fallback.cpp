@@ -62,6 +62,7 @@ WEAK uint32_t colour(int r, int g, int b) { return 0; }
 WEAK bool filter_mono(int src, int dst, int cb, int cr) { return false; }
 WEAK bool filter_hsb(int src, int dst, int hue, int saturation, int brightness) { return false; }
 WEAK bool filter_tint(int src, int dst, int r, int g, int b, int amount) { return false; }
+WEAK bool filter_level(int src, int dst, int in_min, int in_max, int gamma, int out_min, int out_max) { return false; }
 WEAK int make_font(const char16_t* face, int size, int thickness, int type) { return -1; }
 WEAK int make_font(const char* utf8_face, int size, int thickness, int type) { return -1; }
 WEAK void delete_font(int font) {}
@@ -115,6 +116,7 @@ WEAK int open_text_file(const char* path) { return -1; }
 WEAK bool text_file_eof(int file) { return false; }
 WEAK int read_text_line(int file, char16_t* buf, int units) { return -1; }
 WEAK void close_text_file(int file) {}
+WEAK bool text_line_continues(int file) { return false; }
 WEAK int list_directory(const char* folder, const char* ext, bool folders_only, NameVisitor visit, void* user) { return -1; }
 WEAK bool is_folder(const char* path) { return false; }
 WEAK bool file_exists(const char* path) { return false; }

@@ -168,6 +168,9 @@ bool filter_mono(int src, int dst, int cb, int cr);
 bool filter_hsb(int src, int dst, int hue, int saturation, int brightness);
 // A colour tint towards (r, g, b) by amount 0..255, keeping alpha.
 bool filter_tint(int src, int dst, int r, int g, int b, int amount);
+// Levels: input in_min..in_max mapped to out_min..out_max with a gamma in
+// percent (100 = straight), on each colour channel; alpha kept.
+bool filter_level(int src, int dst, int in_min, int in_max, int gamma, int out_min, int out_max);
 
 // ---------------------------------------------------------------------------
 // Fonts and text
@@ -303,6 +306,9 @@ bool text_file_eof(int file);
 // file.
 int read_text_line(int file, char16_t* buf, int units);
 void close_text_file(int file);
+// True when the last read_text_line() stopped before the end of its line
+// (the rest comes with the next read).
+bool text_line_continues(int file);
 
 // Lists the names in folder matching "*.<ext>" (ext matched in any letter
 // case; ext "*" or nullptr lists every entry, "." and ".." included as the

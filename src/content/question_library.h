@@ -1,0 +1,119 @@
+// The question library: the user's question files turned into categories once
+// at start-up. Text categories come from the ".txt" files of the question root
+// (lines taken in question/answer pairs), media categories from its subfolders
+// (pictures and sounds whose file names are the answers). The quiz reads the
+// tables afterwards and never reads a question file itself.
+//
+// Start-up order: fill_filler_choices, select_question_root, list_text_files,
+// load_categories (load_question_library runs all four).
+#pragma once
+
+#include <cstdint>
+
+namespace zev2 {
+
+constexpr int kMaxCategories = 25;        // categories 1..25; category id = 100 + number
+constexpr int kCategoryIdBase = 100;
+constexpr int kItemSlotsPerCategory = 1010;
+constexpr int kItemUnits = 270;           // one front or back text: 269 units + terminator
+constexpr int kMaxTextItems = 1001;
+constexpr int kMaxMediaItems = 1000;
+constexpr int kPathUnits = 260;           // question root, file names, labels
+constexpr int kTextFileSlots = 100;
+constexpr int kLabelSlots = 30;
+constexpr int kFillerCount = 26;
+constexpr int kMaxMediaFolders = 30;
+constexpr int kUtf16LineUnits = 250;      // read buffer of UTF-16 question files
+constexpr int kAnsiLineBytes = 269;       // longest piece of an ANSI question line
+constexpr int kLabelWidthLimit = 85;      // px of five characters in the list font
+constexpr int kItemStoreEntries = kMaxCategories * kItemSlotsPerCategory;
+
+// Media kind of a front or back text.
+enum MediaKind { kPlainText = 0, kPngPicture = 1, kJpegPicture = 2, kWavSound = 3 };
+
+// All tables of the library. The item store makes it about 27 MB: allocate
+// it once (for example std::make_unique<QuestionLibrary>()), never per item.
+struct QuestionLibrary {
+  char16_t root[kPathUnits];               // question root, relative to the working folder
+  char16_t filler[kFillerCount][kItemUnits];    // filler choices 0..25
+  char16_t text_files[kTextFileSlots][kPathUnits];  // ".txt" names in listing order
+  int text_file_count;                     // names stored, 0..100
+  char16_t labels[kLabelSlots][kPathUnits];     // category labels by load index
+  int item_count[kMaxCategories + 1];      // by category number; slot 0 stays 0
+  int category_count;                      // 0..25
+  char16_t front[kItemStoreEntries][kItemUnits];   // entry (n - 1) * 1010 + i
+  char16_t back[kItemStoreEntries][kItemUnits];
+};
+
+// Measures the width in pixels of the first `chars` characters of text.
+using MeasureText = int (*)(const char16_t* text, int chars, void* user);
+struct TextMeasure {
+  MeasureText measure = nullptr;   // none: every width counts as 0
+  void* user = nullptr;
+};
+// The game's measure: user points to the int font handle of the list font.
+int measure_in_font(const char16_t* text, int chars, void* font_handle);
+
+// What the loaders found, reported as they go (for the content checker).
+enum class LibraryNote {
+  kRoot,             // text = question root; shortcut = the shortcut used, if any
+  kShortcutBroken,   // shortcut = the shortcut that did not resolve; root stays "questions"
+  kTooManyTextFiles, // items = ".txt" names found (only the first 100 are kept)
+  kTextCategory,     // name, category, items, utf16, text = label
+  kTextStop,         // name, reason: text loading stops at this file
+  kLongLine,         // name, line: a line longer than an entry, split into pieces
+  kMediaCategory,    // name, category, items, counts = jpg/png/wav files found
+  kMediaSkipped,     // name, reason
+  kExtensionCase,    // name = folder, text = file whose extension is not lower case
+  kFrontCut,         // name = folder, text = file: "folder/file" cut to fit an entry
+  kTooManyFolders,   // items = folders found (only the first 30 are looked at)
+};
+
+enum class StopReason {
+  kNone,
+  kCannotOpen,       // the file cannot be opened
+  kEmpty,            // the file holds nothing (or only the byte-order mark)
+  kNoPair,           // no complete question/answer pair
+  kCategoriesFull,   // 25 categories are loaded already
+  kNoMediaFiles,     // a folder without .jpg, .png or .wav files
+};
+
+struct LibraryEvent {
+  LibraryNote note;
+  const char16_t* name = u"";
+  const char16_t* text = u"";
+  const char16_t* shortcut = u"";
+  StopReason reason = StopReason::kNone;
+  int category = 0;
+  int items = 0;
+  int line = 0;
+  bool utf16 = false;
+  int counts[3] = {0, 0, 0};
+};
+
+using LibraryReporter = void (*)(const LibraryEvent& event, void* user);
+struct LibraryReport {
+  LibraryReporter report = nullptr;
+  void* user = nullptr;
+};
+
+void fill_filler_choices(QuestionLibrary& lib);
+// base: the working folder ("" for the current one); the root becomes
+// "questions" under it or the folder the first shortcut in it names.
+void select_question_root(QuestionLibrary& lib, const char* base, LibraryReport report = {});
+void list_text_files(QuestionLibrary& lib, TextMeasure measure, LibraryReport report = {});
+// Loads text then media categories; returns the category count.
+int load_categories(QuestionLibrary& lib, LibraryReport report = {});
+int load_question_library(QuestionLibrary& lib, const char* base, TextMeasure measure,
+                          LibraryReport report = {});
+
+int media_kind(const char16_t* text);
+
+// Guarded reads for the quiz: out-of-range numbers give an empty text or 0.
+const char16_t* item_front(const QuestionLibrary& lib, int category, int item);
+const char16_t* item_back(const QuestionLibrary& lib, int category, int item);
+int category_items(const QuestionLibrary& lib, int category);
+const char16_t* category_label(const QuestionLibrary& lib, int category);
+const char16_t* filler_choice(const QuestionLibrary& lib, int index);
+
+}  // namespace zev2

@@ -1,0 +1,362 @@
+// The save record: its layout table, defaults, loading over the defaults,
+// saving the whole record, and the guarded reads of index-like values.
+#include "content/save_file.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+constexpr int kRankingTableBytes = kRankingRowsStored * static_cast<int>(sizeof(RankingRow));
+
+#define ZEV2_FIELD(name, offset, type, count, units, member, kind) \
+  SaveField{name, offset, SaveType::type, count, units, static_cast<int>(offsetof(SaveFile, member)), SaveKind::kind}
+
+// The whole record, in offset order.
+const SaveField kSaveFields[] = {
+    ZEV2_FIELD("reserved_00000", 0x00000, kBytes, 128, 0, reserved_00000, kReserved),
+    SaveField{"reserved_00080", 0x00080, SaveType::kZero, 12, 0, -1, SaveKind::kReserved},
+    ZEV2_FIELD("reserved_0008c", 0x0008C, kBytes, 20, 0, reserved_0008c, kReserved),
+    ZEV2_FIELD("settings", 0x000A0, kInt32, kSettingsSlots, 0, settings, kSetting),
+    ZEV2_FIELD("reserved_00118", 0x00118, kBytes, 4, 0, reserved_00118, kReserved),
+    ZEV2_FIELD("category_weights", 0x0011C, kInt32, kWeightSlots, 0, category_weights, kSetting),
+    ZEV2_FIELD("unused_table", 0x00194, kInt32, 1500, 0, unused_table, kUnused),
+    ZEV2_FIELD("unused_values", 0x01904, kInt32, 15, 0, unused_values, kUnused),
+    ZEV2_FIELD("review_questions", 0x01940, kText, kReviewSlots, kReviewUnits, review_questions, kProgress),
+    ZEV2_FIELD("review_answers", 0x21380, kText, kReviewSlots, kReviewUnits, review_answers, kProgress),
+    ZEV2_FIELD("review_count", 0x40DC0, kInt32, 1, 0, review_count, kProgress),
+    ZEV2_FIELD("reserved_40dc4", 0x40DC4, kBytes, 4, 0, reserved_40dc4, kReserved),
+    ZEV2_FIELD("strong_throw_extra_ms", 0x40DC8, kInt32, 1, 0, strong_throw_extra_ms, kSetting),
+    ZEV2_FIELD("weak_item_time_ms", 0x40DCC, kInt32, 1, 0, weak_item_time_ms, kSetting),
+    ZEV2_FIELD("reserved_40dd0", 0x40DD0, kBytes, 68, 0, reserved_40dd0, kReserved),
+    ZEV2_FIELD("button_assignment", 0x40E14, kInt32, kButtonSlots, 0, button_assignment, kSetting),
+    ZEV2_FIELD("fish_eaten", 0x40E3C, kInt32, kFishKinds, 0, fish_eaten, kProgress),
+    ZEV2_FIELD("garbage_state", 0x41E04, kInt32, kGarbageKinds, 0, garbage_state, kProgress),
+    ZEV2_FIELD("money", 0x42DCC, kInt32, 1, 0, money, kProgress),
+    ZEV2_FIELD("start_display", 0x42DD0, kInt32, 1, 0, start_display, kSetting),
+    ZEV2_FIELD("theater_alignment", 0x42DD4, kInt32, 1, 0, theater_alignment, kSetting),
+    ZEV2_FIELD("theater_movie_scale", 0x42DD8, kFloat64, 1, 0, theater_movie_scale, kSetting),
+    ZEV2_FIELD("choice_width", 0x42DE0, kInt32, 1, 0, choice_width, kSetting),
+    ZEV2_FIELD("reserved_42de4", 0x42DE4, kBytes, 4, 0, reserved_42de4, kReserved),
+    ZEV2_FIELD("picture_question_scale", 0x42DE8, kFloat64, 1, 0, picture_question_scale, kSetting),
+    ZEV2_FIELD("theater_picture_scale", 0x42DF0, kFloat64, 1, 0, theater_picture_scale, kSetting),
+    ZEV2_FIELD("question_x", 0x42DF8, kInt32, 1, 0, question_x, kSetting),
+    ZEV2_FIELD("question_y", 0x42DFC, kInt32, 1, 0, question_y, kSetting),
+    ZEV2_FIELD("choice_x", 0x42E00, kInt32, 1, 0, choice_x, kSetting),
+    ZEV2_FIELD("choice_y", 0x42E04, kInt32, 1, 0, choice_y, kSetting),
+    ZEV2_FIELD("picture_x", 0x42E08, kInt32, 1, 0, picture_x, kSetting),
+    ZEV2_FIELD("picture_y", 0x42E0C, kInt32, 1, 0, picture_y, kSetting),
+    ZEV2_FIELD("background_colour", 0x42E10, kInt32, 1, 0, background_colour, kSetting),
+    ZEV2_FIELD("pad_size", 0x42E14, kInt32, 1, 0, pad_size, kSetting),
+    ZEV2_FIELD("pad_diagonal_percent", 0x42E18, kInt32, 1, 0, pad_diagonal_percent, kSetting),
+    ZEV2_FIELD("pad_dead_zone_percent", 0x42E1C, kInt32, 1, 0, pad_dead_zone_percent, kSetting),
+    ZEV2_FIELD("pad_x", 0x42E20, kInt32, 1, 0, pad_x, kSetting),
+    ZEV2_FIELD("pad_y", 0x42E24, kInt32, 1, 0, pad_y, kSetting),
+    ZEV2_FIELD("wrong_penalty_s", 0x42E28, kInt32, 1, 0, wrong_penalty_s, kSetting),
+    ZEV2_FIELD("picture_change_timing", 0x42E2C, kInt32, 1, 0, picture_change_timing, kSetting),
+    SaveField{"ranking_score", 0x42E30, SaveType::kInt32, kRankingRowsStored * 10, 0,
+              static_cast<int>(offsetof(SaveFile, rankings)), SaveKind::kProgress},
+    SaveField{"ranking_distance", 0x432E0, SaveType::kInt32, kRankingRowsStored * 10, 0,
+              static_cast<int>(offsetof(SaveFile, rankings)) + kRankingTableBytes, SaveKind::kProgress},
+    SaveField{"ranking_catch", 0x43790, SaveType::kInt32, kRankingRowsStored * 10, 0,
+              static_cast<int>(offsetof(SaveFile, rankings)) + 2 * kRankingTableBytes, SaveKind::kProgress},
+    ZEV2_FIELD("ranking_unused", 0x43C40, kInt32, 600, 0, ranking_unused, kUnused),
+    ZEV2_FIELD("arithmetic_kind", 0x445A0, kInt32, 1, 0, arithmetic_kind, kSetting),
+    ZEV2_FIELD("arithmetic_share", 0x445A4, kInt32, 1, 0, arithmetic_share, kSetting),
+    ZEV2_FIELD("achievements", 0x445A8, kInt32, kAchievementSlots, 0, achievements, kProgress),
+    ZEV2_FIELD("arithmetic_display_s", 0x44670, kInt32, 1, 0, arithmetic_display_s, kSetting),
+    ZEV2_FIELD("shadow_density", 0x44674, kInt32, 1, 0, shadow_density, kSetting),
+    ZEV2_FIELD("body_part_selected", 0x44678, kInt32, kBodyPartRows, 0, body_part_selected, kProgress),
+    ZEV2_FIELD("body_part_owned", 0x44688, kInt32, kBodyPartFlags, 0, body_part_owned, kProgress),
+};
+#undef ZEV2_FIELD
+
+constexpr int kSaveFieldCount = static_cast<int>(sizeof kSaveFields / sizeof kSaveFields[0]);
+
+// Ranges of the int32 settings the game uses as indices or choices.
+struct SaveRange {
+  const char* name;
+  int member;   // byte offset in SaveFile of element 0
+  int first, last;
+  int min, max;
+};
+
+#define ZEV2_RANGE(name, member, first, last, min, max) \
+  SaveRange{name, static_cast<int>(offsetof(SaveFile, member)), first, last, min, max}
+const SaveRange kSaveRanges[] = {
+    ZEV2_RANGE("settings", settings, kEffectVolumeSlot, kEffectVolumeSlot, 0, 10),
+    ZEV2_RANGE("category_weights", category_weights, 1, 25, kMinWeight, kMaxWeight),
+    ZEV2_RANGE("review_count", review_count, 0, 0, 0, kReviewListMax),
+    ZEV2_RANGE("button_assignment", button_assignment, 1, 6, 1, kGamepadButtons),
+    ZEV2_RANGE("garbage_state", garbage_state, 0, kGarbageKinds - 1, 0, 2),
+    ZEV2_RANGE("start_display", start_display, 0, 0, 0, 1),
+    ZEV2_RANGE("theater_alignment", theater_alignment, 0, 0, 0, 8),
+    ZEV2_RANGE("choice_width", choice_width, 0, 0, 0, 4),
+    ZEV2_RANGE("question_x", question_x, 0, 0, 0, 750),
+    ZEV2_RANGE("question_y", question_y, 0, 0, 0, 600),
+    ZEV2_RANGE("choice_x", choice_x, 0, 0, 0, 750),
+    ZEV2_RANGE("choice_y", choice_y, 0, 0, 0, 600),
+    ZEV2_RANGE("picture_x", picture_x, 0, 0, 0, 750),
+    ZEV2_RANGE("picture_y", picture_y, 0, 0, 0, 600),
+    ZEV2_RANGE("background_colour", background_colour, 0, 0, 0, 8),
+    ZEV2_RANGE("pad_size", pad_size, 0, 0, 50, 200),
+    ZEV2_RANGE("pad_diagonal_percent", pad_diagonal_percent, 0, 0, 10, 95),
+    ZEV2_RANGE("pad_dead_zone_percent", pad_dead_zone_percent, 0, 0, 5, 90),
+    ZEV2_RANGE("pad_x", pad_x, 0, 0, 0, 960),
+    ZEV2_RANGE("pad_y", pad_y, 0, 0, 0, 720),
+    ZEV2_RANGE("wrong_penalty_s", wrong_penalty_s, 0, 0, 1, 10),
+    ZEV2_RANGE("picture_change_timing", picture_change_timing, 0, 0, 1, 10),
+    ZEV2_RANGE("arithmetic_kind", arithmetic_kind, 0, 0, 0, kArithmeticKinds - 1),
+    ZEV2_RANGE("arithmetic_share", arithmetic_share, 0, 0, 0, 10),
+    ZEV2_RANGE("arithmetic_display_s", arithmetic_display_s, 0, 0, 0, 10),
+    ZEV2_RANGE("shadow_density", shadow_density, 0, 0, 0, 5),
+    ZEV2_RANGE("achievements", achievements, 0, kAchievementSlots - 1, 0, 1),
+    ZEV2_RANGE("body_part_selected", body_part_selected, 0, kBodyPartRows - 1, 0, kBodyPartsPerRow - 1),
+    ZEV2_RANGE("body_part_owned", body_part_owned, 0, kBodyPartFlags - 1, 0, 1),
+};
+#undef ZEV2_RANGE
+
+constexpr int kDefaultButtons[kButtonSlots] = {0, 4, 3, 2, 1, 5, 6, 0, 0, 0};
+
+// The record image load and save go through; zero before the first read.
+uint8_t g_record[kSaveFileBytes];
+
+void put_u32(uint8_t* p, uint32_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+  p[2] = static_cast<uint8_t>(v >> 16);
+  p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+uint32_t get_u32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+int clamp_or(int value, int min, int max, int fallback) {
+  return value < min || value > max ? fallback : value;
+}
+
+int clamp_to(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
+
+}  // namespace
+
+const SaveField* save_fields(int* count) {
+  if (count != nullptr) *count = kSaveFieldCount;
+  return kSaveFields;
+}
+
+int save_field_bytes(const SaveField& field) {
+  switch (field.type) {
+    case SaveType::kInt32: return field.count * 4;
+    case SaveType::kFloat64: return field.count * 8;
+    case SaveType::kText: return field.count * field.units * 2;
+    case SaveType::kBytes:
+    case SaveType::kZero: return field.count;
+  }
+  return 0;
+}
+
+const void* save_field_data(const SaveFile& save, const SaveField& field) {
+  if (field.member < 0) return nullptr;
+  return reinterpret_cast<const uint8_t*>(&save) + field.member;
+}
+
+void write_save_record(const SaveFile& save, uint8_t* record) {
+  for (const SaveField& field : kSaveFields) {
+    uint8_t* out = record + field.offset;
+    const uint8_t* data = static_cast<const uint8_t*>(save_field_data(save, field));
+    switch (field.type) {
+      case SaveType::kZero:
+        std::memset(out, 0, static_cast<size_t>(field.count));
+        break;
+      case SaveType::kBytes:
+        std::memcpy(out, data, static_cast<size_t>(field.count));
+        break;
+      case SaveType::kInt32: {
+        const int32_t* values = reinterpret_cast<const int32_t*>(data);
+        for (int i = 0; i < field.count; ++i) put_u32(out + 4 * i, static_cast<uint32_t>(values[i]));
+        break;
+      }
+      case SaveType::kFloat64: {
+        const double* values = reinterpret_cast<const double*>(data);
+        for (int i = 0; i < field.count; ++i) {
+          uint64_t bits;
+          std::memcpy(&bits, &values[i], 8);
+          put_u32(out + 8 * i, static_cast<uint32_t>(bits));
+          put_u32(out + 8 * i + 4, static_cast<uint32_t>(bits >> 32));
+        }
+        break;
+      }
+      case SaveType::kText: {
+        const char16_t* units = reinterpret_cast<const char16_t*>(data);
+        for (int i = 0; i < field.count * field.units; ++i) {
+          out[2 * i] = static_cast<uint8_t>(units[i]);
+          out[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+        }
+        break;
+      }
+    }
+  }
+}
+
+void read_save_record(SaveFile& save, const uint8_t* record) {
+  for (const SaveField& field : kSaveFields) {
+    if (field.type == SaveType::kZero) continue;   // never read
+    const uint8_t* in = record + field.offset;
+    uint8_t* data = reinterpret_cast<uint8_t*>(&save) + field.member;
+    switch (field.type) {
+      case SaveType::kZero:
+        break;
+      case SaveType::kBytes:
+        std::memcpy(data, in, static_cast<size_t>(field.count));
+        break;
+      case SaveType::kInt32: {
+        int32_t* values = reinterpret_cast<int32_t*>(data);
+        for (int i = 0; i < field.count; ++i) values[i] = static_cast<int32_t>(get_u32(in + 4 * i));
+        break;
+      }
+      case SaveType::kFloat64: {
+        double* values = reinterpret_cast<double*>(data);
+        for (int i = 0; i < field.count; ++i) {
+          uint64_t bits = get_u32(in + 8 * i) | (static_cast<uint64_t>(get_u32(in + 8 * i + 4)) << 32);
+          std::memcpy(&values[i], &bits, 8);
+        }
+        break;
+      }
+      case SaveType::kText: {
+        char16_t* units = reinterpret_cast<char16_t*>(data);
+        for (int i = 0; i < field.count * field.units; ++i) {
+          units[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+        }
+        // A foreign file may fill a slot to the end: every slot stays terminated.
+        for (int slot = 0; slot < field.count; ++slot) units[slot * field.units + field.units - 1] = 0;
+        break;
+      }
+    }
+  }
+}
+
+void set_save_defaults(SaveFile& save, int screen_h) {
+  std::memset(&save, 0, sizeof save);
+  for (int slot = 1; slot <= 6; ++slot) save.settings[slot] = 1;
+  save.settings[7] = 0;
+  save.settings[8] = 7;
+  save.settings[kEffectVolumeSlot] = 7;
+  for (int32_t& weight : save.category_weights) weight = 1;
+  for (int group = 0; group < 13; ++group) save.unused_table[group * 100] = 1;
+  save.strong_throw_extra_ms = 1200;
+  save.weak_item_time_ms = 99000;
+  for (int slot = 0; slot < kButtonSlots; ++slot) save.button_assignment[slot] = kDefaultButtons[slot];
+  for (int kind = 0; kind <= 7; ++kind) save.garbage_state[kind] = kGarbageInUse;
+  save.money = 500;
+  save.start_display = 1;
+  save.theater_alignment = 0;
+  save.theater_movie_scale = 1.0;
+  save.choice_width = 2;
+  save.picture_question_scale = 0.40;
+  save.theater_picture_scale = 1.0;
+  save.question_x = 30;
+  save.question_y = 180;
+  save.choice_x = 30;
+  save.choice_y = 260;
+  save.picture_x = 210;
+  save.picture_y = 160;
+  save.background_colour = 1;
+  save.pad_size = 100;
+  save.pad_diagonal_percent = 30;
+  save.pad_dead_zone_percent = 5;
+  save.pad_x = 100;
+  save.pad_y = (screen_h - 100) / 5 * 5;
+  save.wrong_penalty_s = 3;
+  save.picture_change_timing = 7;
+  for (int row = 0; row < kRankingRows; ++row) {
+    save.rankings[0][row].value = 5000 - 500 * row;
+    save.rankings[1][row].value = 300 - 30 * row;
+    save.rankings[2][row].value = 200 - 20 * row;
+  }
+  save.shadow_density = 3;
+  for (int row = 0; row < kBodyPartRows; ++row) save.body_part_owned[row * kBodyPartsPerRow] = 1;
+}
+
+SaveLoad load_save_file(SaveFile& save, const char* path) {
+  SaveLoad load;
+  std::memset(g_record, 0, sizeof g_record);
+  int got = plat::read_file(path, g_record, kSaveFileBytes);
+  if (got < 0) return load;
+  load.found = true;
+  load.size = plat::file_size(path);
+  load.short_file = got < kSaveFileBytes;
+  read_save_record(save, g_record);
+  if (save.wrong_penalty_s <= 0) save.wrong_penalty_s = 3;
+  if (save.picture_change_timing <= 0) save.picture_change_timing = 7;
+  return load;
+}
+
+bool save_save_file(const SaveFile& save, const char* path) {
+  write_save_record(save, g_record);
+  return plat::write_file_atomic(path, g_record, kSaveFileBytes);
+}
+
+// --- guarded reads ---
+
+int effect_volume_level(const SaveFile& save) { return clamp_to(save.settings[kEffectVolumeSlot], 0, 10); }
+
+int category_weight(const SaveFile& save, int category) {
+  if (category < 1 || category > 25) return 0;
+  return clamp_to(save.category_weights[category], kMinWeight, kMaxWeight);
+}
+
+int assigned_button(const SaveFile& save, int slot) {
+  if (slot < 1 || slot > 6) return 0;
+  return clamp_or(save.button_assignment[slot], 1, kGamepadButtons, kDefaultButtons[slot]);
+}
+
+int arithmetic_kind(const SaveFile& save) { return clamp_or(save.arithmetic_kind, 0, kArithmeticKinds - 1, 0); }
+int arithmetic_share(const SaveFile& save) { return clamp_to(save.arithmetic_share, 0, 10); }
+int arithmetic_display_seconds(const SaveFile& save) { return clamp_to(save.arithmetic_display_s, 0, 10); }
+int choice_width_index(const SaveFile& save) { return clamp_or(save.choice_width, 0, 4, 2); }
+int background_index(const SaveFile& save) { return clamp_or(save.background_colour, 0, 8, 1); }
+int theater_alignment(const SaveFile& save) { return clamp_or(save.theater_alignment, 0, 8, 0); }
+int shadow_density(const SaveFile& save) { return clamp_or(save.shadow_density, 0, 5, 3); }
+int review_count(const SaveFile& save) { return clamp_to(save.review_count, 0, kReviewListMax); }
+int wrong_penalty_seconds(const SaveFile& save) { return clamp_to(save.wrong_penalty_s, 1, 10); }
+int picture_change_timing(const SaveFile& save) { return clamp_to(save.picture_change_timing, 1, 10); }
+
+int selected_body_part(const SaveFile& save, int row) {
+  if (row < 0 || row >= kBodyPartRows) return 0;
+  return clamp_or(save.body_part_selected[row], 0, kBodyPartsPerRow - 1, 0);
+}
+
+bool body_part_owned(const SaveFile& save, int row, int part) {
+  if (row < 0 || row >= kBodyPartRows || part < 0 || part >= kBodyPartsPerRow) return false;
+  return save.body_part_owned[row * kBodyPartsPerRow + part] != 0;
+}
+
+int garbage_state(const SaveFile& save, int kind) {
+  if (kind < 0 || kind >= kGarbageKinds) return kGarbageNotOwned;
+  return clamp_or(save.garbage_state[kind], 0, 2, kGarbageNotOwned);
+}
+
+double picture_question_scale(const SaveFile& save) {
+  return save.picture_question_scale > 0.0 ? save.picture_question_scale : 0.50;
+}
+
+int find_out_of_range(const SaveFile& save, SaveRangeVisitor visit, void* user) {
+  int found = 0;
+  for (const SaveRange& range : kSaveRanges) {
+    const int32_t* values = reinterpret_cast<const int32_t*>(reinterpret_cast<const uint8_t*>(&save) + range.member);
+    for (int i = range.first; i <= range.last; ++i) {
+      if (values[i] >= range.min && values[i] <= range.max) continue;
+      ++found;
+      bool single = range.first == 0 && range.last == 0;
+      if (visit != nullptr) visit(range.name, single ? -1 : i, values[i], range.min, range.max, user);
+    }
+  }
+  return found;
+}
+
+}  // namespace zev2

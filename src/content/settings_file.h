@@ -1,0 +1,30 @@
+// The system settings file "system/plox_sys/sys.txt": ten lines the person
+// installing the game may edit (window title, version suffix, colour of
+// background 0, theater start mode). Read once at start-up, never written.
+#pragma once
+
+namespace zev2 {
+
+constexpr const char* kSystemSettingsPath = "system/plox_sys/sys.txt";
+constexpr int kSettingsTextUnits = 500;   // title and suffix buffers
+constexpr int kSettingsLineUnits = 100;   // read buffer of the text lines
+constexpr int kSettingsNumberUnits = 12;  // read buffer of the number lines
+
+struct SystemSettings {
+  char16_t window_title[kSettingsTextUnits] = u"VKT";
+  char16_t version_suffix[kSettingsTextUnits] = u"X";
+  int background0_red = 130;
+  int background0_green = 130;
+  int background0_blue = 130;
+  int theater_start_mode = 0;   // 0 or 1
+};
+
+// Reads the file over the values already held (defaults for a fresh struct).
+// Returns false when the file could not be opened.
+bool read_system_settings(SystemSettings& settings, const char* path);
+
+// A decimal number as the settings file holds it: leading blanks, a sign,
+// digits up to the first other character; no number gives 0.
+int parse_setting_number(const char16_t* text);
+
+}  // namespace zev2

@@ -1,0 +1,267 @@
+// Drawing: the draw target, blend mode and opacity, pictures plain, stretched,
+// in part, rotated and scaled, boxes and the clip rectangle.
+//
+// Blend mode 17 is premultiplied alpha: result = source x opacity +
+// destination x (1 - source alpha x opacity). The opacity goes into both the
+// colour and the alpha modulation of the texture, so a premultiplied source
+// stays premultiplied. Mode 0 copies without blending.
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/core.h"
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+
+struct DrawState {
+  int mode = kBlendPremultiplied;
+  int opacity = 255;
+  int target = kScreen;       // kScreen or an image made by make_image()
+  bool clipped = false;
+  SDL_Rect clip{0, 0, 0, 0};
+};
+DrawState g_draw;
+
+SDL_Renderer* renderer() { return core::display().renderer; }
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// The drawable cell of an image, or nullptr when nothing is to be drawn.
+core::ImageSlot* drawable(int image) {
+  if (!renderer()) return nullptr;
+  core::ImageSlot* s = core::ready_image(image);
+  return s && s->texture ? s : nullptr;
+}
+
+void apply_clip() {
+  SDL_RenderSetClipRect(renderer(), g_draw.clipped ? &g_draw.clip : nullptr);
+}
+
+// The blending last given to a texture, so that a run of draws of the same
+// picture (sprites, particles) does not set it again for every draw.
+struct Prepared {
+  SDL_Texture* texture = nullptr;
+  bool copy = false;
+  int opacity = -1;
+};
+Prepared g_prepared;
+
+// Sets the texture's blending for one draw (see copy_texture).
+void prepare(SDL_Texture* texture, bool transparent) {
+  bool copy = g_draw.mode == kBlendNone || (!transparent && g_draw.opacity == 255);
+  int opacity = copy ? 255 : g_draw.opacity;
+  if (g_prepared.texture == texture && g_prepared.copy == copy && g_prepared.opacity == opacity)
+    return;
+  g_prepared = Prepared{texture, copy, opacity};
+  Uint8 op = Uint8(opacity);
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : core::display().premultiplied);
+  SDL_SetTextureColorMod(texture, op, op, op);
+  SDL_SetTextureAlphaMod(texture, op);
+}
+
+}  // namespace
+
+namespace core {
+
+void forget_texture_state() { g_prepared = Prepared{}; }
+
+void reset_drawing() {
+  g_draw = DrawState{};
+  g_prepared = Prepared{};
+}
+
+SDL_Texture* current_target_texture() {
+  if (g_draw.target != kScreen) {
+    if (ImageSlot* s = ready_image(g_draw.target)) return s->texture;
+  }
+  return display().screen;
+}
+
+void restore_draw_target() {
+  if (!renderer()) return;
+  SDL_SetRenderTarget(renderer(), current_target_texture());
+  apply_clip();
+}
+
+void forget_draw_target(int image) {
+  if (g_draw.target == image) {
+    g_draw.target = kScreen;
+    g_draw.clipped = false;
+    restore_draw_target();
+  }
+}
+
+void copy_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                  bool transparent) {
+  prepare(texture, transparent);
+  SDL_RenderCopyF(renderer(), texture, &src, &dst);
+}
+
+}  // namespace core
+
+namespace {
+
+// Draws the whole cell into dst; a negative width or height mirrors.
+void draw_cell(const core::ImageSlot& s, SDL_FRect dst, bool transparent) {
+  prepare(s.texture, transparent);
+  int flip = SDL_FLIP_NONE;
+  if (dst.w < 0) {
+    dst.x += dst.w;
+    dst.w = -dst.w;
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (dst.h < 0) {
+    dst.y += dst.h;
+    dst.h = -dst.h;
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer(), s.texture, &s.cell, &dst);
+  else
+    SDL_RenderCopyExF(renderer(), s.texture, &s.cell, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+}
+
+}  // namespace
+
+void set_draw_target(int image) {
+  if (image != kScreen) {
+    core::ImageSlot* s = core::ready_image(image);
+    if (!s || !s->drawable_target) return;
+  }
+  g_draw.target = image;
+  g_draw.clipped = false;
+  core::restore_draw_target();
+}
+
+void clear_draw_target() {
+  if (!renderer()) return;
+  SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 0);
+  SDL_RenderClear(renderer());
+}
+
+void set_blend(int mode, int opacity) {
+  g_draw.mode = mode == kBlendNone ? kBlendNone : kBlendPremultiplied;
+  g_draw.opacity = opacity < 0 ? 0 : opacity > 255 ? 255 : opacity;
+  if (g_draw.mode == kBlendNone) g_draw.opacity = 255;
+}
+
+void draw_image(int x, int y, int image, bool transparent) {
+  core::ImageSlot* s = drawable(image);
+  if (!s) return;
+  draw_cell(*s, SDL_FRect{float(x), float(y), float(s->cell.w), float(s->cell.h)}, transparent);
+}
+
+void draw_image_f(float x, float y, int image, bool transparent) {
+  core::ImageSlot* s = drawable(image);
+  if (!s) return;
+  draw_cell(*s, SDL_FRect{x, y, float(s->cell.w), float(s->cell.h)}, transparent);
+}
+
+void draw_stretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
+  draw_stretched_f(float(x1), float(y1), float(x2), float(y2), image, transparent);
+}
+
+void draw_stretched_f(float x1, float y1, float x2, float y2, int image, bool transparent) {
+  core::ImageSlot* s = drawable(image);
+  if (!s || x1 == x2 || y1 == y2) return;
+  draw_cell(*s, SDL_FRect{x1, y1, x2 - x1, y2 - y1}, transparent);
+}
+
+void draw_part(int x, int y, int src_x, int src_y, int w, int h, int image, bool transparent) {
+  core::ImageSlot* s = drawable(image);
+  if (!s) return;
+  // Keep the part inside the picture.
+  if (src_x < 0) { x -= src_x; w += src_x; src_x = 0; }
+  if (src_y < 0) { y -= src_y; h += src_y; src_y = 0; }
+  if (src_x + w > s->cell.w) w = s->cell.w - src_x;
+  if (src_y + h > s->cell.h) h = s->cell.h - src_y;
+  if (w <= 0 || h <= 0) return;
+  SDL_Rect src{s->cell.x + src_x, s->cell.y + src_y, w, h};
+  prepare(s->texture, transparent);
+  SDL_FRect dst{float(x), float(y), float(w), float(h)};
+  SDL_RenderCopyF(renderer(), s->texture, &src, &dst);
+}
+
+void draw_rotated(float cx, float cy, double scale, double angle, int image, bool transparent,
+                  bool flip_x) {
+  core::ImageSlot* s = drawable(image);
+  if (!s) return;
+  draw_rotated_pivot(cx, cy, s->cell.w * 0.5f, s->cell.h * 0.5f, scale, scale, angle, image,
+                     transparent, flip_x);
+}
+
+void draw_rotated_pivot(float x, float y, float px, float py, double scale_x, double scale_y,
+                        double angle, int image, bool transparent, bool flip_x) {
+  core::ImageSlot* s = drawable(image);
+  if (!s || scale_x == 0.0 || scale_y == 0.0) return;
+  int flip = flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (scale_x < 0) {
+    scale_x = -scale_x;
+    flip ^= SDL_FLIP_HORIZONTAL;
+  }
+  if (scale_y < 0) {
+    scale_y = -scale_y;
+    flip ^= SDL_FLIP_VERTICAL;
+  }
+  // A mirrored picture keeps its pivot on the same point of the picture.
+  float pivot_x = (flip & SDL_FLIP_HORIZONTAL) ? s->cell.w - px : px;
+  float pivot_y = (flip & SDL_FLIP_VERTICAL) ? s->cell.h - py : py;
+  SDL_FPoint centre{float(pivot_x * scale_x), float(pivot_y * scale_y)};
+  SDL_FRect dst{x - centre.x, y - centre.y, float(s->cell.w * scale_x),
+                float(s->cell.h * scale_y)};
+  prepare(s->texture, transparent);
+  SDL_RenderCopyExF(renderer(), s->texture, &s->cell, &dst, angle * kDegreesPerRadian, &centre,
+                    SDL_RendererFlip(flip));
+}
+
+namespace {
+
+// Sets the draw colour for boxes: the colour is opaque, scaled by the opacity.
+void prepare_box(uint32_t c) {
+  Uint8 r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+  if (g_draw.mode == kBlendNone || g_draw.opacity == 255) {
+    SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer(), r, g, b, 255);
+    return;
+  }
+  int op = g_draw.opacity;
+  SDL_SetRenderDrawBlendMode(renderer(), core::display().premultiplied);
+  SDL_SetRenderDrawColor(renderer(), Uint8((r * op + 127) / 255), Uint8((g * op + 127) / 255),
+                         Uint8((b * op + 127) / 255), Uint8(op));
+}
+
+}  // namespace
+
+void fill_box(int x1, int y1, int x2, int y2, uint32_t c) {
+  if (!renderer() || x2 <= x1 || y2 <= y1) return;
+  prepare_box(c);
+  SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+  SDL_RenderFillRect(renderer(), &r);
+}
+
+void draw_box_outline(int x1, int y1, int x2, int y2, uint32_t c) {
+  if (!renderer() || x2 <= x1 || y2 <= y1) return;
+  prepare_box(c);
+  SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+  SDL_RenderDrawRect(renderer(), &r);
+}
+
+void set_clip(int x1, int y1, int x2, int y2) {
+  g_draw.clipped = true;
+  g_draw.clip = SDL_Rect{x1, y1, x2 > x1 ? x2 - x1 : 0, y2 > y1 ? y2 - y1 : 0};
+  if (renderer()) apply_clip();
+}
+
+void reset_clip() {
+  g_draw.clipped = false;
+  if (renderer()) apply_clip();
+}
+
+uint32_t colour(int r, int g, int b) {
+  auto c = [](int v) { return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v); };
+  return (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
+}  // namespace plat

@@ -1,0 +1,76 @@
+// The media module's own seams: sounds (sound.cpp), movies (movie.cpp) and the
+// background loader (async_load.cpp) share these. Only files under
+// src/platform include it; it names no SDL or FFmpeg type, so tests may use
+// the few inspection calls at the end.
+#pragma once
+
+#include <cstdint>
+
+namespace plat::media {
+
+// Sound handles live in their own numeric range so that one load_status()
+// call can tell sounds from images and movies (which are image handles):
+// sound slot n has the handle kSoundHandleBase + n.
+constexpr int kSoundHandleBase = 0x100000;
+constexpr int kMaxSounds = 512;        // sound slots (30 effects, theater, questions)
+constexpr int kMaxSoundBuffers = 8;    // simultaneous plays one sound may ask for
+constexpr int kMaxMovies = 8;          // movies open at once
+constexpr int kMaxAsyncImages = 64;    // pictures decoding in the background at once
+
+// The mixer's output format, fixed when audio opens: 44100 Hz, signed 16-bit,
+// stereo. Decoded music and movie sound are converted to it.
+constexpr int kMixRate = 44100;
+constexpr int kMixChannels = 2;
+constexpr int kMixFrameBytes = 4;      // bytes of one stereo 16-bit sample frame
+
+// --- clock ---
+// Milliseconds for playback positions: the game's virtual clock in scripted
+// runs (so positions follow the script), the real clock otherwise.
+int64_t clock_ms();
+
+// --- background loader (async_load.cpp) ---
+// A load job runs `run(slot)` on the loader thread. With the virtual clock the
+// job runs at once inside queue_job() instead, so scripted runs see the same
+// frames every time; the status query still reports "loading" once first.
+using JobFn = void (*)(int slot);
+void queue_job(JobFn run, int slot);
+// Blocks until the loader has finished every job queued so far for (run, slot).
+void wait_job(JobFn run, int slot);
+void stop_loader();
+
+// --- sounds (sound.cpp) ---
+bool open_audio();
+void close_audio();
+bool audio_open();                      // false: plays are silent bookkeeping
+int sound_load_status(int handle);      // -2 when not a sound handle
+int sounds_pending();
+// Decodes any audio file FFmpeg reads into the mixer format (movie.cpp).
+// *pcm is malloc'd; the caller frees it.
+bool decode_audio_file(const char* path, uint8_t** pcm, int* bytes);
+
+// --- movies (movie.cpp) ---
+int movie_load_status(int handle);      // -2 when not a movie handle
+int movies_pending();
+void movies_frame();
+void close_all_movies();
+// Mixes every playing movie's sound into the mixer's output (audio thread).
+void mix_movie_audio(uint8_t* out, int bytes);
+
+// --- asynchronous pictures (async_load.cpp) ---
+int image_load_status(int handle);      // -2 when not a background picture
+int images_pending();
+void images_frame();
+
+// --- inspection for tests ---
+// How many of a sound's play buffers are sounding now, and when buffer b
+// started (clock ms, -1 when idle).
+int sound_active_plays(int sound);
+int64_t sound_play_started_ms(int sound, int buffer);
+// The mixer volume (0..128) of what buffer b plays.
+int sound_mix_volume(int sound, int buffer);
+// The time of the movie picture now in its image (-1 none), and the movie's
+// sound gain for the mixer (0..128).
+int64_t movie_shown_ms(int movie);
+int movie_sound_gain(int movie);
+
+}  // namespace plat::media

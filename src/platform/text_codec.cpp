@@ -1,0 +1,425 @@
+// Text in and out of the game: UTF-8 and UTF-16 conversion, the user's locale
+// encoding (ANSI text), and the line-oriented text-file reader the question
+// library and the system settings file use.
+//
+// ANSI text is decoded in the encoding of the current LC_CTYPE locale. Under
+// the C or POSIX locale it is read as UTF-8, so UTF-8 question files work the
+// same everywhere. Bytes that do not decode become U+FFFD.
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes one UTF-8 sequence from p[0..n-1]. Returns the bytes consumed (at
+// least 1 when n > 0); malformed input consumes one byte and gives U+FFFD.
+int decode_utf8(const uint8_t* p, int n, char32_t* cp) {
+  uint8_t b = p[0];
+  if (b < 0x80) {
+    *cp = b;
+    return 1;
+  }
+  int extra;
+  char32_t value;
+  char32_t minimum;
+  if ((b & 0xE0) == 0xC0) {
+    extra = 1, value = b & 0x1F, minimum = 0x80;
+  } else if ((b & 0xF0) == 0xE0) {
+    extra = 2, value = b & 0x0F, minimum = 0x800;
+  } else if ((b & 0xF8) == 0xF0) {
+    extra = 3, value = b & 0x07, minimum = 0x10000;
+  } else {
+    *cp = kReplacement;
+    return 1;
+  }
+  if (n < extra + 1) {
+    *cp = kReplacement;
+    return 1;
+  }
+  for (int i = 1; i <= extra; ++i) {
+    if ((p[i] & 0xC0) != 0x80) {
+      *cp = kReplacement;
+      return 1;
+    }
+    value = (value << 6) | (p[i] & 0x3F);
+  }
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    *cp = kReplacement;
+    return 1;
+  }
+  *cp = value;
+  return extra + 1;
+}
+
+// True when ANSI text is UTF-8: the C/POSIX locale or a UTF-8 locale.
+bool locale_is_utf8() {
+  const char* name = std::setlocale(LC_CTYPE, nullptr);
+  if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
+    return true;
+  }
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// The answer of locale_is_utf8(), fixed when use_user_locale() runs or at
+// first use.
+int g_ansi_utf8 = -1;
+
+bool ansi_is_utf8() {
+  if (g_ansi_utf8 < 0) g_ansi_utf8 = locale_is_utf8() ? 1 : 0;
+  return g_ansi_utf8 == 1;
+}
+
+// Decodes one character of ANSI text. Returns the bytes consumed (at least 1).
+int decode_ansi(const uint8_t* p, int n, bool utf8, std::mbstate_t* state, char32_t* cp) {
+  if (utf8 || p[0] < 0x80) {
+    if (utf8) return decode_utf8(p, n, cp);
+    *cp = p[0];
+    return 1;
+  }
+  wchar_t wc = 0;
+  size_t r = std::mbrtowc(&wc, reinterpret_cast<const char*>(p), static_cast<size_t>(n), state);
+  if (r == static_cast<size_t>(-1) || r == static_cast<size_t>(-2)) {
+    *state = std::mbstate_t{};
+    *cp = kReplacement;
+    return 1;
+  }
+  *cp = static_cast<char32_t>(wc);
+  return r == 0 ? 1 : static_cast<int>(r);
+}
+
+// The number of leading ASCII bytes in p[0..max-1], eight at a time.
+int ascii_run(const uint8_t* p, int max) {
+  int run = 0;
+  while (run + 8 <= max) {
+    uint64_t word;
+    std::memcpy(&word, p + run, 8);
+    if (word & 0x8080808080808080ull) break;
+    run += 8;
+  }
+  while (run < max && p[run] < 0x80) ++run;
+  return run;
+}
+
+int utf16_units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
+
+void put_utf16(char32_t cp, char16_t* out) {
+  if (cp > 0xFFFF) {
+    cp -= 0x10000;
+    out[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
+    out[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  } else {
+    out[0] = static_cast<char16_t>(cp);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Text files: a small fixed table of open files, each with its own buffer.
+// ---------------------------------------------------------------------------
+
+constexpr int kMaxTextFiles = 8;
+constexpr int kTextBufferBytes = 64 * 1024;
+constexpr int kLookaheadBytes = 16;   // enough for CR LF in UTF-16 and any character
+
+struct TextFile {
+  int fd = -1;
+  bool utf16 = false;        // UTF-16 little-endian (the file began with FF FE)
+  bool ansi_utf8 = true;     // ANSI text decoded as UTF-8
+  bool drained = false;      // the descriptor has nothing more to give
+  bool continues = false;    // the last line read stopped before its end
+  std::mbstate_t state{};
+  int pos = 0;
+  int len = 0;
+  uint8_t bytes[kTextBufferBytes];
+};
+
+TextFile g_text_files[kMaxTextFiles];
+
+TextFile* text_file(int handle) {
+  if (handle < 1 || handle > kMaxTextFiles) return nullptr;
+  TextFile* f = &g_text_files[handle - 1];
+  return f->fd >= 0 ? f : nullptr;
+}
+
+// Makes at least `need` bytes available after pos, unless the file ends first.
+// Returns the bytes available.
+int fill(TextFile* f, int need) {
+  if (f->len - f->pos >= need || f->drained) return f->len - f->pos;
+  if (f->pos > 0) {
+    std::memmove(f->bytes, f->bytes + f->pos, static_cast<size_t>(f->len - f->pos));
+    f->len -= f->pos;
+    f->pos = 0;
+  }
+  while (f->len < need && !f->drained) {
+    ssize_t got = ::read(f->fd, f->bytes + f->len, static_cast<size_t>(kTextBufferBytes - f->len));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      f->drained = true;
+      break;
+    }
+    f->len += static_cast<int>(got);
+  }
+  return f->len - f->pos;
+}
+
+// Reads one line of a UTF-16 file (units > 0 guaranteed by the caller). The
+// units are scanned straight in the buffer, refilling it as needed.
+int read_utf16_line(TextFile* f, char16_t* buf, int units) {
+  int limit = units - 1;
+  int n = 0;
+  for (;;) {
+    int avail = fill(f, 4);
+    if (avail < 2) {
+      f->pos = f->len;   // an odd trailing byte is not a character
+      break;
+    }
+    const uint8_t* p = f->bytes + f->pos;
+    int count = avail / 2;
+    int i = 0;
+    bool done = false;
+    for (; i < count; ++i) {
+      int u = p[2 * i] | (p[2 * i + 1] << 8);
+      if (u == 0x0A) {
+        ++i;
+        done = true;
+        break;
+      }
+      if (u == 0x0D) {
+        if (i + 1 < count) {
+          if ((p[2 * i + 2] | (p[2 * i + 3] << 8)) == 0x0A) {
+            i += 2;
+            done = true;
+            break;
+          }
+        } else if (!f->drained) {
+          break;   // the next unit decides; refill first
+        }
+      }
+      // Full piece; never split a surrogate pair across two pieces.
+      bool pair_start = u >= 0xD800 && u <= 0xDBFF;
+      if (n == limit || (pair_start && n == limit - 1 && n > 0)) {
+        f->continues = true;
+        done = true;
+        break;
+      }
+      buf[n++] = static_cast<char16_t>(u);
+    }
+    f->pos += 2 * i;
+    if (done) break;
+  }
+  buf[n] = 0;
+  return n;
+}
+
+// Reads one line of ANSI text, decoding it character by character.
+int read_ansi_line(TextFile* f, char16_t* buf, int units) {
+  int limit = units - 1;
+  int n = 0;
+  for (;;) {
+    int avail = fill(f, kLookaheadBytes);
+    if (avail < 1) break;
+    const uint8_t* p = f->bytes + f->pos;
+    if (p[0] == '\n') {
+      f->pos += 1;
+      break;
+    }
+    if (p[0] == '\r' && avail >= 2 && p[1] == '\n') {
+      f->pos += 2;
+      break;
+    }
+    if (n == limit) {
+      f->continues = true;
+      break;
+    }
+    // A run of plain ASCII needs no decoding: copy it straight.
+    int run = 0;
+    const int room = std::min(avail, limit - n);
+    while (run < room && p[run] < 0x80 && p[run] != '\n' && p[run] != '\r') {
+      buf[n + run] = static_cast<char16_t>(p[run]);
+      ++run;
+    }
+    if (run > 0) {
+      n += run;
+      f->pos += run;
+      continue;
+    }
+    char32_t cp;
+    int used = decode_ansi(p, avail, f->ansi_utf8, &f->state, &cp);
+    if (n + utf16_units(cp) > limit) {
+      if (n > 0) {
+        f->continues = true;
+        break;
+      }
+      cp = kReplacement;   // a one-unit buffer cannot hold a surrogate pair
+    }
+    put_utf16(cp, buf + n);
+    n += utf16_units(cp);
+    f->pos += used;
+  }
+  buf[n] = 0;
+  return n;
+}
+
+}  // namespace
+
+int open_text_file(const char* path) {
+  if (path == nullptr) return -1;
+  int slot = 0;
+  while (slot < kMaxTextFiles && g_text_files[slot].fd >= 0) ++slot;
+  if (slot == kMaxTextFiles) return -1;
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  TextFile* f = &g_text_files[slot];
+  f->fd = fd;
+  f->pos = f->len = 0;
+  f->drained = false;
+  f->continues = false;
+  f->state = std::mbstate_t{};
+  f->ansi_utf8 = ansi_is_utf8();
+  int avail = fill(f, 2);
+  f->utf16 = avail >= 2 && f->bytes[0] == 0xFF && f->bytes[1] == 0xFE;
+  if (f->utf16) f->pos = 2;   // the byte-order mark is not part of line 1
+  return slot + 1;
+}
+
+bool text_file_eof(int file) {
+  TextFile* f = text_file(file);
+  if (f == nullptr) return true;
+  return fill(f, f->utf16 ? 2 : 1) < (f->utf16 ? 2 : 1);
+}
+
+int read_text_line(int file, char16_t* buf, int units) {
+  TextFile* f = text_file(file);
+  if (f == nullptr || buf == nullptr || units < 1) return -1;
+  f->continues = false;
+  if (text_file_eof(file)) {
+    buf[0] = 0;
+    return -1;
+  }
+  return f->utf16 ? read_utf16_line(f, buf, units) : read_ansi_line(f, buf, units);
+}
+
+bool text_line_continues(int file) {
+  TextFile* f = text_file(file);
+  return f != nullptr && f->continues;
+}
+
+void close_text_file(int file) {
+  TextFile* f = text_file(file);
+  if (f == nullptr) return;
+  ::close(f->fd);
+  f->fd = -1;
+}
+
+// ---------------------------------------------------------------------------
+// Conversions
+// ---------------------------------------------------------------------------
+
+int utf8_to_utf16(const char* in, char16_t* out, int out_units) {
+  if (out == nullptr || out_units < 1) return 0;
+  int n = 0;
+  if (in != nullptr) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
+    int left = static_cast<int>(std::strlen(in));
+    while (left > 0) {
+      char32_t cp;
+      int used = decode_utf8(p, left, &cp);
+      if (n + utf16_units(cp) > out_units - 1) break;
+      put_utf16(cp, out + n);
+      n += utf16_units(cp);
+      p += used;
+      left -= used;
+    }
+  }
+  out[n] = 0;
+  return n;
+}
+
+int utf16_to_utf8(const char16_t* in, char* out, int out_bytes) {
+  if (out == nullptr || out_bytes < 1) return 0;
+  int n = 0;
+  for (int i = 0; in != nullptr && in[i] != 0; ++i) {
+    char32_t cp = in[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = kReplacement;
+    }
+    char bytes[4];
+    int len;
+    if (cp < 0x80) {
+      bytes[0] = static_cast<char>(cp), len = 1;
+    } else if (cp < 0x800) {
+      bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+      bytes[1] = static_cast<char>(0x80 | (cp & 0x3F)), len = 2;
+    } else if (cp < 0x10000) {
+      bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+      bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      bytes[2] = static_cast<char>(0x80 | (cp & 0x3F)), len = 3;
+    } else {
+      bytes[0] = static_cast<char>(0xF0 | (cp >> 18));
+      bytes[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      bytes[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      bytes[3] = static_cast<char>(0x80 | (cp & 0x3F)), len = 4;
+    }
+    if (n + len > out_bytes - 1) break;
+    std::memcpy(out + n, bytes, static_cast<size_t>(len));
+    n += len;
+  }
+  out[n] = 0;
+  return n;
+}
+
+int ansi_to_utf16(const char* in, int in_bytes, char16_t* out, int out_units) {
+  if (out == nullptr || out_units < 1) return 0;
+  bool utf8 = ansi_is_utf8();
+  std::mbstate_t state{};
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
+  int left = in == nullptr ? 0 : in_bytes;
+  int n = 0;
+  while (left > 0) {
+    int run = ascii_run(p, left < out_units - 1 - n ? left : out_units - 1 - n);
+    if (run > 0) {   // plain ASCII needs no decoding
+      for (int i = 0; i < run; ++i) out[n + i] = p[i];
+      n += run;
+      p += run;
+      left -= run;
+      continue;
+    }
+    char32_t cp;
+    int used = decode_ansi(p, left, utf8, &state, &cp);
+    if (n + utf16_units(cp) > out_units - 1) break;
+    put_utf16(cp, out + n);
+    n += utf16_units(cp);
+    p += used;
+    left -= used;
+  }
+  out[n] = 0;
+  return n;
+}
+
+void use_user_locale() {
+  // Only the character type: numbers keep their C formatting everywhere.
+  std::setlocale(LC_CTYPE, "");
+  g_ansi_utf8 = locale_is_utf8() ? 1 : 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,216 @@
+// Review list editing, the question-state buttons and the past-question
+// history with its viewer.
+#include "quiz/review_list.h"
+
+#include "platform/platform.h"
+#include "quiz/quiz_text.h"
+
+namespace zev2 {
+namespace {
+
+constexpr int kButtonImage = 25;        // 0 weak marker, 1 delete, 2 register
+constexpr int kButtonX = 104, kButtonY = 4, kButtonSize = 50;
+constexpr int kMediaBuffers = 3;
+
+int clamp_count(int count) { return count < 0 ? 0 : (count > kReviewEntries ? kReviewEntries : count); }
+
+bool same_first_two(const char16_t* a, const char16_t* b) {
+  for (int k = 0; k < 2; ++k) {
+    if (a[k] != b[k]) return false;
+    if (a[k] == 0) return true;
+  }
+  return true;
+}
+
+void copy_entry(const ReviewList& list, int to, int from) {
+  put_text(list.question[to], kAnswerUnits, list.question[from]);
+  put_text(list.answer[to], kAnswerUnits, list.answer[from]);
+}
+
+void set_up_buttons(QuizState& quiz, QuizContext& ctx) {
+  ReviewButtons& b = quiz.buttons;
+  if (b.ready || ctx.ui == nullptr) return;
+  b.ready = 1;
+  const UiContext& ui = *ctx.ui;
+  setup_press_button(b.register_button, kButtonX, kButtonY, kButtonSize, kButtonSize,
+                     quiz_image(ctx, kButtonImage, 2), nullptr, PressStyle::kBounce, ui);
+  setup_press_button(b.delete_button, kButtonX, kButtonY, kButtonSize, kButtonSize,
+                     quiz_image(ctx, kButtonImage, 1), nullptr, PressStyle::kBounce, ui);
+  setup_label_plate(b.weak_marker, kButtonX, kButtonY, kButtonSize, kButtonSize,
+                    quiz_image(ctx, kButtonImage, 0), u"", ui);
+  setup_label_plate(b.delete_hint, 154, 4, 100, 50, 0, u"<…削除      ", ui);
+  setup_press_button(b.past_register_button, 367, ctx.top + 10, 100, 50, quiz_image(ctx, 19, 6),
+                     u"復習登録", PressStyle::kBounce, ui);
+  setup_press_button(b.clear_button, 515, ctx.top + 10, 100, 50, quiz_image(ctx, 19, 6), u"",
+                     PressStyle::kBounce, ui);
+  setup_label_plate(b.clear_label, 478, ctx.top + 10, 36, 50, 0, u"全消去→", ui);
+}
+
+void register_current(QuizState& quiz, QuizContext& ctx) {
+  const CurrentQuestion& q = quiz.question;
+  register_for_review(ctx.review, q.answer, q.line1, q.line2);
+}
+
+}  // namespace
+
+void register_for_review(const ReviewList& list, const char16_t* answer, const char16_t* line1,
+                         const char16_t* line2) {
+  if (list.count == nullptr || same_text(answer, u"N/A")) return;
+  for (int i = 0; i < kReviewEntries; ++i) {
+    if (same_text(list.answer[i], answer) && same_first_two(list.question[i], line1)) return;
+  }
+  int count = clamp_count(*list.count);
+  if (count < kReviewEntries) count += 1;
+  *list.count = count;
+  for (int i = count - 1; i >= 1; --i) copy_entry(list, i, i - 1);
+  char16_t* question = list.question[0];
+  put_text(question, kAnswerUnits, line1);
+  if (media_kind(line1) != kPlainText || media_kind(line2) != kPlainText) {
+    append_text(question, kAnswerUnits, line2);
+  } else if (line2[0] != 0) {
+    append_text(question, kAnswerUnits, u"/");
+    append_text(question, kAnswerUnits, line2);
+  }
+  put_text(list.answer[0], kAnswerUnits, answer);
+}
+
+void remove_current_review_entry(QuizState& quiz, QuizContext& ctx) {
+  const ReviewList& list = ctx.review;
+  if (list.count == nullptr) return;
+  const int count = clamp_count(*list.count);
+  const int index = quiz.question.review_index;
+  if (count < 1 || index < 0 || index >= count) return;
+  for (int i = index; i <= count - 2; ++i) copy_entry(list, i, i + 1);
+  list.question[count - 1][0] = 0;
+  list.answer[count - 1][0] = 0;
+  *list.count = count - 1;
+}
+
+void clear_review_list(const ReviewList& list) {
+  if (list.count == nullptr) return;
+  *list.count = 0;
+  for (int i = 0; i < kReviewSlots; ++i) {
+    for (int u = 0; u < kAnswerUnits; ++u) {
+      list.question[i][u] = 0;
+      list.answer[i][u] = 0;
+    }
+  }
+}
+
+void push_into_history(QuizState& quiz) {
+  PastHistory& h = quiz.history;
+  if (!h.filled) {
+    h.filled = 1;
+    for (int r = 0; r < kHistoryRecords; ++r) {
+      put_text(h.line1[r], kAnswerUnits, u"N/A");
+      put_text(h.answer[r], kAnswerUnits, u"N/A");
+    }
+  }
+  for (int r = kHistoryRecords - 1; r >= 1; --r) {
+    put_text(h.line1[r], kAnswerUnits, h.line1[r - 1]);
+    put_text(h.line2[r], kAnswerUnits, h.line2[r - 1]);
+    put_text(h.answer[r], kAnswerUnits, h.answer[r - 1]);
+  }
+  const CurrentQuestion& q = quiz.question;
+  put_text(h.line1[0], kAnswerUnits, q.line1);
+  put_text(h.line2[0], kAnswerUnits, q.line2);
+  put_text(h.answer[0], kAnswerUnits, q.answer);
+}
+
+void run_question_buttons(QuizState& quiz, QuizContext& ctx) {
+  set_up_buttons(quiz, ctx);
+  ReviewButtons& b = quiz.buttons;
+  const CurrentQuestion& q = quiz.question;
+  if (q.is_reask) {
+    if (b.ready) draw_label_plate(b.weak_marker);
+    return;
+  }
+  if (q.is_review) {
+    const int pressed = b.ready ? run_press_button(b.delete_button, ctx.pointer, *ctx.ui) : 0;
+    if (pressed && !b.removed_this_question) {
+      remove_current_review_entry(quiz, ctx);
+      b.removed_this_question = 1;
+    }
+    if (b.ready && !b.removed_this_question) draw_label_plate(b.delete_hint);
+    return;
+  }
+  if (b.ready && run_press_button(b.register_button, ctx.pointer, *ctx.ui)) {
+    register_current(quiz, ctx);
+  }
+}
+
+// A press that began while answering still completes (and registers the same
+// question); no new press starts.
+void draw_question_buttons_idle(QuizState& quiz, QuizContext& ctx) {
+  set_up_buttons(quiz, ctx);
+  if (!quiz.buttons.ready) return;
+  const PointerInput no_click{0, ctx.pointer.x, ctx.pointer.y};
+  if (run_press_button(quiz.buttons.register_button, no_click, *ctx.ui) &&
+      quiz.media_load_pending == 0) {
+    register_current(quiz, ctx);
+  }
+}
+
+void past_question_viewer(QuizState& quiz, QuizContext& ctx, int selection) {
+  PastViewer& v = quiz.viewer;
+  const PastHistory& h = quiz.history;
+  if (selection >= 1 && selection < kHistoryRecords) {
+    v.selection = selection;
+    const int k = selection - 1;
+    char16_t joined[kPathJoinUnits];
+    put_text(joined, kPathJoinUnits, h.line1[k]);
+    append_text(joined, kPathJoinUnits, h.line2[k]);
+    v.media_kind = media_kind(joined);
+    char path[kPathJoinUnits * 3];
+    media_path(ctx.library != nullptr ? ctx.library->root : u"", joined, path, sizeof path);
+    if (v.media_kind == kPngPicture || v.media_kind == kJpegPicture) {
+      plat::delete_image(v.picture);
+      v.picture = plat::load_image(path);
+      v.transparent = v.media_kind == kPngPicture ? 1 : 0;
+    } else if (v.media_kind == kWavSound) {
+      plat::delete_sound(v.sound);
+      v.sound = plat::load_sound(path, kMediaBuffers);
+      const int volume = static_cast<int>(ctx.effect_volume * 1.3);
+      plat::set_sound_volume(v.sound, volume < 255 ? volume : 255);
+      plat::play_sound(v.sound, plat::kPlayBackground, true);
+    }
+  }
+  const int k = (v.selection >= 1 && v.selection < kHistoryRecords ? v.selection : 1) - 1;
+  const int top = ctx.top;
+  const bool picture = (v.media_kind == kPngPicture || v.media_kind == kJpegPicture) && v.picture > 0;
+  const bool sound = v.media_kind == kWavSound && v.sound > 0;
+  plat::draw_text(94, top + 100, u"Q:", ctx.light_grey, ctx.past_font);
+  if (picture) {
+    plat::draw_stretched(122, top + 100, 628, top + 365, v.picture, v.transparent != 0);
+  } else if (sound) {
+    plat::draw_text(122, top + 100, u"～音声問題～", ctx.light_grey, ctx.past_font);
+  } else {
+    plat::draw_text(122, top + 100, h.line1[k], ctx.light_grey, ctx.past_font);
+    plat::draw_text(122, top + 130, h.line2[k], ctx.light_grey, ctx.past_font);
+  }
+  plat::draw_text(74, top + 66, u"A:", ctx.light_grey, ctx.past_font);
+  plat::draw_text(102, top + 66, h.answer[k], ctx.light_grey, ctx.past_font);
+}
+
+int run_past_register_button(QuizState& quiz, QuizContext& ctx) {
+  set_up_buttons(quiz, ctx);
+  if (!quiz.buttons.ready || ctx.review.count == nullptr) return 0;
+  if (!run_press_button(quiz.buttons.past_register_button, ctx.pointer, *ctx.ui)) return 0;
+  const int k = quiz.viewer.selection - 1;
+  if (k < 0 || k >= kHistoryRecords) return 0;
+  register_for_review(ctx.review, quiz.history.answer[k], quiz.history.line1[k],
+                      quiz.history.line2[k]);
+  return 1;
+}
+
+int run_clear_review_button(QuizState& quiz, QuizContext& ctx) {
+  set_up_buttons(quiz, ctx);
+  if (!quiz.buttons.ready || ctx.review.count == nullptr) return 0;
+  draw_label_plate(quiz.buttons.clear_label);
+  quiz.buttons.clear_button.number = ctx.review.count;
+  if (!run_press_button(quiz.buttons.clear_button, ctx.pointer, *ctx.ui)) return 0;
+  clear_review_list(ctx.review);
+  return 1;
+}
+
+}  // namespace zev2

@@ -1,0 +1,86 @@
+// zev2-check on one fixture folder: the whole output, word for word.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "content/fixture.h"
+
+namespace {
+
+using zev2::test::TempFolder;
+
+std::string run_check(const std::string& args, const std::string& out_path, int* status) {
+  const char* bin = std::getenv("ZEV2_BIN_DIR");
+  std::string command = std::string(bin != nullptr ? bin : ".") + "/zev2-check " + args + " > " + out_path;
+  *status = std::system(command.c_str());
+  std::ifstream in(out_path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ContentCheck, ReportsWhatTheGameLoads) {
+  TempFolder dir;
+  dir.ansi("questions/a.txt", {"Q1", "A1", "Q2", "A2", std::string(300, 'x'), "A3"});
+  dir.bytes("questions/b.txt", "");
+  dir.ansi("questions/c.txt", {"q", "a"});
+  dir.bytes("questions/pics/cat.png", "");
+  dir.bytes("questions/pics/DOG.JPG", "");
+  dir.bytes("questions/notes/readme.md", "");
+  dir.ansi("system/plox_sys/sys.txt", {"title", "My Quiz", "suffix", "b", "colour", "20", "40", "300", "mode", "1"});
+  dir.bytes("system/save_zev2.dat", std::string(100, '\0'));
+  dir.bytes("bgm/Jazz-live.lnk", "/nonexistent/music\n");
+  dir.folder("img");
+  int status = 0;
+  std::string out = run_check("--fake-widths " + dir.str("game"), dir.str("missing.out"), &status);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+
+  out = run_check("--fake-widths " + dir.str(), dir.str("out.txt"), &status);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  std::string expected = "zev2-check: " + dir.str() + "\n" + R"(Label widths: the list font is not available here; 10 px per ASCII character and 20 px per other character stand in for it
+
+Question root: questions
+
+Text files:
+  a.txt: ANSI, 3 items, label "a", category 1
+    line 5 is longer than a text entry holds (249 characters, or 269 bytes in ANSI): its pieces count as lines
+  b.txt: no complete question/answer pair (the file is empty): later text files are not loaded
+
+Media folders:
+  notes: skipped: no .jpg, .png or .wav files
+  pics: 2 items (1 jpg, 1 png, 0 wav), category 2
+    DOG.JPG: the extension is not in lower case: the answer keeps it and the question shows the name as text
+
+Categories: 2
+  1: "a", 3 items
+  2: "pics", 2 items
+
+System settings (system/plox_sys/sys.txt):
+  window title: My Quiz
+  version label: v1.41b
+  background 0: 20, 40, 130
+  theater start mode: 1
+
+Save file (system/save_zev2.dat): 100 bytes, money 0 yen
+  short: fewer than 281400 bytes, the missing tail reads as 0
+  foreign: 9 values out of range:
+    button_assignment[1] = 0 is outside 1..12
+    button_assignment[2] = 0 is outside 1..12
+    button_assignment[3] = 0 is outside 1..12
+    button_assignment[4] = 0 is outside 1..12
+    button_assignment[5] = 0 is outside 1..12
+    button_assignment[6] = 0 is outside 1..12
+    pad_size = 0 is outside 50..200
+    pad_diagonal_percent = 0 is outside 10..95
+    pad_dead_zone_percent = 0 is outside 5..90
+
+Theater shortcuts:
+  bgm/Jazz-live.lnk: does not lead to a folder
+)";
+  EXPECT_EQ(out, expected);
+}
+
+}  // namespace

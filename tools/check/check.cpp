@@ -1,0 +1,273 @@
+// zev2-check [--fake-widths] [DIR]: tells in plain words what the game will
+// load from its working folder DIR (default: the current folder) and why
+// something is not loaded. It runs the game's own loaders and prints what
+// they report: the question root, each text file and media folder, the
+// system settings file, the save file, and the theater's shortcuts.
+//
+// Exit status: 0 when the folder could be read, 2 when it does not exist.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/question_library.h"
+#include "content/save_file.h"
+#include "content/settings_file.h"
+#include "platform/platform.h"
+
+namespace {
+
+using namespace zev2;
+
+std::string utf8(const char16_t* text) {
+  char out[4096];
+  plat::utf16_to_utf8(text, out, sizeof out);
+  return out;
+}
+
+// 10 px per ASCII character, 20 px per other one: stands in for the list font.
+int fake_width(const char16_t* text, int chars, void*) {
+  int width = 0;
+  for (int i = 0; i < chars && text[i] != 0; ++i) width += text[i] < 0x80 ? 10 : 20;
+  return width;
+}
+
+struct Checker {
+  std::string base;                  // DIR as given, "" for the current folder
+  std::vector<std::string> pending;  // notes printed after the line of their file or folder
+  bool text_header = false;
+  bool media_header = false;
+
+  // A path the game sees relative to its working folder.
+  std::string relative(const std::string& path) const {
+    if (!base.empty() && path.compare(0, base.size() + 1, base + "/") == 0) return path.substr(base.size() + 1);
+    return path;
+  }
+  std::string in_base(const char* path) const { return base.empty() ? path : base + "/" + path; }
+
+  void flush() {
+    for (const auto& line : pending) std::printf("%s\n", line.c_str());
+    pending.clear();
+  }
+  void text_section() {
+    if (!text_header) std::printf("\nText files:\n");
+    text_header = true;
+  }
+  void media_section() {
+    if (!text_header) std::printf("\nText files: none\n");
+    text_header = true;
+    if (!media_header) std::printf("\nMedia folders:\n");
+    media_header = true;
+  }
+};
+
+const char* stop_reason(StopReason reason) {
+  switch (reason) {
+    case StopReason::kCannotOpen: return "cannot be opened";
+    case StopReason::kEmpty: return "no complete question/answer pair (the file is empty)";
+    case StopReason::kNoPair: return "no complete question/answer pair";
+    case StopReason::kCategoriesFull: return "25 categories are loaded already";
+    case StopReason::kNoMediaFiles: return "no .jpg, .png or .wav files";
+    case StopReason::kNone: break;
+  }
+  return "";
+}
+
+void report_library(const LibraryEvent& event, void* user) {
+  auto& check = *static_cast<Checker*>(user);
+  std::string name = utf8(event.name);
+  char line[8192];
+  switch (event.note) {
+    case LibraryNote::kRoot:
+      std::printf("Question root: %s", check.relative(utf8(event.text)).c_str());
+      if (event.shortcut[0] != 0) std::printf(" (redirected by the shortcut questions/%s)", utf8(event.shortcut).c_str());
+      std::printf("\n");
+      break;
+    case LibraryNote::kShortcutBroken:
+      std::printf("Shortcut questions/%s does not lead to a folder: the question root stays \"questions\"\n",
+                  utf8(event.shortcut).c_str());
+      break;
+    case LibraryNote::kTooManyTextFiles:
+      check.text_section();
+      std::printf("  %d text files found: only the first 100 are listed\n", event.items);
+      break;
+    case LibraryNote::kTextCategory:
+      check.text_section();
+      std::printf("  %s: %s, %d item%s, label \"%s\", category %d\n", name.c_str(),
+                  event.utf16 ? "UTF-16" : "ANSI", event.items, event.items == 1 ? "" : "s",
+                  utf8(event.text).c_str(), event.category);
+      check.flush();
+      break;
+    case LibraryNote::kTextStop:
+      check.text_section();
+      std::printf("  %s: %s: later text files are not loaded\n", name.c_str(), stop_reason(event.reason));
+      check.flush();
+      break;
+    case LibraryNote::kLongLine:
+      std::snprintf(line, sizeof line,
+                    "    line %d is longer than a text entry holds (249 characters, or 269 bytes in ANSI): "
+                    "its pieces count as lines",
+                    event.line);
+      check.pending.push_back(line);
+      break;
+    case LibraryNote::kMediaCategory:
+      check.media_section();
+      std::printf("  %s: %d item%s (%d jpg, %d png, %d wav), category %d\n", name.c_str(), event.items,
+                  event.items == 1 ? "" : "s", event.counts[0], event.counts[1], event.counts[2], event.category);
+      check.flush();
+      break;
+    case LibraryNote::kMediaSkipped:
+      check.media_section();
+      std::printf("  %s: skipped: %s\n", name.c_str(), stop_reason(event.reason));
+      check.flush();
+      break;
+    case LibraryNote::kExtensionCase:
+      std::snprintf(line, sizeof line,
+                    "    %s: the extension is not in lower case: the answer keeps it and the question shows "
+                    "the name as text",
+                    utf8(event.text).c_str());
+      check.pending.push_back(line);
+      break;
+    case LibraryNote::kFrontCut:
+      std::snprintf(line, sizeof line, "    %s: folder and file name are too long together: the path is cut",
+                    utf8(event.text).c_str());
+      check.pending.push_back(line);
+      break;
+    case LibraryNote::kTooManyFolders:
+      check.media_section();
+      std::printf("  %d folders found: only the first 30 are looked at\n", event.items);
+      break;
+  }
+}
+
+void check_settings(const Checker& check) {
+  std::string path = check.in_base(kSystemSettingsPath);
+  SystemSettings settings;
+  std::printf("\nSystem settings (%s):", kSystemSettingsPath);
+  if (!read_system_settings(settings, path.c_str())) {
+    std::printf(" not found: the defaults hold\n");
+  } else {
+    std::printf("\n");
+  }
+  std::printf("  window title: %s\n", utf8(settings.window_title).c_str());
+  std::printf("  version label: v1.41%s\n", utf8(settings.version_suffix).c_str());
+  std::printf("  background 0: %d, %d, %d\n", settings.background0_red, settings.background0_green,
+              settings.background0_blue);
+  std::printf("  theater start mode: %d\n", settings.theater_start_mode);
+}
+
+void print_out_of_range(const char* name, int index, int value, int min, int max, void*) {
+  char field[128];
+  if (index < 0) {
+    std::snprintf(field, sizeof field, "%s", name);
+  } else {
+    std::snprintf(field, sizeof field, "%s[%d]", name, index);
+  }
+  std::printf("    %s = %d is outside %d..%d\n", field, value, min, max);
+}
+
+void check_save(const Checker& check) {
+  auto save = std::make_unique<SaveFile>();
+  set_save_defaults(*save, 540);
+  SaveLoad load = load_save_file(*save, check.in_base(kSaveFilePath).c_str());
+  std::printf("\nSave file (%s):", kSaveFilePath);
+  if (!load.found) {
+    std::printf(" not found: a new game starts with the defaults (money %d yen)\n", save->money);
+    return;
+  }
+  std::printf(" %lld bytes, money %d yen\n", static_cast<long long>(load.size), save->money);
+  if (load.short_file) {
+    std::printf("  short: fewer than %d bytes, the missing tail reads as 0\n", kSaveFileBytes);
+  }
+  if (load.size > kSaveFileBytes) std::printf("  foreign: longer than %d bytes, the rest is ignored\n", kSaveFileBytes);
+  int odd = find_out_of_range(*save, nullptr, nullptr);
+  if (odd > 0) {
+    std::printf("  foreign: %d value%s out of range:\n", odd, odd == 1 ? "" : "s");
+    find_out_of_range(*save, print_out_of_range, nullptr);
+  }
+}
+
+struct Shortcuts {
+  const Checker* check;
+  const char* root;
+  int count;
+};
+
+bool print_shortcut(const char* name, bool, void* user) {
+  auto& list = *static_cast<Shortcuts*>(user);
+  std::string path = list.check->in_base(list.root) + "/" + name;
+  char target[1024];
+  if (plat::resolve_shortcut(path.c_str(), target, sizeof target)) {
+    std::printf("  %s/%s -> %s\n", list.root, name, list.check->relative(target).c_str());
+  } else {
+    std::printf("  %s/%s: does not lead to a folder\n", list.root, name);
+  }
+  ++list.count;
+  return true;
+}
+
+void check_theater_shortcuts(const Checker& check) {
+  std::printf("\nTheater shortcuts:\n");
+  int total = 0;
+  for (const char* root : {"bgm", "img"}) {
+    Shortcuts list{&check, root, 0};
+    plat::list_directory(check.in_base(root).c_str(), "lnk", false, print_shortcut, &list);
+    total += list.count;
+  }
+  if (total == 0) std::printf("  none\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool fake_widths = false;
+  const char* dir = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--fake-widths") == 0) {
+      fake_widths = true;
+    } else if (argv[i][0] == '-' && argv[i][1] != 0) {
+      std::fprintf(stderr, "usage: zev2-check [--fake-widths] [DIR]\n");
+      return 1;
+    } else {
+      dir = argv[i];
+    }
+  }
+  Checker check;
+  if (dir != nullptr && std::strcmp(dir, ".") != 0) {
+    check.base = dir;
+    while (check.base.size() > 1 && check.base.back() == '/') check.base.pop_back();
+  }
+  if (!plat::is_folder(dir != nullptr ? dir : ".")) {
+    std::fprintf(stderr, "zev2-check: %s is not a folder\n", dir != nullptr ? dir : ".");
+    return 2;
+  }
+  plat::use_user_locale();
+
+  int font = fake_widths ? -1 : plat::make_font(u"メイリオ", 20, 7, plat::kFontAntialiasedEdge);
+  TextMeasure measure{fake_width, nullptr};
+  if (font >= 0) measure = TextMeasure{measure_in_font, &font};
+  std::printf("zev2-check: %s\n", dir != nullptr ? dir : ".");
+  std::printf("Label widths: %s\n\n", font >= 0 ? "measured in the list font"
+                                               : "the list font is not available here; 10 px per ASCII "
+                                                 "character and 20 px per other character stand in for it");
+
+  auto lib = std::make_unique<QuestionLibrary>();
+  int count = load_question_library(*lib, check.base.c_str(), measure, LibraryReport{report_library, &check});
+  if (!check.media_header) {
+    check.media_section();
+    std::printf("  none\n");
+  }
+  std::printf("\nCategories: %d\n", count);
+  for (int n = 1; n <= count; ++n) {
+    std::printf("  %d: \"%s\", %d item%s\n", n, utf8(category_label(*lib, n)).c_str(), category_items(*lib, n),
+                category_items(*lib, n) == 1 ? "" : "s");
+  }
+  if (count == 0) std::printf("  none: every question is an arithmetic drill\n");
+
+  check_settings(check);
+  check_save(check);
+  check_theater_shortcuts(check);
+  if (font >= 0) plat::delete_font(font);
+  return 0;
+}
