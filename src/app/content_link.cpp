@@ -6,10 +6,31 @@
 namespace zev2 {
 
 void read_system_settings(Game& game) {}
-void set_save_defaults(Game& game) {}
-void load_save_file(Game& game) {}
+
+void set_save_defaults(Game& game) { set_save_defaults(game.content.save, game.screen.h); }
+
+void load_save_file(Game& game) {
+  ContentLink& content = game.content;
+  load_save_file(content.save, kSaveFilePath);
+  content.arithmetic_share = arithmetic_share(content.save);
+}
+
 void scan_media_library(Game& game) {}
-void load_question_library(Game& game) {}
+
+// Category labels are measured in the platform's default font: the game's own
+// fonts are made later, in the loop's prologue.
+void load_question_library(Game& game) {
+  ContentLink& content = game.content;
+  if (!content.library) content.library = std::make_unique<QuestionLibrary>();
+  QuestionLibrary& library = *content.library;
+  static int default_font = -1;
+  load_question_library(library, "", TextMeasure{measure_in_font, &default_font});
+  content.question_count = 0;
+  for (int n = 1; n <= library.category_count && n <= kMaxCategories; ++n) {
+    content.question_count += library.item_count[n];
+  }
+}
+
 void write_save_file(Game& game) {}
 void write_theater_state_file(Game& game) {}
 

@@ -5,6 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "content/question_library.h"
+#include "content/save_file.h"
 
 namespace zev2 {
 
@@ -25,6 +29,10 @@ struct ContentLink {
   int money = 500;              // yen
   int arithmetic_share = 0;     // 0..10 tenths of the questions
   int question_count = 0;       // items in the question library
+  // The save record itself, and the question library (about 27 MB, made once
+  // at start-up).
+  SaveFile save{};
+  std::unique_ptr<QuestionLibrary> library;
 };
 
 // Start-up, in this order.

@@ -7,6 +7,7 @@
 
 #include "app/content_link.h"
 #include "app/fade.h"
+#include "app/quiz_link.h"
 #include "app/screen.h"
 #include "app/touch_library.h"
 #include "assets/image_registry.h"
@@ -105,6 +106,7 @@ struct Game {
   SoundRegistry sounds;
   TouchLibrary touch;
   ContentLink content;
+  QuizLink quiz;               // the question flow of sessions and practice
   uint8_t keys[256] = {};      // the key table read at the start of the frame
   InputState input;
   PointerInput pointer;        // this frame's pointer and click, as widgets test them

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/later_steps.h"
 #include "app/pacing.h"
+#include "app/quiz_link.h"
 #include "app/screen_states.h"
 #include "app/spine_widgets.h"
 #include "input/input_poll.h"
@@ -159,6 +160,7 @@ void run_prologue(Game& game) {
   set_up_screens(game);
   game.app.screen_state = state::kTitle;
   if (game.content.question_count == 0) game.content.arithmetic_share = 10;
+  set_up_quiz(game);
   set_effect_volume(game.sounds, game.content.effect_volume_level);
 }
 
@@ -277,6 +279,7 @@ int run_main_loop(Game& game) {
     }
   }
   destroy_widgets(game);
+  release_quiz(game);
   release_spine_widgets(game);
   return 0;
 }

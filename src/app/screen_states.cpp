@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/later_steps.h"
 #include "app/quit_dialog.h"
+#include "app/quiz_link.h"
 #include "app/title_screen.h"
 #include "platform/platform.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 bool in_session_states(int s) { return s >= state::kNextQuestion && s <= state::kSessionResult; }
 bool in_practice_states(int s) { return s >= state::kPracticeNext && s <= state::kPracticeLast; }
+bool question_states(int s) { return (s >= state::kNextQuestion && s < state::kSessionResult) || in_practice_states(s); }
 bool menu_state(int s) { return (s >= 1 && s <= 9) || s == state::kQuitDialog; }
 
 // The common sea layers, then the menu overlay raised on menus and the result.
@@ -96,7 +98,13 @@ void run_screen_state(Game& game) {
     case state::kPause: run_pause_screen(game); break;
     case state::kResume: app.screen_state = app.resume_state; break;
     case state::kQuitDialog: run_quit_dialog(game); break;
-    default: run_stand_in_page(game); break;
+    default:
+      if (question_states(s)) {
+        run_question_screen(game);
+      } else {
+        run_stand_in_page(game);
+      }
+      break;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/game.h"
+#include "quiz/quiz_dump.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -86,6 +87,39 @@ void write_sounds_started(JsonWriter& json, const SoundRegistry& sounds) {
   json.out += ']';
 }
 
+// Each loaded category: its label and item count.
+void write_categories(JsonWriter& json, const QuestionLibrary* library) {
+  json.key("categories");
+  json.out += '[';
+  const int count = library != nullptr ? library->category_count : 0;
+  for (int n = 1; n <= count && n <= kMaxCategories; ++n) {
+    if (n > 1) json.out += ',';
+    json.out += '{';
+    json.first = true;
+    json.text16("label", category_label(*library, n));
+    json.number("items", category_items(*library, n));
+    json.out += '}';
+  }
+  json.out += ']';
+  json.first = false;
+}
+
+// The quiz's own members, then the spine's view of the shared flags.
+void write_quiz(JsonWriter& json, const Game& game) {
+  static char text[1 << 20];   // every history record at its longest fits
+  const int used = write_quiz_dump(game.quiz.state, game.quiz.ctx, text, sizeof text);
+  if (used > 0) {
+    json.out += ',';
+    json.out.append(text, used);
+  }
+  json.number("media_loaded_kind", game.app.media_loaded_kind);
+  json.number("session_flag", game.app.session_flag);
+  json.number("in_session", game.app.in_session);
+  json.number("practice_flag", game.app.practice_flag);
+  json.number("asked_count", game.app.asked_count);
+  json.number("correct_count", game.app.correct_count);
+}
+
 int loaded_sound_count(const SoundRegistry& sounds) {
   int count = 0;
   for (int id = 1; id <= kSoundCount; ++id) count += sounds.handles[id] > 0 ? 1 : 0;
@@ -115,8 +149,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("effect_volume", game.sounds.effect_volume);
   json.number("money", game.content.money);
   write_settings(json, game.content);
-  json.key("categories");
-  json.out += "[]";
+  write_categories(json, game.content.library.get());
   json.open("tally");
   json.number("questions", app.tally.questions);
   json.number("correct", app.tally.correct);
@@ -130,6 +163,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("pointer_x", game.input.pointer_x);
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);
+  write_quiz(json, game);
   json.out += '}';
   return json.out;
 }

@@ -3,6 +3,7 @@
 #include "app/title_screen.h"
 
 #include "app/game.h"
+#include "app/quiz_link.h"
 #include "app/screen_states.h"
 
 namespace zev2 {
@@ -17,17 +18,12 @@ void run_title_screen(Game& game) {
   // Answer action 1 is a click in the middle of the start button.
   PointerInput start_pointer = game.pointer;
   if (game.input.actions[kActionAnswer1]) start_pointer = {1, kScreenWidth / 2, game.screen.h / 2};
-  if (run_press_button(w.start, start_pointer, game.ui)) {
-    reset_session_values(app);
-    app.session_flag = 1;
-    app.screen_state = state::kNextQuestion;
-  }
+  if (run_press_button(w.start, start_pointer, game.ui)) start_session(game);
   if (run_press_button(w.fish_book, game.pointer, game.ui)) app.screen_state = state::kFishBook;
   if (run_press_button(w.shop, game.pointer, game.ui)) app.screen_state = state::kShop;
   if (run_press_button(w.rankings, game.pointer, game.ui)) app.screen_state = state::kRankings;
   if (app.in_session == 0 && run_press_button(w.practice, game.pointer, game.ui)) {
-    reset_session_values(app);
-    app.screen_state = state::kPracticeNext;
+    start_practice(game);
   }
 }
 

@@ -1,0 +1,142 @@
+// Wiring the quiz engine into the game: its services, the question screens of
+// the state machine, and the values it shares with the spine (the media load
+// flags, the session counters the running tally reads).
+#include "app/quiz_link.h"
+
+#include "app/game.h"
+#include "app/screen_states.h"
+#include "quiz/judgement.h"
+#include "quiz/presentation.h"
+#include "quiz/scheduling.h"
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+int registry_image(void* user, int id, int variant) {
+  return image(*static_cast<const ImageRegistry*>(user), id, variant);
+}
+
+void registry_sound(void* user, int id) { request_sound(*static_cast<SoundRegistry*>(user), id); }
+
+bool session_states(int s) { return s >= kSessionBase && s <= kSessionBase + kStepMediaWait; }
+
+// What changes from frame to frame: this frame's pointer and click, the
+// settings the option pages may have changed, the effect volume.
+void refresh_quiz_context(Game& game) {
+  QuizLink& quiz = game.quiz;
+  read_quiz_settings(game.content.save, quiz.settings);
+  quiz.ctx.pointer = game.pointer;
+  quiz.ctx.effect_volume = game.sounds.effect_volume;
+}
+
+// The media load flags live in AppState, shared with the theater; the quiz
+// takes them before its state runs and hands them back after it.
+void take_media_flags(Game& game) { game.quiz.state.media_load_pending = game.app.media_load_pending; }
+
+void hand_back_media_flags(Game& game) {
+  game.app.media_load_pending = game.quiz.state.media_load_pending;
+  game.app.media_loaded_kind = game.quiz.state.question.media_loaded_kind;
+}
+
+// The running tally counts answers through these two.
+void publish_session_counters(Game& game) {
+  game.app.asked_count = game.quiz.state.counters.asked;
+  game.app.correct_count = game.quiz.state.counters.correct;
+}
+
+bool media_idle(const AppState& app) {
+  return app.media_loaded_kind == 0 && app.media_load_pending == 0;
+}
+
+// The options button (the title's, at the same place) leaves the question
+// flow while no question media is loading. From a session the options pages
+// come back to state 10; practice ends.
+void run_options_button(Game& game) {
+  AppState& app = game.app;
+  if (!run_press_button(game.widgets.options, game.pointer, game.ui)) return;
+  if (!media_idle(app)) return;
+  if (!session_states(app.screen_state)) app.practice_flag = 0;
+  app.screen_state = state::kOptions;
+}
+
+// A session ends once the swimmer has cleared the session flag and no media
+// is loading; then the result screen follows.
+void check_session_end(Game& game) {
+  AppState& app = game.app;
+  if (!session_states(app.screen_state)) return;
+  if (app.session_flag == 0 && media_idle(app)) app.screen_state = state::kSessionResult;
+}
+
+void reset_quiz_session(Game& game) {
+  reset_session_counters(game.quiz.state);
+  game.quiz.state.judge.answer_result_code = 0;
+  reset_session_values(game.app);
+}
+
+}  // namespace
+
+void set_up_quiz(Game& game) {
+  QuizLink& quiz = game.quiz;
+  ContentLink& content = game.content;
+  init_quiz_state(quiz.state);
+  content.save.arithmetic_share = content.arithmetic_share;   // forced to 10 without questions
+  read_quiz_settings(content.save, quiz.settings);
+
+  QuizContext& ctx = quiz.ctx;
+  ctx = QuizContext{};
+  ctx.library = content.library.get();
+  ctx.settings = &quiz.settings;
+  ctx.review = review_list_of(content.save);
+  ctx.image = registry_image;
+  ctx.image_user = &game.images;
+  ctx.request_sound = registry_sound;
+  ctx.sound_user = &game.sounds;
+  ctx.ui = &game.ui;
+  ctx.touch_seen = &game.input.touch_seen;
+  ctx.label_font = game.looks.label_font;
+  ctx.list_font = game.looks.list_font;
+  ctx.past_font = game.looks.past_question_font;
+  ctx.light_grey = game.looks.light_grey;
+  ctx.screen_h = game.screen.h;
+  ctx.top = game.screen.offset;
+  int texture_w = 0, texture_h = 0;
+  plat::max_texture_size(&texture_w, &texture_h);
+  if (texture_w > 0) ctx.max_texture_w = texture_w;
+  refresh_quiz_context(game);
+
+  // The weights of categories that did not load go to 0.
+  const int categories = content.library ? content.library->category_count : 0;
+  recompute_weight_maximum(quiz.state, quiz.settings, categories);
+}
+
+void release_quiz(Game& game) { release_panel_images(game.quiz.state); }
+
+void start_session(Game& game) {
+  reset_quiz_session(game);
+  game.app.session_flag = 1;
+  game.app.screen_state = state::kNextQuestion;
+}
+
+void start_practice(Game& game) {
+  reset_quiz_session(game);
+  game.app.screen_state = state::kPracticeNext;
+}
+
+void run_question_screen(Game& game) {
+  AppState& app = game.app;
+  QuizLink& quiz = game.quiz;
+  refresh_quiz_context(game);
+  int held[kChoiceCount];
+  held_answer_buttons(game.input, held);
+  take_media_flags(game);
+  app.screen_state = run_question_state(quiz.state, quiz.ctx, app.screen_state, held);
+  hand_back_media_flags(game);
+  publish_session_counters(game);
+  // In a session the swimmer takes the answer result code from here
+  // (quiz.state.judge.answer_result_code) when it is idle, and throws.
+  run_options_button(game);
+  check_session_end(game);
+}
+
+}  // namespace zev2

@@ -1,0 +1,33 @@
+// The quiz as the running game uses it: the quiz state, its settings read from
+// the save record, and its context filled from the game's registries, fonts,
+// input and question library; the question screens (states 10..15 and
+// 20..25) and the two ways in from the title.
+#pragma once
+
+#include "quiz/quiz_state.h"
+
+namespace zev2 {
+
+struct Game;
+
+struct QuizLink {
+  QuizState state;
+  QuizSettings settings;
+  QuizContext ctx;
+};
+
+// Prologue: a fresh quiz bound to the game's services.
+void set_up_quiz(Game& game);
+// Frees the pictures the question panels hold.
+void release_quiz(Game& game);
+
+// The title's start button: session values reset, the session flag set.
+void start_session(Game& game);
+// The title's practice button: the same reset, but the session flag and the
+// sea game's own counters stay as they are.
+void start_practice(Game& game);
+
+// Frame step 8 in states 10..15 and 20..25.
+void run_question_screen(Game& game);
+
+}  // namespace zev2
