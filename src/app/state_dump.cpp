@@ -112,6 +112,7 @@ void write_quiz(JsonWriter& json, const Game& game) {
     json.out += ',';
     json.out.append(text, used);
   }
+  json.number("penalty_frames", game.quiz.state.judge.penalty_frames);
   json.number("media_loaded_kind", game.app.media_loaded_kind);
   json.number("session_flag", game.app.session_flag);
   json.number("in_session", game.app.in_session);

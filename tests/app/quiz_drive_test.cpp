@@ -1,0 +1,295 @@
+// End to end through zev2-drive: practice and session questions on a small
+// question library, answered by keyboard, with the pointer, by digit entry;
+// pause and the options button in the middle of a question.
+//
+// Runs are repeatable frame for frame, so a test first runs a script to read
+// the question on screen, then runs it again with the answer it read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::string bin_dir() {
+  const std::string bin = env("ZEV2_BIN_DIR");
+  if (!bin.empty()) return bin;
+  return fs::path(env("ZEV2_GAME_DIR")).parent_path().string();
+}
+
+// A working folder with one question file and the default pictures and
+// sounds (linked, not copied).
+fs::path library_folder(const std::string& name, const std::string& file, const std::string& text) {
+  const fs::path folder = fs::temp_directory_path() / ("zev2_quiz_" + name);
+  fs::remove_all(folder);
+  fs::create_directories(folder / "questions");
+  std::ofstream(folder / "questions" / file, std::ios::binary) << text;
+  const fs::path system = fs::path(env("ZEV2_GAME_DIR")) / "system";
+  if (fs::exists(system)) fs::create_directory_symlink(system, folder / "system");
+  return folder;
+}
+
+// Six plain-text pairs, question line then answer line.
+constexpr const char* kSpanish =
+    "one\r\nuno\r\ntwo\r\ndos\r\nthree\r\ntres\r\nfour\r\ncuatro\r\nfive\r\ncinco\r\nsix\r\nseis\r\n";
+// Answers of digits only: digit entry.
+constexpr const char* kTimesSeven =
+    "7x3\r\n21\r\n7x5\r\n35\r\n7x8\r\n56\r\n7x9\r\n63\r\n7x10\r\n70\r\n7x12\r\n84\r\n";
+
+struct DriveRun {
+  int exit_code = -1;
+  std::vector<std::string> dumps;
+};
+
+// Script lines in frame order (a test adds them in the order it thinks of them).
+std::string in_frame_order(const std::string& script) {
+  std::vector<std::pair<int, std::string>> lines;
+  std::istringstream in(script);
+  for (std::string l; std::getline(in, l);) lines.emplace_back(std::atoi(l.c_str()), l);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string out;
+  for (const auto& l : lines) out += l.second + "\n";
+  return out;
+}
+
+DriveRun drive(const fs::path& folder, const std::string& script) {
+  const fs::path script_file = folder / "script.txt";
+  std::ofstream(script_file) << in_frame_order(script);
+  const std::string command = bin_dir() + "/zev2-drive --video none --frames 2000 --dir " +
+                              folder.string() + " --script " + script_file.string() +
+                              " 2>/dev/null";
+  DriveRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::string out;
+  char buffer[65536];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(out);
+  for (std::string l; std::getline(lines, l);) run.dumps.push_back(l);
+  return run;
+}
+
+// The raw value after a path of keys, each searched after the one before
+// ("counters", "correct" reads the correct count of the counters object).
+std::string raw(const std::string& dump, std::initializer_list<const char*> path) {
+  size_t at = 0;
+  for (const char* key : path) {
+    at = dump.find(std::string("\"") + key + "\":", at);
+    if (at == std::string::npos) return "";
+    at += std::string(key).size() + 3;
+  }
+  if (at < dump.size() && dump[at] == '"') {
+    const size_t end = dump.find('"', at + 1);
+    return dump.substr(at + 1, end - at - 1);
+  }
+  const size_t end = dump.find_first_of(",}]", at);
+  return dump.substr(at, end - at);
+}
+
+int number(const std::string& dump, std::initializer_list<const char*> path) {
+  const std::string value = raw(dump, path);
+  return value.empty() ? -9999 : std::atoi(value.c_str());
+}
+
+int state(const std::string& dump) { return number(dump, {"state"}); }
+int correct_choice(const std::string& dump) { return number(dump, {"question", "correct_choice"}); }
+int wrong_choice(const std::string& dump) { return correct_choice(dump) % 4 + 1; }
+
+// A key held for three frames from `frame`.
+std::string press(int frame, int key) {
+  return std::to_string(frame) + " key " + std::to_string(key) + " down\n" +
+         std::to_string(frame + 3) + " key " + std::to_string(key) + " up\n";
+}
+
+std::string dump_at(int frame) { return std::to_string(frame) + " dump\n"; }
+
+#define SKIP_WITHOUT_PLATFORM(run)                                                    \
+  if ((run).exit_code == 255) GTEST_SKIP() << "the platform layer did not start"
+
+// The splash ends at frame 130; a button press completes 11 frames after its
+// click and input stays locked for 12 frames more.
+constexpr int kTitleClick = 140;
+constexpr const char* kPracticeButton = "140 click 931 511\n";   // (906, H - 54), 50 x 50, H = 540
+constexpr const char* kStartButton = "140 click 480 270\n";
+constexpr int kFirstAnswer = 175;
+constexpr int kPenaltyFrames = 3 * 60;   // the default wrong-answer penalty
+
+TEST(QuizDrive, PracticeCountsRightAndWrongKeyAnswersInTheTally) {
+  const fs::path folder = library_folder("keys", "spanish.txt", kSpanish);
+  std::string script = std::string(kPracticeButton) + dump_at(170);
+  const DriveRun first = drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(first);
+  ASSERT_EQ(first.dumps.size(), 1u);
+  EXPECT_EQ(state(first.dumps[0]), 21);
+  EXPECT_EQ(number(first.dumps[0], {"practice_flag"}), 1);
+  EXPECT_EQ(number(first.dumps[0], {"session_flag"}), 0);
+  EXPECT_EQ(raw(first.dumps[0], {"categories", "label"}), "spanis");
+
+  // Right: the answer settles, sound 9 rings and the next question is up.
+  script += press(kFirstAnswer, correct_choice(first.dumps[0])) + dump_at(176) + dump_at(190);
+  const DriveRun second = drive(folder, script);
+  ASSERT_EQ(second.dumps.size(), 3u);
+  EXPECT_EQ(state(second.dumps[1]), 23);
+  const std::string& right = second.dumps[2];
+  EXPECT_EQ(state(right), 21);
+  EXPECT_EQ(number(right, {"counters", "asked"}), 1);
+  EXPECT_EQ(number(right, {"counters", "correct"}), 1);
+  EXPECT_EQ(number(right, {"counters", "wrong"}), 0);
+  EXPECT_EQ(number(right, {"answer_result_code"}), 2);   // answered fast: a strong throw
+  EXPECT_EQ(number(right, {"tally", "questions"}), 1);
+  EXPECT_EQ(number(right, {"tally", "correct"}), 1);
+  EXPECT_EQ(number(right, {"tally", "percent"}), 100);
+
+  // Wrong: the penalty, then the release wait, then the next question.
+  const int wrong_at = 200;
+  script += press(wrong_at, wrong_choice(right)) + dump_at(wrong_at + 2) +
+            dump_at(wrong_at + kPenaltyFrames + 20);
+  const DriveRun third = drive(folder, script);
+  ASSERT_EQ(third.dumps.size(), 5u);
+  EXPECT_EQ(state(third.dumps[3]), 22);
+  const std::string& wrong = third.dumps[4];
+  EXPECT_EQ(state(wrong), 21);
+  EXPECT_EQ(number(wrong, {"counters", "asked"}), 2);
+  EXPECT_EQ(number(wrong, {"counters", "correct"}), 1);
+  EXPECT_EQ(number(wrong, {"counters", "wrong"}), 1);
+  EXPECT_EQ(number(wrong, {"answer_result_code"}), 0);
+  EXPECT_EQ(number(wrong, {"tally", "questions"}), 2);
+  EXPECT_EQ(number(wrong, {"tally", "correct"}), 1);
+  EXPECT_EQ(number(wrong, {"tally", "percent"}), 50);
+}
+
+// The pointer answers nothing by itself: a click on a choice panel leaves the
+// question open. It works the buttons: the register button keeps the question
+// for review.
+TEST(QuizDrive, ThePointerRegistersTheQuestionButDoesNotAnswer) {
+  const fs::path folder = library_folder("pointer", "spanish.txt", kSpanish);
+  const std::string script = std::string(kPracticeButton) + dump_at(170) +
+                             "175 click 60 272\n" +   // choice panel 1 at (30, 260)
+                             dump_at(200) + "210 click 129 29\n" + dump_at(240);
+  const DriveRun run = drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 3u);
+  EXPECT_EQ(number(run.dumps[0], {"review_count"}), 0);
+  EXPECT_EQ(state(run.dumps[1]), 21);
+  EXPECT_EQ(number(run.dumps[1], {"counters", "asked"}), 0);
+  EXPECT_EQ(state(run.dumps[2]), 21);
+  EXPECT_EQ(number(run.dumps[2], {"review_count"}), 1);
+}
+
+TEST(QuizDrive, DigitEntryTakesTheAnswerDigitByDigit) {
+  const fs::path folder = library_folder("digits", "times7.txt", kTimesSeven);
+  std::string script = std::string(kPracticeButton) + dump_at(170);
+  const DriveRun first = drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(first);
+  ASSERT_EQ(first.dumps.size(), 1u);
+  EXPECT_EQ(number(first.dumps[0], {"question", "digit_entry"}), 1);
+  const std::string answer = raw(first.dumps[0], {"question", "answer"});
+  ASSERT_EQ(answer.size(), 2u);
+
+  // Button 1 stands for 1-3, 2 for 4-6, 3 for 7-9, 4 for 0.
+  int frame = kFirstAnswer;
+  for (char digit : answer) {
+    const int d = digit - '0';
+    script += press(frame, d == 0 ? 4 : (d - 1) / 3 + 1) + dump_at(frame + 5);
+    frame += 10;
+  }
+  script += dump_at(frame + 5);
+  const DriveRun run = drive(folder, script);
+  ASSERT_EQ(run.dumps.size(), 4u);
+  EXPECT_EQ(state(run.dumps[1]), 21);   // one digit still to enter
+  EXPECT_EQ(number(run.dumps[1], {"question", "next_digit"}), 0);
+  EXPECT_EQ(number(run.dumps[1], {"counters", "asked"}), 0);
+  EXPECT_EQ(number(run.dumps[3], {"counters", "asked"}), 1);
+  EXPECT_EQ(number(run.dumps[3], {"counters", "correct"}), 1);
+  EXPECT_NE(raw(run.dumps[3], {"question", "text"}), "");
+}
+
+TEST(QuizDrive, ASessionStartsFromTheTitleAndPauseKeepsThePenaltyCount) {
+  const fs::path folder = library_folder("session", "spanish.txt", kSpanish);
+  std::string script = std::string(kStartButton) + dump_at(170);
+  const DriveRun first = drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(first);
+  ASSERT_EQ(first.dumps.size(), 1u);
+  const std::string& asked = first.dumps[0];
+  EXPECT_EQ(state(asked), 11);
+  EXPECT_NE(raw(asked, {"question", "text"}), "");
+  EXPECT_EQ(number(asked, {"session_flag"}), 1);
+  EXPECT_EQ(number(asked, {"in_session"}), 1);
+  EXPECT_EQ(number(asked, {"practice_flag"}), 0);
+
+  // Wrong, then the pause button halfway through the penalty.
+  script += press(kFirstAnswer, wrong_choice(asked)) + "200 click 79 29\n" + dump_at(230) +
+            "260 click 480 300\n" + dump_at(280) + dump_at(300) + dump_at(kFirstAnswer + 420);
+  const DriveRun run = drive(folder, script);
+  ASSERT_EQ(run.dumps.size(), 5u);
+  const std::string& paused = run.dumps[1];
+  EXPECT_EQ(state(paused), 90);
+  EXPECT_EQ(number(paused, {"resume_state"}), 12);
+  const int penalty_at_pause = number(paused, {"penalty_frames"});
+  EXPECT_GT(penalty_at_pause, 20);
+  EXPECT_LT(penalty_at_pause, kPenaltyFrames);
+  const std::string& resumed = run.dumps[2];
+  const std::string& later = run.dumps[3];
+  EXPECT_EQ(state(resumed), 12);
+  EXPECT_EQ(state(later), 12);
+  // The count goes on from where it stopped: one frame a frame since the resume.
+  EXPECT_EQ(number(later, {"penalty_frames"}) - number(resumed, {"penalty_frames"}), 20);
+  EXPECT_LT(number(resumed, {"penalty_frames"}), penalty_at_pause + 20);
+  const std::string& after = run.dumps[4];
+  EXPECT_EQ(state(after), 11);
+  EXPECT_EQ(number(after, {"counters", "wrong"}), 1);
+  EXPECT_EQ(number(after, {"session_flag"}), 1);   // the swimmer ends a session, not the quiz
+}
+
+TEST(QuizDrive, TheOptionsButtonLeavesPracticeAndASession) {
+  struct Case {
+    const char* name;
+    const char* title_button;
+    int practice_flag;
+    int in_session;
+  };
+  for (const Case& c : {Case{"options_practice", kPracticeButton, 0, 0},
+                        Case{"options_session", kStartButton, 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = library_folder(c.name, "spanish.txt", kSpanish);
+    const std::string script =
+        std::string(c.title_button) + dump_at(170) + "175 click 29 29\n" + dump_at(200);
+    const DriveRun run = drive(folder, script);
+    SKIP_WITHOUT_PLATFORM(run);
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(state(run.dumps[1]), 2);
+    EXPECT_EQ(number(run.dumps[1], {"practice_flag"}), c.practice_flag);
+    EXPECT_EQ(number(run.dumps[1], {"in_session"}), c.in_session);
+  }
+}
+
+// Practice is darkened by the session overlay; leaving for the title lifts it.
+TEST(QuizDrive, PracticeDarkensTheSeaAndCountsSinceStartUp) {
+  const fs::path folder = library_folder("overlay", "spanish.txt", kSpanish);
+  const DriveRun run = drive(folder, std::string(kPracticeButton) + dump_at(kTitleClick + 40));
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_EQ(number(run.dumps[0], {"session_overlay"}), 14);
+  EXPECT_EQ(number(run.dumps[0], {"menu_overlay"}), 0);
+}
+
+}  // namespace
