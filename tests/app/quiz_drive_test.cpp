@@ -142,7 +142,8 @@ TEST(QuizDrive, PracticeCountsRightAndWrongKeyAnswersInTheTally) {
   EXPECT_EQ(state(first.dumps[0]), 21);
   EXPECT_EQ(number(first.dumps[0], {"practice_flag"}), 1);
   EXPECT_EQ(number(first.dumps[0], {"session_flag"}), 0);
-  EXPECT_EQ(raw(first.dumps[0], {"categories", "label"}), "spanis");
+  EXPECT_EQ(raw(first.dumps[0], {"categories", "label"}), "spanis");   // six characters of a narrow name
+  EXPECT_EQ(number(first.dumps[0], {"categories", "items"}), 6);
 
   // Right: the answer settles, sound 9 rings and the next question is up.
   script += press(kFirstAnswer, correct_choice(first.dumps[0])) + dump_at(176) + dump_at(190);
