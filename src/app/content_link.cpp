@@ -1,16 +1,50 @@
-// The content library's start-up and quit steps as the spine calls them.
+// The content library's start-up and quit steps as the spine calls them. All
+// paths are relative to the working folder.
 #include "app/content_link.h"
 
 #include "app/game.h"
+#include "platform/platform.h"
 
 namespace zev2 {
 
-void read_system_settings(Game& game) {}
-void set_save_defaults(Game& game) {}
-void load_save_file(Game& game) {}
+void read_system_settings(Game& game) {
+  read_system_settings(game.content.settings, kSystemSettingsPath);
+}
+
+void set_save_defaults(Game& game) { set_save_defaults(game.content.save, game.screen.h); }
+
+void load_save_file(Game& game) {
+  game.content.save_loaded = load_save_file(game.content.save, kSaveFilePath);
+  for (int slot = 0; slot < kAssignableActions; ++slot) {
+    game.button_assignment[slot] = assigned_button(game.content.save, slot + 1);
+  }
+}
+
+// The theater's folders are scanned when the theater is built.
 void scan_media_library(Game& game) {}
-void load_question_library(Game& game) {}
-void write_save_file(Game& game) {}
+
+// Labels are measured in the list font, which the main loop makes later: a
+// font of the same kind serves the measuring and is released.
+void load_question_library(Game& game) {
+  int list_font = plat::make_font(kFontFace, 20, 7, plat::kFontAntialiasedEdge);
+  TextMeasure measure{measure_in_font, &list_font};
+  load_question_library(*game.content.library, "", measure);
+  plat::delete_font(list_font);
+}
+
+void write_save_file(Game& game) {
+  SaveFile& save = game.content.save;
+  for (int slot = 0; slot < kAssignableActions; ++slot) {
+    save.button_assignment[slot + 1] = game.button_assignment[slot];
+  }
+  save_save_file(save, kSaveFilePath);
+}
+
+// The theater state file is written when the theater is built.
 void write_theater_state_file(Game& game) {}
+
+int category_count(const ContentLink& content) {
+  return content.library ? content.library->category_count : 0;
+}
 
 }  // namespace zev2
