@@ -1,4 +1,5 @@
-// The content library's start-up and quit steps as the spine calls them.
+// The content library's start-up and quit steps as the spine calls them. All
+// paths are relative to the working folder.
 #include "app/content_link.h"
 
 #include "app/game.h"
@@ -6,35 +7,44 @@
 
 namespace zev2 {
 
-void read_system_settings(Game& game) {}
+void read_system_settings(Game& game) {
+  read_system_settings(game.content.settings, kSystemSettingsPath);
+}
 
 void set_save_defaults(Game& game) { set_save_defaults(game.content.save, game.screen.h); }
 
 void load_save_file(Game& game) {
-  ContentLink& content = game.content;
-  load_save_file(content.save, kSaveFilePath);
-  content.arithmetic_share = arithmetic_share(content.save);
-}
-
-void scan_media_library(Game& game) {}
-
-// Category labels are measured in the list font. The game's fonts are made
-// later, in the loop's prologue, so a font of the same face and size is made
-// here for the measuring and deleted again.
-void load_question_library(Game& game) {
-  ContentLink& content = game.content;
-  if (!content.library) content.library = std::make_unique<QuestionLibrary>();
-  QuestionLibrary& library = *content.library;
-  int list_font = plat::make_font("メイリオ", 20, 7, plat::kFontAntialiasedEdge);
-  load_question_library(library, "", TextMeasure{measure_in_font, &list_font});
-  plat::delete_font(list_font);
-  content.question_count = 0;
-  for (int n = 1; n <= library.category_count && n <= kMaxCategories; ++n) {
-    content.question_count += library.item_count[n];
+  game.content.save_loaded = load_save_file(game.content.save, kSaveFilePath);
+  for (int slot = 0; slot < kAssignableActions; ++slot) {
+    game.button_assignment[slot] = assigned_button(game.content.save, slot + 1);
   }
 }
 
-void write_save_file(Game& game) {}
+// The theater's folders are scanned when the theater is built.
+void scan_media_library(Game& game) {}
+
+// Labels are measured in the list font, which the main loop makes later: a
+// font of the same kind serves the measuring and is released.
+void load_question_library(Game& game) {
+  int list_font = plat::make_font(kFontFace, 20, 7, plat::kFontAntialiasedEdge);
+  TextMeasure measure{measure_in_font, &list_font};
+  load_question_library(*game.content.library, "", measure);
+  plat::delete_font(list_font);
+}
+
+void write_save_file(Game& game) {
+  SaveFile& save = game.content.save;
+  for (int slot = 0; slot < kAssignableActions; ++slot) {
+    save.button_assignment[slot + 1] = game.button_assignment[slot];
+  }
+  save_save_file(save, kSaveFilePath);
+}
+
+// The theater state file is written when the theater is built.
 void write_theater_state_file(Game& game) {}
+
+int category_count(const ContentLink& content) {
+  return content.library ? content.library->category_count : 0;
+}
 
 }  // namespace zev2

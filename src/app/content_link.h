@@ -1,7 +1,6 @@
-// Where the spine meets the content library: the values it reads from the
-// system settings file and the save file, and the start-up and quit steps that
-// load and write them. Until the loaders are linked in, the values hold their
-// defaults and the steps are named here, in start-up order, doing nothing.
+// Where the spine meets the content library: the system settings file, the
+// save record and the question library, and the start-up and quit steps that
+// load and write them.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 
 #include "content/question_library.h"
 #include "content/save_file.h"
+#include "content/settings_file.h"
 
 namespace zev2 {
 
@@ -18,21 +18,11 @@ constexpr int kTextBufferUnits = 500;
 constexpr int kBackgroundPaletteSize = 9;
 
 struct ContentLink {
-  // From the system settings file.
-  char16_t window_title[kTextBufferUnits] = u"VKT";
-  char16_t version_suffix[kTextBufferUnits] = u"X";
-  int background0[3] = {130, 130, 130};   // colour of background palette entry 0
-  // From the save file.
-  int startup_display = 1;      // 0 window, 1 full screen; rewritten by every switch
-  int background_colour = 1;    // background palette entry 0..8
-  int effect_volume_level = 7;  // 0..10
-  int money = 500;              // yen
-  int arithmetic_share = 0;     // 0..10 tenths of the questions
-  int question_count = 0;       // items in the question library
-  // The save record itself, and the question library (about 27 MB, made once
-  // at start-up).
-  SaveFile save{};
-  std::unique_ptr<QuestionLibrary> library;
+  SystemSettings settings;     // "system/plox_sys/sys.txt"
+  SaveFile save{};             // progress and settings, "system/save_zev2.dat"
+  SaveLoad save_loaded;        // what start-up found of the save file
+  // The question library's tables (about 27 MB), made once at start-up.
+  std::unique_ptr<QuestionLibrary> library = std::make_unique<QuestionLibrary>();
 };
 
 // Start-up, in this order.
@@ -44,5 +34,8 @@ void load_question_library(Game& game);
 // The quit dialog's "save".
 void write_save_file(Game& game);
 void write_theater_state_file(Game& game);
+
+// The categories loaded (0 when no question is available).
+int category_count(const ContentLink& content);
 
 }  // namespace zev2

@@ -80,7 +80,6 @@ void set_up_quiz(Game& game) {
   QuizLink& quiz = game.quiz;
   ContentLink& content = game.content;
   init_quiz_state(quiz.state);
-  content.save.arithmetic_share = content.arithmetic_share;   // forced to 10 without questions
   read_quiz_settings(content.save, quiz.settings);
 
   QuizContext& ctx = quiz.ctx;
@@ -106,8 +105,7 @@ void set_up_quiz(Game& game) {
   refresh_quiz_context(game);
 
   // The weights of categories that did not load go to 0.
-  const int categories = content.library ? content.library->category_count : 0;
-  recompute_weight_maximum(quiz.state, quiz.settings, categories);
+  recompute_weight_maximum(quiz.state, quiz.settings, category_count(content));
 }
 
 void release_quiz(Game& game) { release_panel_images(game.quiz.state); }
