@@ -122,6 +122,33 @@ std::string press(int frame, int key) {
 
 std::string dump_at(int frame) { return std::to_string(frame) + " dump\n"; }
 
+std::string dumps_from_to(int first, int last) {
+  std::string lines;
+  for (int f = first; f <= last; ++f) lines += dump_at(f);
+  return lines;
+}
+
+// The dump written after `frame`, or "" when there is none.
+std::string at(const DriveRun& run, int frame) {
+  for (const std::string& d : run.dumps) {
+    if (number(d, {"frame"}) == frame) return d;
+  }
+  return "";
+}
+
+// Every sound the pump started in frames first..last, in order.
+std::vector<int> sounds_started(const DriveRun& run, int first, int last) {
+  std::vector<int> ids;
+  for (int f = first; f <= last; ++f) {
+    const std::string d = at(run, f);
+    const size_t open = d.find("\"sounds_started\":[");
+    if (open == std::string::npos) continue;
+    std::istringstream list(d.substr(open + 18, d.find(']', open) - open - 18));
+    for (std::string id; std::getline(list, id, ',');) ids.push_back(std::atoi(id.c_str()));
+  }
+  return ids;
+}
+
 #define SKIP_WITHOUT_PLATFORM(run)                                                    \
   if ((run).exit_code == 255) GTEST_SKIP() << "the platform layer did not start"
 
@@ -146,11 +173,12 @@ TEST(QuizDrive, PracticeCountsRightAndWrongKeyAnswersInTheTally) {
   EXPECT_EQ(number(first.dumps[0], {"categories", "items"}), 6);
 
   // Right: the answer settles, sound 9 rings and the next question is up.
-  script += press(kFirstAnswer, correct_choice(first.dumps[0])) + dump_at(176) + dump_at(190);
+  script += press(kFirstAnswer, correct_choice(first.dumps[0])) +
+            dumps_from_to(kFirstAnswer + 1, kFirstAnswer + 8) + dump_at(190);
   const DriveRun second = drive(folder, script);
-  ASSERT_EQ(second.dumps.size(), 3u);
-  EXPECT_EQ(state(second.dumps[1]), 23);
-  const std::string& right = second.dumps[2];
+  EXPECT_EQ(state(at(second, kFirstAnswer + 1)), 23);
+  EXPECT_EQ(sounds_started(second, kFirstAnswer + 1, kFirstAnswer + 8), std::vector<int>{9});
+  const std::string right = at(second, 190);
   EXPECT_EQ(state(right), 21);
   EXPECT_EQ(number(right, {"counters", "asked"}), 1);
   EXPECT_EQ(number(right, {"counters", "correct"}), 1);
@@ -160,14 +188,17 @@ TEST(QuizDrive, PracticeCountsRightAndWrongKeyAnswersInTheTally) {
   EXPECT_EQ(number(right, {"tally", "correct"}), 1);
   EXPECT_EQ(number(right, {"tally", "percent"}), 100);
 
-  // Wrong: the penalty, then the release wait, then the next question.
+  // Wrong: the penalty with its sound, then the release wait, then the next
+  // question; no sound 9.
   const int wrong_at = 200;
-  script += press(wrong_at, wrong_choice(right)) + dump_at(wrong_at + 2) +
-            dump_at(wrong_at + kPenaltyFrames + 20);
+  const int next_at = wrong_at + kPenaltyFrames + 20;
+  script += press(wrong_at, wrong_choice(right)) + dumps_from_to(wrong_at + 1, wrong_at + 4) +
+            dumps_from_to(next_at - 20, next_at);
   const DriveRun third = drive(folder, script);
-  ASSERT_EQ(third.dumps.size(), 5u);
-  EXPECT_EQ(state(third.dumps[3]), 22);
-  const std::string& wrong = third.dumps[4];
+  EXPECT_EQ(state(at(third, wrong_at + 2)), 22);
+  EXPECT_EQ(sounds_started(third, wrong_at + 1, wrong_at + 4), std::vector<int>{26});
+  EXPECT_EQ(sounds_started(third, next_at - 20, next_at), std::vector<int>{});
+  const std::string wrong = at(third, next_at);
   EXPECT_EQ(state(wrong), 21);
   EXPECT_EQ(number(wrong, {"counters", "asked"}), 2);
   EXPECT_EQ(number(wrong, {"counters", "correct"}), 1);
