@@ -3,6 +3,8 @@
 // flags, the session counters the running tally reads).
 #include "app/quiz_link.h"
 
+#include <initializer_list>
+
 #include "app/game.h"
 #include "app/screen_states.h"
 #include "quiz/judgement.h"
@@ -108,7 +110,20 @@ void set_up_quiz(Game& game) {
   recompute_weight_maximum(quiz.state, quiz.settings, category_count(content));
 }
 
-void release_quiz(Game& game) { release_panel_images(game.quiz.state); }
+void release_quiz(Game& game) {
+  QuizState& quiz = game.quiz.state;
+  release_panel_images(quiz);
+  ReviewButtons& b = quiz.buttons;
+  for (PressButton* button :
+       {&b.register_button, &b.delete_button, &b.past_register_button, &b.clear_button}) {
+    release_widget_images(*button);
+  }
+  for (LabelPlate* plate : {&b.weak_marker, &b.delete_hint, &b.clear_label}) {
+    plat::delete_image(plate->image);
+    plate->image = -1;
+  }
+  b.ready = 0;
+}
 
 void start_session(Game& game) {
   reset_quiz_session(game);
