@@ -1,0 +1,68 @@
+// The two ways into the question flow from the title: a session and practice.
+#include "app/quiz_link.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/game.h"
+
+namespace zev2 {
+namespace {
+
+// A game in the middle of things: answers counted, a result code waiting.
+std::unique_ptr<Game> game_after_answers(int session_flag) {
+  auto game = std::make_unique<Game>();
+  game->app.session_flag = session_flag;
+  game->app.asked_count = 7;
+  game->app.correct_count = 5;
+  game->quiz.state.counters.asked = 7;
+  game->quiz.state.counters.correct = 5;
+  game->quiz.state.counters.wrong = 2;
+  game->quiz.state.counters.strong = 3;
+  game->quiz.state.counters.correct_rate = 71;
+  game->quiz.state.judge.answer_result_code = 2;
+  return game;
+}
+
+void expect_session_values_reset(const Game& game) {
+  const SessionCounters& c = game.quiz.state.counters;
+  EXPECT_EQ(c.asked, 0);
+  EXPECT_EQ(c.correct, 0);
+  EXPECT_EQ(c.wrong, 0);
+  EXPECT_EQ(c.strong, 0);
+  EXPECT_EQ(c.correct_rate, 0);
+  EXPECT_EQ(game.quiz.state.judge.answer_result_code, 0);
+  EXPECT_EQ(game.app.asked_count, 0);
+  EXPECT_EQ(game.app.correct_count, 0);
+}
+
+TEST(QuizLink, StartingASessionResetsTheSessionAndSetsTheFlag) {
+  auto game = game_after_answers(0);
+  start_session(*game);
+  EXPECT_EQ(game->app.screen_state, state::kNextQuestion);
+  EXPECT_EQ(game->app.session_flag, 1);
+  expect_session_values_reset(*game);
+}
+
+TEST(QuizLink, PracticeResetsTheSessionButLeavesTheSessionFlag) {
+  for (int flag : {0, 1}) {
+    auto game = game_after_answers(flag);
+    start_practice(*game);
+    EXPECT_EQ(game->app.screen_state, state::kPracticeNext);
+    EXPECT_EQ(game->app.session_flag, flag);
+    expect_session_values_reset(*game);
+  }
+}
+
+// The running tally counts since start-up: a new practice does not reset it.
+TEST(QuizLink, TheTallyOutlivesTheSession) {
+  auto game = game_after_answers(0);
+  game->app.tally = RunningTally{7, 5, 7, 5, 71};
+  start_practice(*game);
+  EXPECT_EQ(game->app.tally.questions, 7);
+  EXPECT_EQ(game->app.tally.correct, 5);
+}
+
+}  // namespace
+}  // namespace zev2
