@@ -68,10 +68,10 @@ std::string in_frame_order(const std::string& script) {
   return out;
 }
 
-DriveRun drive(const fs::path& folder, const std::string& script) {
+DriveRun drive(const fs::path& folder, const std::string& script, const std::string& options = "") {
   const fs::path script_file = folder / "script.txt";
   std::ofstream(script_file) << in_frame_order(script);
-  const std::string command = bin_dir() + "/zev2-drive --video none --frames 2000 --dir " +
+  const std::string command = bin_dir() + "/zev2-drive --video none --frames 2000 " + options + " --dir " +
                               folder.string() + " --script " + script_file.string() +
                               " 2>/dev/null";
   DriveRun run;
@@ -207,6 +207,22 @@ TEST(QuizDrive, PracticeCountsRightAndWrongKeyAnswersInTheTally) {
   EXPECT_EQ(number(wrong, {"tally", "questions"}), 2);
   EXPECT_EQ(number(wrong, {"tally", "correct"}), 1);
   EXPECT_EQ(number(wrong, {"tally", "percent"}), 50);
+}
+
+// The first gamepad answers through its assigned buttons: by default button 4
+// is answer 1, 3 answer 2, 2 answer 3 and 1 answer 4.
+TEST(QuizDrive, TheGamepadAnswersThroughTheButtonAssignment) {
+  const fs::path folder = library_folder("pad", "spanish.txt", kSpanish);
+  std::string script = std::string(kPracticeButton) + dump_at(170);
+  const DriveRun first = drive(folder, script, "--gamepad");
+  SKIP_WITHOUT_PLATFORM(first);
+  ASSERT_EQ(first.dumps.size(), 1u);
+  const std::string button = std::to_string(5 - correct_choice(first.dumps[0]));
+  script += "175 pad " + button + " down\n178 pad " + button + " up\n" + dump_at(190);
+  const DriveRun run = drive(folder, script, "--gamepad");
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_EQ(number(run.dumps[1], {"counters", "asked"}), 1);
+  EXPECT_EQ(number(run.dumps[1], {"counters", "correct"}), 1);
 }
 
 // The pointer answers nothing by itself: a click on a choice panel leaves the
