@@ -9,8 +9,10 @@
 #include "app/screen_states.h"
 #include "quiz/judgement.h"
 #include "quiz/presentation.h"
+#include "quiz/review_list.h"
 #include "quiz/scheduling.h"
 #include "platform/platform.h"
+#include "ui/options_pages.h"
 
 namespace zev2 {
 namespace {
@@ -76,6 +78,21 @@ void reset_quiz_session(Game& game) {
   reset_session_values(game.app);
 }
 
+void view_past_question(int selection, void* user) {
+  QuizLink& quiz = static_cast<Game*>(user)->quiz;
+  past_question_viewer(quiz.state, quiz.ctx, selection);
+}
+
+// Record 0 is the newest of the 31; anything else is ignored.
+void register_past_question(int record, void* user) {
+  QuizLink& quiz = static_cast<Game*>(user)->quiz;
+  if (record < 0 || record >= kHistoryRecords) return;
+  const PastHistory& h = quiz.state.history;
+  register_for_review(quiz.ctx.review, h.answer[record], h.line1[record], h.line2[record]);
+}
+
+void empty_review_list(void* user) { clear_review_list(static_cast<Game*>(user)->quiz.ctx.review); }
+
 }  // namespace
 
 void set_up_quiz(Game& game) {
@@ -134,6 +151,13 @@ void start_session(Game& game) {
 void start_practice(Game& game) {
   reset_quiz_session(game);
   game.app.screen_state = state::kPracticeNext;
+}
+
+void connect_quiz_to_options(Game& game, OptionsQuizHooks& hooks) {
+  hooks.past_question_viewer = view_past_question;
+  hooks.register_past_question = register_past_question;
+  hooks.clear_review_list = empty_review_list;
+  hooks.user = &game;
 }
 
 void run_question_screen(Game& game) {

@@ -9,6 +9,7 @@
 namespace zev2 {
 
 struct Game;
+struct OptionsQuizHooks;
 
 struct QuizLink {
   QuizState state;
@@ -29,5 +30,9 @@ void start_practice(Game& game);
 
 // Frame step 8 in states 10..15 and 20..25.
 void run_question_screen(Game& game);
+
+// What the first options page uses of the quiz: the past-question viewer,
+// registering a past question for review, emptying the review list.
+void connect_quiz_to_options(Game& game, OptionsQuizHooks& hooks);
 
 }  // namespace zev2

@@ -189,7 +189,7 @@ struct PastViewer {
 };
 
 // The category weight list of the second options page.
-struct WeightList {
+struct CategoryWeightList {
   int labels[kMaxCategories] = {};  // 88 x 30 label pictures, made on first use
   int made = 0;
   int pressed_code = 0;             // a list code waiting for its press to end
@@ -212,7 +212,7 @@ struct QuizState {
   DigitHint hint;
   ReviewButtons buttons;
   PastViewer viewer;
-  WeightList weight_list;
+  CategoryWeightList weight_list;
 };
 
 // A fresh quiz: empty texts, no media, empty queues and histories.

@@ -16,7 +16,7 @@ constexpr int kColumnStep = 250, kRowStep = 50;
 constexpr int kFirstPressCode = 40, kLastPressCode = 1999;
 
 void make_labels(QuizState& quiz, const QuizContext& ctx) {
-  WeightList& list = quiz.weight_list;
+  CategoryWeightList& list = quiz.weight_list;
   list.made = 1;
   const int count = loaded_categories(ctx);
   for (int i = 0; i < kMaxCategories; ++i) {
@@ -38,7 +38,7 @@ void make_labels(QuizState& quiz, const QuizContext& ctx) {
 }  // namespace
 
 void category_weight_list(QuizState& quiz, QuizContext& ctx, int pending_code) {
-  WeightList& list = quiz.weight_list;
+  CategoryWeightList& list = quiz.weight_list;
   if (!list.made) make_labels(quiz, ctx);
   const int count = loaded_categories(ctx);
   for (int i = 0; i < kMaxCategories; ++i) {

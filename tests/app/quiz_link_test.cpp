@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/game.h"
+#include "quiz/quiz_text.h"
+#include "ui/options_pages.h"
 
 namespace zev2 {
 namespace {
@@ -62,6 +65,30 @@ TEST(QuizLink, TheTallyOutlivesTheSession) {
   start_practice(*game);
   EXPECT_EQ(game->app.tally.questions, 7);
   EXPECT_EQ(game->app.tally.correct, 5);
+}
+
+// The first options page registers a past question and empties the review
+// list through the quiz; a record number outside the history does nothing.
+TEST(QuizLink, OptionsRegisterPastQuestionsAndClearTheReviewList) {
+  auto game = std::make_unique<Game>();
+  init_quiz_state(game->quiz.state);
+  game->quiz.ctx.review = review_list_of(game->content.save);
+  PastHistory& h = game->quiz.state.history;
+  put_text(h.line1[2], kAnswerUnits, u"two");
+  put_text(h.line2[2], kAnswerUnits, u"");
+  put_text(h.answer[2], kAnswerUnits, u"dos");
+  OptionsQuizHooks hooks;
+  connect_quiz_to_options(*game, hooks);
+
+  for (int outside : {-1, kHistoryRecords, 1000}) hooks.register_past_question(outside, hooks.user);
+  EXPECT_EQ(game->content.save.review_count, 0);
+  hooks.register_past_question(0, hooks.user);   // "N/A" is never kept
+  EXPECT_EQ(game->content.save.review_count, 0);
+  hooks.register_past_question(2, hooks.user);
+  ASSERT_EQ(game->content.save.review_count, 1);
+  EXPECT_EQ(std::u16string(game->content.save.review_answers[0]), u"dos");
+  hooks.clear_review_list(hooks.user);
+  EXPECT_EQ(game->content.save.review_count, 0);
 }
 
 }  // namespace
