@@ -5,6 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "content/media_library.h"
+#include "content/save_file.h"
 
 namespace zev2 {
 
@@ -25,7 +29,21 @@ struct ContentLink {
   int money = 500;              // yen
   int arithmetic_share = 0;     // 0..10 tenths of the questions
   int question_count = 0;       // items in the question library
+  int theater_start_mode = 0;   // from the system settings file: 1 = changed lists start OFF
+  // The whole save record, as read at start-up and edited by the game; the
+  // values above mirror the parts the spine reads every frame.
+  std::unique_ptr<SaveFile> save;
+  // The theater's media library and its state file (about 11 MB, made once).
+  std::unique_ptr<MediaLibrary> media;
 };
+
+// The mirrored values from the save record (after loading it and after an
+// option page changed a setting), and back before it is written.
+void mirror_save_values(Game& game);
+// Only the settings the option pages change (background colour, effect
+// volume, arithmetic share, gamepad buttons).
+void mirror_option_settings(Game& game);
+void store_mirrored_values(Game& game);
 
 // Start-up, in this order.
 void read_system_settings(Game& game);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/game.h"
+#include "app/menu_screens.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -130,6 +131,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("pointer_x", game.input.pointer_x);
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);
+  append_menu_dump(game, json.out);
   json.out += '}';
   return json.out;
 }

@@ -3,6 +3,7 @@
 #include "app/title_screen.h"
 
 #include "app/game.h"
+#include "app/menu_screens.h"
 #include "app/screen_states.h"
 
 namespace zev2 {
@@ -29,6 +30,7 @@ void run_title_screen(Game& game) {
     reset_session_values(app);
     app.screen_state = state::kPracticeNext;
   }
+  draw_title_money(game);
 }
 
 }  // namespace zev2
