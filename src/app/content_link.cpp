@@ -1,103 +1,61 @@
-// The content library's start-up and quit steps as the spine calls them.
+// The content library's start-up and quit steps as the spine calls them. All
+// paths are relative to the working folder.
 #include "app/content_link.h"
 
-#include <algorithm>
-
 #include "app/game.h"
-#include "content/settings_file.h"
+#include "platform/platform.h"
 
 namespace zev2 {
-namespace {
-
-void copy_text(const char16_t* from, char16_t* to, int units) {
-  int n = 0;
-  for (; n < units - 1 && from[n] != 0; ++n) to[n] = from[n];
-  to[n] = 0;
-}
-
-int clamp_component(int value) { return std::clamp(value, 0, 255); }
-
-}  // namespace
 
 void read_system_settings(Game& game) {
-  SystemSettings settings;
-  zev2::read_system_settings(settings, kSystemSettingsPath);
-  ContentLink& c = game.content;
-  copy_text(settings.window_title, c.window_title, kTextBufferUnits);
-  copy_text(settings.version_suffix, c.version_suffix, kTextBufferUnits);
-  c.background0[0] = clamp_component(settings.background0_red);
-  c.background0[1] = clamp_component(settings.background0_green);
-  c.background0[2] = clamp_component(settings.background0_blue);
-  c.theater_start_mode = settings.theater_start_mode;
+  read_system_settings(game.content.settings, kSystemSettingsPath);
 }
 
-void set_save_defaults(Game& game) {
-  ContentLink& c = game.content;
-  if (!c.save) c.save = std::make_unique<SaveFile>();
-  zev2::set_save_defaults(*c.save, game.screen.h);
-  mirror_save_values(game);
-}
+void set_save_defaults(Game& game) { set_save_defaults(game.content.save, game.screen.h); }
 
 void load_save_file(Game& game) {
-  zev2::load_save_file(*game.content.save, kSaveFilePath);
-  mirror_save_values(game);
+  game.content.save_loaded = load_save_file(game.content.save, kSaveFilePath);
+  for (int slot = 0; slot < kAssignableActions; ++slot) {
+    game.button_assignment[slot] = assigned_button(game.content.save, slot + 1);
+  }
 }
 
-// The theater's state file first, then the music and movie folders, then the
+// The theater's state file first, then the music and movie folder, then the
 // pictures, then the folder limits.
 void scan_media_library(Game& game) {
-  ContentLink& c = game.content;
-  if (!c.media) c.media = std::make_unique<MediaLibrary>();
-  MediaLibrary& media = *c.media;
+  MediaLibrary& media = *game.content.media;
+  const int start_mode = game.content.settings.theater_start_mode;
   reset_media_library(media);
   choose_theater_state_path(media, "");
   load_theater_state(media);
-  scan_media_list(media, kSoundList, "", c.theater_start_mode);
-  scan_media_list(media, kPictureList, "", c.theater_start_mode);
+  scan_media_list(media, kSoundList, "", start_mode);
+  scan_media_list(media, kPictureList, "", start_mode);
   settle_selectors(media);
 }
 
-void load_question_library(Game& game) {}
+// Labels are measured in the list font, which the main loop makes later: a
+// font of the same kind serves the measuring and is released.
+void load_question_library(Game& game) {
+  int list_font = plat::make_font(kFontFace, 20, 7, plat::kFontAntialiasedEdge);
+  TextMeasure measure{measure_in_font, &list_font};
+  load_question_library(*game.content.library, "", measure);
+  plat::delete_font(list_font);
+}
 
 void write_save_file(Game& game) {
-  if (!game.content.save) return;
-  store_mirrored_values(game);
-  save_save_file(*game.content.save, kSaveFilePath);
-}
-
-void write_theater_state_file(Game& game) {
-  if (game.content.media) save_theater_state(*game.content.media);
-}
-
-void mirror_save_values(Game& game) {
-  ContentLink& c = game.content;
-  if (!c.save) return;
-  c.startup_display = c.save->start_display == 0 ? 0 : 1;
-  c.money = c.save->money;
-  mirror_option_settings(game);
-}
-
-void mirror_option_settings(Game& game) {
-  ContentLink& c = game.content;
-  if (!c.save) return;
-  const SaveFile& save = *c.save;
-  c.background_colour = background_index(save);
-  c.effect_volume_level = effect_volume_level(save);
-  c.arithmetic_share = arithmetic_share(save);
-  for (int a = 0; a < kAssignableActions; ++a) {
-    game.button_assignment[a] = assigned_button(save, a + 1);
+  SaveFile& save = game.content.save;
+  for (int slot = 0; slot < kAssignableActions; ++slot) {
+    save.button_assignment[slot + 1] = game.button_assignment[slot];
   }
+  save_save_file(save, kSaveFilePath);
 }
 
-void store_mirrored_values(Game& game) {
-  ContentLink& c = game.content;
-  if (!c.save) return;
-  SaveFile& save = *c.save;
-  save.start_display = c.startup_display;
-  save.money = c.money;
-  for (int a = 0; a < kAssignableActions; ++a) {
-    save.button_assignment[a + 1] = game.button_assignment[a];
-  }
+// Right after the save file; the theater keeps its playback position in the
+// state before (stop_theater_media).
+void write_theater_state_file(Game& game) { save_theater_state(*game.content.media); }
+
+int category_count(const ContentLink& content) {
+  return content.library ? content.library->category_count : 0;
 }
 
 }  // namespace zev2

@@ -1,14 +1,15 @@
-// Where the spine meets the content library: the values it reads from the
-// system settings file and the save file, and the start-up and quit steps that
-// load and write them. Until the loaders are linked in, the values hold their
-// defaults and the steps are named here, in start-up order, doing nothing.
+// Where the spine meets the content library: the system settings file, the
+// save record and the question library, and the start-up and quit steps that
+// load and write them.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "content/media_library.h"
+#include "content/question_library.h"
 #include "content/save_file.h"
+#include "content/settings_file.h"
 
 namespace zev2 {
 
@@ -18,32 +19,14 @@ constexpr int kTextBufferUnits = 500;
 constexpr int kBackgroundPaletteSize = 9;
 
 struct ContentLink {
-  // From the system settings file.
-  char16_t window_title[kTextBufferUnits] = u"VKT";
-  char16_t version_suffix[kTextBufferUnits] = u"X";
-  int background0[3] = {130, 130, 130};   // colour of background palette entry 0
-  // From the save file.
-  int startup_display = 1;      // 0 window, 1 full screen; rewritten by every switch
-  int background_colour = 1;    // background palette entry 0..8
-  int effect_volume_level = 7;  // 0..10
-  int money = 500;              // yen
-  int arithmetic_share = 0;     // 0..10 tenths of the questions
-  int question_count = 0;       // items in the question library
-  int theater_start_mode = 0;   // from the system settings file: 1 = changed lists start OFF
-  // The whole save record, as read at start-up and edited by the game; the
-  // values above mirror the parts the spine reads every frame.
-  std::unique_ptr<SaveFile> save;
-  // The theater's media library and its state file (about 11 MB, made once).
-  std::unique_ptr<MediaLibrary> media;
+  SystemSettings settings;     // "system/plox_sys/sys.txt"
+  SaveFile save{};             // progress and settings, "system/save_zev2.dat"
+  SaveLoad save_loaded;        // what start-up found of the save file
+  // The question library's tables (about 27 MB), made once at start-up.
+  std::unique_ptr<QuestionLibrary> library = std::make_unique<QuestionLibrary>();
+  // The theater's media library and its state file "save_gk.dat" (about 11 MB).
+  std::unique_ptr<MediaLibrary> media = std::make_unique<MediaLibrary>();
 };
-
-// The mirrored values from the save record (after loading it and after an
-// option page changed a setting), and back before it is written.
-void mirror_save_values(Game& game);
-// Only the settings the option pages change (background colour, effect
-// volume, arithmetic share, gamepad buttons).
-void mirror_option_settings(Game& game);
-void store_mirrored_values(Game& game);
 
 // Start-up, in this order.
 void read_system_settings(Game& game);
@@ -54,5 +37,8 @@ void load_question_library(Game& game);
 // The quit dialog's "save".
 void write_save_file(Game& game);
 void write_theater_state_file(Game& game);
+
+// The categories loaded (0 when no question is available).
+int category_count(const ContentLink& content);
 
 }  // namespace zev2

@@ -17,6 +17,9 @@
 
 namespace zev2 {
 
+// The face every font of the game asks for; the platform finds a Japanese one.
+constexpr const char* kFontFace = "メイリオ";
+
 // Screen states: the state machine's screens.
 namespace state {
 constexpr int kTitle = 0;

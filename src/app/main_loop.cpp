@@ -16,7 +16,6 @@
 namespace zev2 {
 namespace {
 
-constexpr const char* kFontFace = "メイリオ";
 constexpr int kVersionMajor = 1, kVersionMinor = 4, kVersionPatch = 1;
 constexpr int kVersionLabelX = 589, kVersionLabelY = 403;
 constexpr int kTallyY = 30;   // the running tally sits this far above the bottom
@@ -29,13 +28,13 @@ void make_version_label(Game& game) {
   const char16_t number[] = {u'v', char16_t(u'0' + kVersionMajor), u'.',
                              char16_t(u'0' + kVersionMinor), char16_t(u'0' + kVersionPatch)};
   for (char16_t c : number) out[n++] = c;
-  for (const char16_t* s = game.content.version_suffix; *s != 0 && n < size - 1; ++s) out[n++] = *s;
+  for (const char16_t* s = game.content.settings.version_suffix; *s != 0 && n < size - 1; ++s) out[n++] = *s;
   out[n] = 0;
 }
 
 void set_window_title_from_settings(Game& game) {
-  plat::set_window_title(game.content.window_title);
-  plat::utf16_to_utf8(game.content.window_title, game.window_title, sizeof game.window_title);
+  plat::set_window_title(game.content.settings.window_title);
+  plat::utf16_to_utf8(game.content.settings.window_title, game.window_title, sizeof game.window_title);
 }
 
 // Pacing for fast displays, then the flip and the message pump; false when
@@ -70,7 +69,7 @@ void draw_splash_frame(Game& game) {
   Splash& splash = game.splash;
   const int h = game.screen.h;
   plat::fill_box(0, 0, kScreenWidth, h, game.looks.black);
-  run_display_mode_step(game.app.display_state, game.content.startup_display, game.screen);
+  run_display_mode_step(game.app.display_state, game.content.save.start_display, game.screen);
   plat::draw_image((kScreenWidth - splash.logo_w) / 2, (h - splash.logo_h) / 2,
                    image(game.images, kImageInterface, kInterfaceSplashLogo), true);
   draw_version_label(game);
@@ -131,8 +130,8 @@ void make_looks(Game& game) {
   static constexpr int kPalette[kBackgroundPaletteSize - 1][3] = {
       {235, 240, 222}, {180, 90, 80}, {215, 180, 10}, {90, 150, 80},
       {255, 192, 203}, {0, 0, 0},     {62, 123, 141}, {49, 52, 48}};
-  const int* user = game.content.background0;
-  looks.palette[0] = plat::colour(user[0], user[1], user[2]);
+  const SystemSettings& user = game.content.settings;
+  looks.palette[0] = plat::colour(user.background0_red, user.background0_green, user.background0_blue);
   for (int i = 1; i < kBackgroundPaletteSize; ++i) {
     looks.palette[i] = plat::colour(kPalette[i - 1][0], kPalette[i - 1][1], kPalette[i - 1][2]);
   }
@@ -158,8 +157,8 @@ void run_prologue(Game& game) {
   create_widgets(game);
   set_up_screens(game);
   game.app.screen_state = state::kTitle;
-  if (game.content.question_count == 0) game.content.arithmetic_share = 10;
-  set_effect_volume(game.sounds, game.content.effect_volume_level);
+  if (category_count(game.content) == 0) game.content.save.arithmetic_share = 10;
+  set_effect_volume(game.sounds, effect_volume_level(game.content.save));
 }
 
 bool run_splash(Game& game) {
@@ -217,15 +216,13 @@ FrameEnd run_frame(Game& game) {
     return FrameEnd::kClosed;
   }
   // 2. Background colour and the session overlay.
-  const int colour_setting = game.content.background_colour;
-  const bool palette_entry = colour_setting >= 0 && colour_setting < kBackgroundPaletteSize;
   plat::fill_box(0, 0, kScreenWidth, game.screen.h,
-                 game.looks.palette[palette_entry ? colour_setting : 0]);
+                 game.looks.palette[background_index(game.content.save)]);
   run_session_overlay(game);
   // 3. Theater.
   run_theater_steps(game);
   // 4. Display mode.
-  run_display_mode_step(app.display_state, game.content.startup_display, game.screen);
+  run_display_mode_step(app.display_state, game.content.save.start_display, game.screen);
   // 5. Flush boost.
   run_flush_boost_step(game);
   // 6. Input poll and touch pad.

@@ -39,8 +39,8 @@ void set_up_options_context(Game& game) {
   MenuScreens& m = game.menus;
   OptionsContext& ctx = m.options_context;
   ctx.ui = &game.ui;
-  ctx.targets.save = game.content.save.get();
-  ctx.targets.theater = game.content.media ? &game.content.media->state : nullptr;
+  ctx.targets.save = &game.content.save;
+  ctx.targets.theater = &game.content.media->state;
   ctx.targets.derived = &m.derived;
   ctx.targets.screen_h = game.screen.h;
   ctx.targets.apply_effect_volume = apply_effect_volume;
@@ -112,9 +112,8 @@ void draw_fish_card(const Game& game, const FishKind& kind, int eaten, int x, in
 }
 
 int eaten_count(const Game& game, int kind) {
-  const SaveFile* save = game.content.save.get();
-  if (save == nullptr || kind < 0 || kind >= kFishKinds) return 0;
-  return save->fish_eaten[kind];
+  if (kind < 0 || kind >= kFishKinds) return 0;
+  return game.content.save.fish_eaten[kind];
 }
 
 void write_int_array(std::string& out, const int* values, int count) {
@@ -160,10 +159,8 @@ void create_menu_widgets(Game& game) {
   MenuScreens& m = game.menus;
   registry_for_lookups = &game.images;
   set_up_options_context(game);
-  if (game.content.save) {
-    apply_saved_settings(m.options_context.targets, game.content.question_count == 0);
-    copy_pad_settings_from_save(m, *game.content.save);
-  }
+  apply_saved_settings(m.options_context.targets, category_count(game.content) == 0);
+  copy_pad_settings_from_save(m, game.content.save);
   create_pad_buttons(m.pad, registry_image);
   create_option_widgets(m.options, m.options_context);
 }
@@ -235,7 +232,6 @@ bool run_menu_screen(Game& game) {
   const int s = app.screen_state;
   if (options_state(s)) {
     const int next = run_option_page(game);
-    mirror_option_settings(game);
     if (next != kStateNone) leave_option_page(game, next);
     return true;
   }
@@ -247,7 +243,7 @@ bool run_menu_screen(Game& game) {
 }
 
 void draw_title_money(Game& game) {
-  draw_amount(game.menus.text, game.content.money, kTitleMoneyScale, 1, kTitleMoneyX,
+  draw_amount(game.menus.text, game.content.save.money, kTitleMoneyScale, 1, kTitleMoneyX,
               game.screen.h / 2 - kTitleMoneyRise);
 }
 

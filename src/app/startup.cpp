@@ -77,7 +77,7 @@ void read_settings_and_save(Game& game) {
 }
 
 void set_up_window(Game& game) {
-  game.app.display_state = game.content.startup_display;
+  game.app.display_state = game.content.save.start_display;
   plat::set_window_hook(window_hook, &game);
   plat::set_window_title("NOW LOADING...");
   plat::set_logical_size(kScreenWidth, game.screen.h);
@@ -108,7 +108,7 @@ int run_game() {
   game->app.measured_period = measure_frame_period({measure_now, measure_flip, &measure});
   scale_pointer_to_monitor(game->screen);
   load_content(*game);
-  set_effect_volume(game->sounds, game->content.effect_volume_level);
+  set_effect_volume(game->sounds, effect_volume_level(game->content.save));
 
   int texture_w = 0, texture_h = 0;
   plat::max_texture_size(&texture_w, &texture_h);

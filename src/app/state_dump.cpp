@@ -68,13 +68,47 @@ struct JsonWriter {
   }
 };
 
-void write_settings(JsonWriter& json, const ContentLink& content) {
+// Every saved setting by its name in the save record; tables as arrays.
+void write_settings(JsonWriter& json, const SaveFile& save) {
   json.open("settings");
-  json.number("startup_display", content.startup_display);
-  json.number("background_colour", content.background_colour);
-  json.number("effect_volume_level", content.effect_volume_level);
-  json.number("arithmetic_share", content.arithmetic_share);
+  int count = 0;
+  const SaveField* fields = save_fields(&count);
+  for (int f = 0; f < count; ++f) {
+    const SaveField& field = fields[f];
+    if (field.kind != SaveKind::kSetting) continue;
+    if (field.type != SaveType::kInt32 && field.type != SaveType::kFloat64) continue;
+    json.key(field.name);
+    if (field.count > 1) json.out += '[';
+    const void* data = save_field_data(save, field);
+    for (int i = 0; i < field.count; ++i) {
+      if (i > 0) json.out += ',';
+      char value[40];
+      if (field.type == SaveType::kInt32) {
+        std::snprintf(value, sizeof value, "%d", static_cast<const int32_t*>(data)[i]);
+      } else {
+        std::snprintf(value, sizeof value, "%.6g", static_cast<const double*>(data)[i]);
+      }
+      json.out += value;
+    }
+    if (field.count > 1) json.out += ']';
+  }
   json.close();
+}
+
+// Each loaded category: its label and item count.
+void write_categories(JsonWriter& json, const ContentLink& content) {
+  json.key("categories");
+  json.out += '[';
+  const int count = category_count(content);
+  for (int n = 1; n <= count; ++n) {
+    if (n > 1) json.out += ',';
+    JsonWriter entry;
+    entry.text16("label", category_label(*content.library, n));
+    entry.number("items", category_items(*content.library, n));
+    entry.out += '}';
+    json.out += entry.out;
+  }
+  json.out += ']';
 }
 
 void write_sounds_started(JsonWriter& json, const SoundRegistry& sounds) {
@@ -114,10 +148,9 @@ std::string state_dump(const Game& game, int frame) {
   json.number("sounds_loaded", loaded_sound_count(game.sounds));
   write_sounds_started(json, game.sounds);
   json.number("effect_volume", game.sounds.effect_volume);
-  json.number("money", game.content.money);
-  write_settings(json, game.content);
-  json.key("categories");
-  json.out += "[]";
+  json.number("money", game.content.save.money);
+  write_settings(json, game.content.save);
+  write_categories(json, game.content);
   json.open("tally");
   json.number("questions", app.tally.questions);
   json.number("correct", app.tally.correct);

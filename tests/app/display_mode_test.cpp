@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<Game> game_with_setting(int startup_display) {
   auto game = std::make_unique<Game>();
   set_up_screen(game->screen, 1920, 1080);
-  game->content.startup_display = startup_display;
+  game->content.save.start_display = startup_display;
   game->app.display_state = startup_display;
   return game;
 }
@@ -24,29 +24,29 @@ TEST(DisplayMode, SettingOneStartsInFullScreen) {
   auto game = game_with_setting(1);
   handle_window_message(*game, plat::WindowMessage::kCreate, 0);
   EXPECT_EQ(game->app.display_state, display::kToFullScreen);
-  run_display_mode_step(game->app.display_state, game->content.startup_display, game->screen);
+  run_display_mode_step(game->app.display_state, game->content.save.start_display, game->screen);
   EXPECT_EQ(game->app.display_state, display::kFullScreen);
-  EXPECT_EQ(game->content.startup_display, 1);
+  EXPECT_EQ(game->content.save.start_display, 1);
 }
 
 TEST(DisplayMode, SettingZeroStartsInAWindowAndStoresTheSetting) {
   auto game = game_with_setting(0);
   handle_window_message(*game, plat::WindowMessage::kCreate, 0);
   EXPECT_EQ(game->app.display_state, display::kToWindow);
-  run_display_mode_step(game->app.display_state, game->content.startup_display, game->screen);
+  run_display_mode_step(game->app.display_state, game->content.save.start_display, game->screen);
   EXPECT_EQ(game->app.display_state, display::kWindow);
-  EXPECT_EQ(game->content.startup_display, 0);
+  EXPECT_EQ(game->content.save.start_display, 0);
   // Nothing pending: the step leaves everything alone.
-  run_display_mode_step(game->app.display_state, game->content.startup_display, game->screen);
+  run_display_mode_step(game->app.display_state, game->content.save.start_display, game->screen);
   EXPECT_EQ(game->app.display_state, display::kWindow);
 }
 
 TEST(DisplayMode, ASwitchToFullScreenRewritesTheSetting) {
   auto game = game_with_setting(0);
   game->app.display_state = display::kToFullScreen;   // the window was maximised
-  run_display_mode_step(game->app.display_state, game->content.startup_display, game->screen);
+  run_display_mode_step(game->app.display_state, game->content.save.start_display, game->screen);
   EXPECT_EQ(game->app.display_state, display::kFullScreen);
-  EXPECT_EQ(game->content.startup_display, 1);
+  EXPECT_EQ(game->content.save.start_display, 1);
 }
 
 TEST(QuitRequest, ReachesTheQuitDialogFromAWindowAndFromFullScreen) {

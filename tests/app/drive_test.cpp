@@ -2,6 +2,8 @@
 // dialog, and repeatable runs.
 #include <gtest/gtest.h>
 
+#include "content/save_file.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,14 +106,31 @@ TEST(Drive, QuitWithoutSavingWritesNothing) {
   EXPECT_FALSE(fs::exists(folder / "system/save_zev2.dat"));
 }
 
-// Enabled once the save file writer is linked into the quit dialog.
-TEST(Drive, DISABLED_SaveAndQuitWritesTheSaveFile) {
+TEST(Drive, SaveAndQuitWritesTheSaveFile) {
   const fs::path folder = fresh_game_folder("save");
   const DriveRun run = drive(folder, std::string(kSplashToQuitDialog) + "190 click 380 300\n",
                         "--video none --frames 400");
   SKIP_WITHOUT_PLATFORM(run);
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(fs::exists(folder / "system/save_zev2.dat"));
+  ASSERT_TRUE(fs::exists(folder / "system/save_zev2.dat"));
+  EXPECT_EQ(fs::file_size(folder / "system/save_zev2.dat"), static_cast<uintmax_t>(zev2::kSaveFileBytes));
+}
+
+TEST(Drive, SavedValuesAndQuestionsAreLoadedAtStartUp) {
+  const fs::path folder = fresh_game_folder("load");
+  zev2::SaveFile save{};
+  zev2::set_save_defaults(save, 540);
+  save.money = 4321;
+  save.start_display = 0;        // a window
+  save.background_colour = 5;
+  ASSERT_TRUE(zev2::save_save_file(save, (folder / "system/save_zev2.dat").string().c_str()));
+  const DriveRun run = drive(folder, "140 dump\n141 end\n", "--video none");
+  SKIP_WITHOUT_PLATFORM(run);
+  EXPECT_NE(run.out.find("\"money\":4321"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"display_state\":0"), std::string::npos);
+  EXPECT_NE(run.out.find("\"background_colour\":5"), std::string::npos);
+  // The default content's question sets are loaded with their labels.
+  EXPECT_NE(run.out.find("\"label\":\"7の段\""), std::string::npos);
 }
 
 TEST(Drive, TwoRunsGiveTheSameDumpsAndPictures) {

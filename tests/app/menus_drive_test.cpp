@@ -156,7 +156,7 @@ TEST(MenusDrive, WindowCloseButtonOpensTheDialog) {
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_EQ(run.dumps.size(), 2u);
   EXPECT_EQ(dump_int(run.dumps[0], "display_state"), 0);
-  EXPECT_EQ(dump_int_in(run.dumps[0], "settings", "startup_display"), 0);
+  EXPECT_EQ(dump_int_in(run.dumps[0], "settings", "start_display"), 0);
   EXPECT_EQ(dump_int(run.dumps[1], "state"), 99);
 }
 
@@ -172,13 +172,11 @@ TEST(MenusDrive, ChangedSettingsSurviveSavingAndARestart) {
   ASSERT_EQ(run1.exit_code, 0);
   ASSERT_EQ(run1.dumps.size(), 1u);
   EXPECT_EQ(dump_int_in(run1.dumps[0], "settings", "background_colour"), 2);
-  EXPECT_EQ(dump_int_in(run1.dumps[0], "settings", "effect_volume_level"), 6);
   EXPECT_EQ(dump_int(run1.dumps[0], "effect_volume"), 120);
 
   const DriveResult run2 = run_drive(folder, dump(135) + "136 end\n");
   ASSERT_EQ(run2.dumps.size(), 1u);
   EXPECT_EQ(dump_int_in(run2.dumps[0], "settings", "background_colour"), 2);
-  EXPECT_EQ(dump_int_in(run2.dumps[0], "settings", "effect_volume_level"), 6);
   EXPECT_EQ(dump_int(run2.dumps[0], "effect_volume"), 120);
 }
 
