@@ -1,6 +1,7 @@
 // The option pages, the fish book and the touch pad as the game runs them.
 #include "app/menu_screens.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/game.h"
@@ -55,17 +56,12 @@ void set_up_options_context(Game& game) {
   ctx.display_state = &game.app.display_state;
   ctx.give_up_request = &m.give_up_request;
   ctx.palette = game.looks.palette;
+  ctx.library = game.content.library.get();
+  ctx.category_count = category_count(game.content);
   ctx.weight_maximum = &m.weight_maximum;
   ctx.dark_grey = game.looks.grey;
 }
 
-void copy_pad_settings_from_save(MenuScreens& m, const SaveFile& save) {
-  m.pad_settings.x = save.pad_x;
-  m.pad_settings.y = save.pad_y;
-  m.pad_settings.size = save.pad_size;
-  m.pad_settings.diagonal = save.pad_diagonal_percent;
-  m.pad_settings.dead = save.pad_dead_zone_percent;
-}
 
 // The options are opened afresh from the title or a question; leaving the
 // practice for the options ends the practice.
@@ -138,6 +134,21 @@ void add_number(std::string& out, const char* name, long long value) {
 // Prologue
 // ---------------------------------------------------------------------------
 
+PadSettings pad_settings_from_save(SaveFile& save) {
+  save.pad_x = std::clamp(save.pad_x, 0, 960);
+  save.pad_y = std::clamp(save.pad_y, 0, 720);
+  save.pad_size = std::clamp(save.pad_size, 50, 200);
+  save.pad_diagonal_percent = std::clamp(save.pad_diagonal_percent, 10, 95);
+  save.pad_dead_zone_percent = std::clamp(save.pad_dead_zone_percent, 5, 90);
+  PadSettings pad;
+  pad.x = save.pad_x;
+  pad.y = save.pad_y;
+  pad.size = save.pad_size;
+  pad.diagonal = save.pad_diagonal_percent;
+  pad.dead = save.pad_dead_zone_percent;
+  return pad;
+}
+
 void load_fish_kinds_of_game(Game& game) {
   FishPictureTools tools;
   tools.list_font = game.looks.list_font;
@@ -160,7 +171,8 @@ void create_menu_widgets(Game& game) {
   registry_for_lookups = &game.images;
   set_up_options_context(game);
   apply_saved_settings(m.options_context.targets, category_count(game.content) == 0);
-  copy_pad_settings_from_save(m, game.content.save);
+  m.weight_maximum = recompute_weight_maximum(game.content.save, category_count(game.content));
+  m.pad_settings = pad_settings_from_save(game.content.save);
   create_pad_buttons(m.pad, registry_image);
   create_option_widgets(m.options, m.options_context);
 }

@@ -41,6 +41,10 @@ struct MenuScreens {
 // rows from the saved settings and the pad buttons; the fish index and the
 // pad layout.
 void load_fish_kinds_of_game(Game& game);
+// The pad's settings from the save record, each first brought into its range
+// in the record (a damaged or short file would leave a pad of size 0), so the
+// control rows show what the pad uses.
+PadSettings pad_settings_from_save(SaveFile& save);
 void make_large_digits_of_game(Game& game);
 void create_menu_widgets(Game& game);
 void set_up_menu_screens(Game& game);
