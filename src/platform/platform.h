@@ -33,6 +33,7 @@ struct RunOptions {
   bool scripted_input = false; // real devices are ignored; input comes from inject_*()
   bool gamepad = false;        // scripted runs: one gamepad connected from the start
   bool vsync = true;
+  bool silent = false;         // no sound device is opened; sounds still load, play and time
   uint32_t seed = 1;           // random generator seed
 };
 

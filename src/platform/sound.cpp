@@ -23,6 +23,7 @@
 
 #include "platform/internal.h"
 #include "platform/media.h"
+#include "platform/core.h"
 #include "platform/platform.h"
 
 namespace plat::media {
@@ -202,6 +203,8 @@ int free_sound_slot() {
 bool open_audio() {
   for (int& owner : g_channel_owner) owner = -1;
   if (g_audio_open) return true;
+  // A silent run (the scripted driver) never asks the system for a device.
+  if (core::display().options.silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kMixChunkBytes, nullptr, 0) == 0) {
     g_audio_open = true;

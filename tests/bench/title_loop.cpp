@@ -37,6 +37,10 @@ void begin(zev2::Game&, int frame, void* user) {
   if (frame == kSplashFrames) static_cast<Timing*>(user)->start = Clock::now();
 }
 
+// The start-up frame measurement flips until 500 ms have passed: the virtual
+// clock moves one frame a flip so that it ends.
+void start_up_flip(int flips, void*) { plat::set_virtual_time_ms(static_cast<int64_t>(flips) * 1000 / 60); }
+
 bool end(zev2::Game&, int frame, void* user) {
   if (frame + 1 < kSplashFrames + kTimedFrames) return true;
   auto* timing = static_cast<Timing*>(user);
@@ -56,6 +60,7 @@ void title_loop(benchmark::State& state, plat::Video video) {
     zev2::FrameHooks hooks;
     hooks.begin_frame = begin;
     hooks.end_frame = end;
+    hooks.start_up_flip = start_up_flip;
     hooks.skip_waits = true;
     hooks.user = &timing;
     zev2::set_frame_hooks(&hooks);

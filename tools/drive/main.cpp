@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
   run.scripted_input = true;
   run.gamepad = o.gamepad;
   run.vsync = o.realtime;
+  run.silent = !o.realtime;
   run.seed = o.seed;
   plat::configure(run);
   plat::seed_random(o.seed);
