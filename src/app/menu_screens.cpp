@@ -277,7 +277,7 @@ void append_menu_dump(const Game& game, std::string& out) {
   add_number(out, "click_cooldown", game.app.click_cooldown);
   add_number(out, "fish_kinds", game.menus.fish->count);
   add_number(out, "fish_book_page", game.menus.fish_book_page);
-  static char options[32768];
+  static char options[65536];
   const int n = write_options_dump(game.menus.options, game.menus.options_context, options,
                                    sizeof options);
   if (n > 0) {
