@@ -5,7 +5,6 @@
 
 #include "app/game.h"
 #include "app/later_steps.h"
-#include "app/menu_screens.h"
 #include "app/quit_dialog.h"
 #include "app/title_screen.h"
 #include "platform/platform.h"

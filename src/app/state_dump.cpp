@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/game.h"
-#include "app/menu_screens.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -161,10 +160,10 @@ std::string state_dump(const Game& game, int frame) {
   json.number("menu_overlay", app.menu_overlay);
   json.number("measured_period", app.measured_period);
   json.number("touch_library", game.touch.state);
+  append_menu_dump(game, json.out);
   json.number("pointer_x", game.input.pointer_x);
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);
-  append_menu_dump(game, json.out);
   json.out += '}';
   return json.out;
 }

@@ -3,7 +3,6 @@
 #include "app/title_screen.h"
 
 #include "app/game.h"
-#include "app/menu_screens.h"
 #include "app/screen_states.h"
 
 namespace zev2 {
@@ -13,6 +12,7 @@ void run_title_screen(Game& game) {
   SpineWidgets& w = game.widgets;
   app.in_session = 0;
   app.practice_flag = 0;
+  draw_title_money(game);
 
   if (run_press_button(w.options, game.pointer, game.ui)) app.screen_state = state::kOptions;
   // Answer action 1 is a click in the middle of the start button.
@@ -30,7 +30,6 @@ void run_title_screen(Game& game) {
     reset_session_values(app);
     app.screen_state = state::kPracticeNext;
   }
-  draw_title_money(game);
 }
 
 }  // namespace zev2
