@@ -1,9 +1,14 @@
-// Image lookups.
+// Image lookups, and the pictures loaded from the default content.
 #include "assets/image_registry.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+
+#include "platform/platform.h"
+#include "support/pixels.h"
 
 namespace zev2 {
 namespace {
@@ -30,6 +35,73 @@ TEST(ImageRegistry, VariantTwoOfTheInterfaceIsNeverFilled) {
   auto images = std::make_unique<ImageRegistry>();
   load_all_images(*images);   // whatever loads, (19, 2) has no file
   EXPECT_EQ(image(*images, kImageInterface, 2), 0);
+}
+
+}  // namespace
+}  // namespace zev2
+
+// The default pictures loaded from a working folder whose 10-yen coin is
+// missing: the coin's slot fails, everything else loads, and a sheet's
+// variant is its cell.
+
+namespace zev2 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoadedRegistry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    const char* game = std::getenv("ZEV2_GAME_DIR");
+    if (game == nullptr) game = ZEV2_GAME_DIR;
+    folder_ = fs::temp_directory_path() / ("zev2_registry_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "system/plox_img");
+    fs::copy(fs::path(game) / "system/plox_img/ktp", folder_ / "system/plox_img/ktp",
+             fs::copy_options::recursive);
+    fs::remove(folder_ / "system/plox_img/ktp/kozeni010.png");
+    fs::current_path(folder_);
+    if (!test::start_hidden_platform()) GTEST_SKIP() << "the platform cannot start here";
+    load_all_images(*images_);
+  }
+  void TearDown() override {
+    test::stop_platform();
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+  fs::path folder_, previous_;
+  std::unique_ptr<ImageRegistry> images_ = std::make_unique<ImageRegistry>();
+};
+
+TEST_F(LoadedRegistry, MissingCoinLeavesTheRestLoaded) {
+  EXPECT_LE(image(*images_, kImageCoins, 2), 0);
+  for (int coin : {0, 1, 3, 4, 5}) EXPECT_GT(image(*images_, kImageCoins, coin), 0) << coin;
+  EXPECT_GT(image(*images_, 45, 18), 0);   // the last entry of the table
+  EXPECT_EQ(image(*images_, kImageInterface, 2), 0);
+}
+
+TEST_F(LoadedRegistry, BubbleVariantSevenIsTheBottomCell) {
+  // The whole sheet drawn 7 cells up must match variant 7 drawn at the origin.
+  const int cell = plat::make_image(50, 40);
+  const int shifted = plat::make_image(50, 40);
+  const int sheet = plat::load_image("system/plox_img/ktp/spr_bubble1.png");
+  ASSERT_GT(sheet, 0);
+  plat::set_draw_target(cell);
+  plat::clear_draw_target();
+  plat::draw_image(0, 0, image(*images_, 3, 7), true);
+  plat::set_draw_target(shifted);
+  plat::clear_draw_target();
+  plat::draw_image(0, -7 * 40, sheet, true);
+  plat::set_draw_target(plat::kScreen);
+  const test::Picture a = test::read_picture(cell);
+  const test::Picture b = test::read_picture(shifted);
+  ASSERT_EQ(a.rgba.size(), b.rgba.size());
+  ASSERT_FALSE(a.rgba.empty());
+  EXPECT_TRUE(a.rgba == b.rgba);
+  int opaque = 0;
+  for (size_t i = 3; i < a.rgba.size(); i += 4) opaque += a.rgba[i] > 0;
+  EXPECT_GT(opaque, 0);   // the cell is not empty
 }
 
 }  // namespace

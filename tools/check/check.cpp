@@ -244,7 +244,13 @@ int main(int argc, char** argv) {
   }
   plat::use_user_locale();
 
-  int font = fake_widths ? -1 : plat::make_font(u"メイリオ", 20, 7, plat::kFontAntialiasedEdge);
+  // Fonts only: no window, no pixels, no sound device.
+  plat::RunOptions run;
+  run.video = plat::Video::kNone;
+  run.silent = true;
+  plat::configure(run);
+  const bool platform_up = !fake_widths && plat::init() == 0;
+  int font = platform_up ? plat::make_font(u"メイリオ", 20, 7, plat::kFontAntialiasedEdge) : -1;
   TextMeasure measure{fake_width, nullptr};
   if (font >= 0) measure = TextMeasure{measure_in_font, &font};
   std::printf("zev2-check: %s\n", dir != nullptr ? dir : ".");
@@ -269,5 +275,6 @@ int main(int argc, char** argv) {
   check_save(check);
   check_theater_shortcuts(check);
   if (font >= 0) plat::delete_font(font);
+  if (platform_up) plat::shutdown();
   return 0;
 }
