@@ -24,6 +24,9 @@ constexpr int kFishBookColumnWidth = 230;
 
 struct MenuScreens {
   OptionsPages options;
+  // Filled in create_menu_widgets, except its `quiz` hooks (past-question
+  // viewer, register, clear-all), which the question flow sets when it is
+  // bound to the game; until then the first page does without them.
   OptionsContext options_context;
   OptionDerived derived;           // values worked out from the settings
   TouchPad pad;
