@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "content/save_file.h"
+#include "platform/platform.h"
 #include "support/drive_run.h"
+#include "support/pixels.h"
 
 namespace zev2::testing {
 namespace {
@@ -194,6 +198,41 @@ TEST(MenusDrive, ChangedSettingsSurviveSavingAndARestart) {
   ASSERT_EQ(run2.dumps.size(), 1u);
   EXPECT_EQ(dump_int_in(run2.dumps[0], "settings", "background_colour"), 2);
   EXPECT_EQ(dump_int(run2.dumps[0], "effect_volume"), 120);
+}
+
+// Light pixels (the count's letters) in a box of a picture.
+int light_pixels(const zev2::test::Picture& picture, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) {
+      const zev2::test::Rgba p = picture.at(x, y);
+      if (p.r > 200 && p.g > 200 && p.b > 200) ++count;
+    }
+  }
+  return count;
+}
+
+// Kind 1 was eaten 12 times, kind 0 never: the second row shows a count
+// beside its card, the first row none.
+TEST(MenusDrive, FishBookShowsTheCountOfEatenKindsOnly) {
+  const fs::path folder = fresh_game_folder("fish_book");
+  auto save = std::make_unique<SaveFile>();
+  set_save_defaults(*save, 540);
+  save->fish_eaten[1] = 12;
+  ASSERT_TRUE(save_save_file(*save, (folder / kSaveFilePath).string().c_str()));
+  const DriveResult run = run_drive(folder, click(140, "480 361") + "170 shot book.png\n171 end\n",
+                                    "--video hidden");
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  if (!zev2::test::start_hidden_platform()) GTEST_SKIP() << "no platform to read the picture";
+  const int shot = plat::load_image((folder / "book.png").string().c_str());
+  const zev2::test::Picture picture = zev2::test::read_picture(shot);
+  zev2::test::stop_platform();
+  ASSERT_EQ(picture.w, 960);
+  constexpr int kCountX = 193, kRowHeight = 50, kCountY = 36;
+  EXPECT_GT(light_pixels(picture, kCountX, kCountY + kRowHeight, kCountX + 40,
+                         kCountY + kRowHeight + 26), 20);
+  EXPECT_EQ(light_pixels(picture, kCountX, kCountY, kCountX + 40, kCountY + 26), 0);
 }
 
 }  // namespace
