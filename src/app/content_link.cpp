@@ -20,8 +20,18 @@ void load_save_file(Game& game) {
   }
 }
 
-// The theater's folders are scanned when the theater is built.
-void scan_media_library(Game& game) {}
+// The theater's state file first, then the music and movie folder, then the
+// pictures, then the folder limits.
+void scan_media_library(Game& game) {
+  MediaLibrary& media = *game.content.media;
+  const int start_mode = game.content.settings.theater_start_mode;
+  reset_media_library(media);
+  choose_theater_state_path(media, "");
+  load_theater_state(media);
+  scan_media_list(media, kSoundList, "", start_mode);
+  scan_media_list(media, kPictureList, "", start_mode);
+  settle_selectors(media);
+}
 
 // Labels are measured in the list font, which the main loop makes later: a
 // font of the same kind serves the measuring and is released.
@@ -40,8 +50,9 @@ void write_save_file(Game& game) {
   save_save_file(save, kSaveFilePath);
 }
 
-// The theater state file is written when the theater is built.
-void write_theater_state_file(Game& game) {}
+// Right after the save file; the theater keeps its playback position in the
+// state before (stop_theater_media).
+void write_theater_state_file(Game& game) { save_theater_state(*game.content.media); }
 
 int category_count(const ContentLink& content) {
   return content.library ? content.library->category_count : 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "content/media_library.h"
 #include "content/question_library.h"
 #include "content/save_file.h"
 #include "content/settings_file.h"
@@ -23,6 +24,8 @@ struct ContentLink {
   SaveLoad save_loaded;        // what start-up found of the save file
   // The question library's tables (about 27 MB), made once at start-up.
   std::unique_ptr<QuestionLibrary> library = std::make_unique<QuestionLibrary>();
+  // The theater's media library and its state file "save_gk.dat" (about 11 MB).
+  std::unique_ptr<MediaLibrary> media = std::make_unique<MediaLibrary>();
 };
 
 // Start-up, in this order.

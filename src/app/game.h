@@ -7,6 +7,7 @@
 
 #include "app/content_link.h"
 #include "app/fade.h"
+#include "app/menu_screens.h"
 #include "app/quiz_link.h"
 #include "app/screen.h"
 #include "app/touch_library.h"
@@ -116,6 +117,7 @@ struct Game {
   int button_assignment[kAssignableActions] = {4, 3, 2, 1, 5, 6};   // saved gamepad buttons
   UiContext ui;
   SpineWidgets widgets;
+  MenuScreens menus;           // option pages, fish book, touch pad, large digits
   char window_title[kTextBufferUnits * 3] = "NOW LOADING...";   // UTF-8, as shown
   int frame = 0;               // frames run, splash included
 };

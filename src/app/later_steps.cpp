@@ -6,16 +6,10 @@
 namespace zev2 {
 
 void normalise_category_weights(Game& game) {}
-void prepare_text_images(Game& game) {}
-void count_picture_kinds(Game& game) {}
 void recount_achievements(Game& game) {}
-void create_widgets(Game& game) {}
-void set_up_screens(Game& game) {}
-void destroy_widgets(Game& game) {}
 
 void run_theater_steps(Game& game) {}
 void run_flush_boost_step(Game& game) {}
-void run_touch_pad_step(Game& game) {}
 void run_sea_world(Game& game) {}
 void advance_theater_picture(Game& game) {}
 int theater_picture_interval(const Game& game) { return 0; }
@@ -25,7 +19,6 @@ bool theater_playing(const Game& game) { return false; }
 void run_theater_control_bar(Game& game) {}
 void draw_theater_messages(Game& game) {}
 void run_popup_banner(Game& game) {}
-void draw_touch_pad(Game& game) {}
 bool flush_pressed(const Game& game) { return false; }
 void trigger_flush_boost(Game& game) {}
 void run_achievement_notices(Game& game) {}

@@ -123,8 +123,11 @@ void set_up_quiz(Game& game) {
   if (texture_w > 0) ctx.max_texture_w = texture_w;
   refresh_quiz_context(game);
 
-  // The weights of categories that did not load go to 0.
+  // The weights of categories that did not load go to 0. The category weight
+  // list of the options keeps the quiz's maximum up to date.
   recompute_weight_maximum(quiz.state, quiz.settings, category_count(content));
+  game.menus.options_context.weight_maximum = &quiz.state.weight_maximum;
+  connect_quiz_to_options(game, game.menus.options_context.quiz);
 }
 
 void release_quiz(Game& game) {

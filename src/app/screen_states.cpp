@@ -93,6 +93,7 @@ void run_screen_state(Game& game) {
   if (s != state::kPause && s != state::kResume) run_sea_layers_and_menu_overlay(game);
   if (in_session_states(s)) app.in_session = 1;
   if (in_practice_states(s)) app.practice_flag = 1;
+  if (run_menu_screen(game)) return;
   switch (s) {
     case state::kTitle: run_title_screen(game); break;
     case state::kPause: run_pause_screen(game); break;

@@ -178,6 +178,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("menu_overlay", app.menu_overlay);
   json.number("measured_period", app.measured_period);
   json.number("touch_library", game.touch.state);
+  append_menu_dump(game, json.out);
   json.number("pointer_x", game.input.pointer_x);
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);

@@ -13,6 +13,7 @@ void run_title_screen(Game& game) {
   SpineWidgets& w = game.widgets;
   app.in_session = 0;
   app.practice_flag = 0;
+  draw_title_money(game);
 
   if (run_press_button(w.options, game.pointer, game.ui)) app.screen_state = state::kOptions;
   // Answer action 1 is a click in the middle of the start button.

@@ -89,7 +89,8 @@ DriveRun drive(const fs::path& folder, const std::string& script, const std::str
 }
 
 // The raw value after a path of keys, each searched after the one before
-// ("counters", "correct" reads the correct count of the counters object).
+// ("counters", "correct" reads the correct count of the counters object;
+// "weak_queue", "review_count" the quiz's review count, not the option page's).
 std::string raw(const std::string& dump, std::initializer_list<const char*> path) {
   size_t at = 0;
   for (const char* key : path) {
@@ -236,11 +237,11 @@ TEST(QuizDrive, ThePointerRegistersTheQuestionButDoesNotAnswer) {
   const DriveRun run = drive(folder, script);
   SKIP_WITHOUT_PLATFORM(run);
   ASSERT_EQ(run.dumps.size(), 3u);
-  EXPECT_EQ(number(run.dumps[0], {"review_count"}), 0);
+  EXPECT_EQ(number(run.dumps[0], {"weak_queue", "review_count"}), 0);
   EXPECT_EQ(state(run.dumps[1]), 21);
   EXPECT_EQ(number(run.dumps[1], {"counters", "asked"}), 0);
   EXPECT_EQ(state(run.dumps[2]), 21);
-  EXPECT_EQ(number(run.dumps[2], {"review_count"}), 1);
+  EXPECT_EQ(number(run.dumps[2], {"weak_queue", "review_count"}), 1);
 }
 
 TEST(QuizDrive, DigitEntryTakesTheAnswerDigitByDigit) {
@@ -308,25 +309,45 @@ TEST(QuizDrive, ASessionStartsFromTheTitleAndPauseKeepsThePenaltyCount) {
   EXPECT_EQ(number(after, {"session_flag"}), 1);   // the swimmer ends a session, not the quiz
 }
 
-TEST(QuizDrive, TheOptionsButtonLeavesPracticeAndASession) {
+// The options button leaves a question after one right answer; the pages'
+// next buttons (2 -> 4 -> 5) lead back to a new question of the session, or
+// to the title from practice. The session counters and the tally stay.
+TEST(QuizDrive, TheOptionsButtonLeavesAQuestionAndThePagesLeadBack) {
   struct Case {
     const char* name;
     const char* title_button;
-    int practice_flag;
     int in_session;
+    int back_state;
   };
   for (const Case& c : {Case{"options_practice", kPracticeButton, 0, 0},
-                        Case{"options_session", kStartButton, 0, 1}}) {
+                        Case{"options_session", kStartButton, 1, 11}}) {
     SCOPED_TRACE(c.name);
     const fs::path folder = library_folder(c.name, "spanish.txt", kSpanish);
-    const std::string script =
-        std::string(c.title_button) + dump_at(170) + "175 click 29 29\n" + dump_at(200);
+    std::string script = std::string(c.title_button) + dump_at(170);
+    const DriveRun first = drive(folder, script);
+    SKIP_WITHOUT_PLATFORM(first);
+    ASSERT_EQ(first.dumps.size(), 1u);
+    // A press completes 11 frames after its click and locks input for 12 more.
+    script += press(kFirstAnswer, correct_choice(first.dumps[0]));
+    for (int k = 0; k < 4; ++k) {
+      script += std::to_string(200 + 35 * k) + " click 29 29\n" + dump_at(230 + 35 * k);
+    }
     const DriveRun run = drive(folder, script);
-    SKIP_WITHOUT_PLATFORM(run);
-    ASSERT_EQ(run.dumps.size(), 2u);
-    EXPECT_EQ(state(run.dumps[1]), 2);
-    EXPECT_EQ(number(run.dumps[1], {"practice_flag"}), c.practice_flag);
-    EXPECT_EQ(number(run.dumps[1], {"in_session"}), c.in_session);
+    ASSERT_EQ(run.dumps.size(), 5u);
+    const std::string& options = run.dumps[1];
+    EXPECT_EQ(state(options), 2);
+    EXPECT_EQ(number(options, {"practice_flag"}), 0);
+    EXPECT_EQ(number(options, {"in_session"}), c.in_session);
+    EXPECT_EQ(state(run.dumps[2]), 4);
+    EXPECT_EQ(state(run.dumps[3]), 5);
+    const std::string& back = run.dumps[4];
+    EXPECT_EQ(state(back), c.back_state);
+    EXPECT_EQ(number(back, {"counters", "asked"}), 1);
+    EXPECT_EQ(number(back, {"tally", "questions"}), 1);
+    if (c.in_session) {
+      EXPECT_NE(raw(back, {"question", "text"}), "");
+      EXPECT_EQ(number(back, {"counters", "correct"}), 1);
+    }
   }
 }
 

@@ -1,0 +1,289 @@
+// The option pages, the fish book and the touch pad as the game runs them.
+#include "app/menu_screens.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/later_steps.h"
+#include "app/screen_states.h"
+#include "platform/platform.h"
+
+namespace zev2 {
+namespace {
+
+constexpr int kInterfaceQuestionMark = 10;
+constexpr int kInterfaceCurrency = 11;
+constexpr int kInterfaceSmallYen = 12;
+constexpr int kInterfaceCardMark = 13;
+constexpr int kTitleMoneyRise = 149;    // the money sits this far above the middle
+constexpr double kTitleMoneyScale = 0.5;
+constexpr int kTitleMoneyX = 470;
+
+// The pad and the option pages look pictures up through a plain function;
+// the registry they read is the running game's.
+const ImageRegistry* registry_for_lookups = nullptr;
+
+int registry_image(int id, int variant) {
+  return registry_for_lookups != nullptr ? image(*registry_for_lookups, id, variant) : 0;
+}
+
+void bake_glow(int* picture, void*) { *picture = glow_bake(*picture); }
+
+void apply_effect_volume(int level, void* user) {
+  set_effect_volume(static_cast<Game*>(user)->sounds, level);
+}
+
+bool options_state(int s) { return s >= state::kOptions && s <= state::kTheaterSettings; }
+
+void set_up_options_context(Game& game) {
+  MenuScreens& m = game.menus;
+  OptionsContext& ctx = m.options_context;
+  ctx.ui = &game.ui;
+  ctx.targets.save = &game.content.save;
+  ctx.targets.theater = &game.content.media->state;
+  ctx.targets.derived = &m.derived;
+  ctx.targets.screen_h = game.screen.h;
+  ctx.targets.apply_effect_volume = apply_effect_volume;
+  ctx.targets.user = &game;
+  ctx.media = game.content.media.get();
+  ctx.pad = &m.pad;
+  ctx.pad_settings = &m.pad_settings;
+  ctx.button_assignment = game.button_assignment;
+  ctx.image = registry_image;
+  ctx.screen_h = game.screen.h;
+  ctx.offset = game.screen.offset;
+  ctx.display_state = &game.app.display_state;
+  ctx.give_up_request = &m.give_up_request;
+  ctx.palette = game.looks.palette;
+  ctx.library = game.content.library.get();
+  ctx.category_count = category_count(game.content);
+  ctx.weight_maximum = &m.weight_maximum;
+  ctx.dark_grey = game.looks.grey;
+}
+
+
+// The options are opened afresh from the title or a question; leaving the
+// practice for the options ends the practice.
+void enter_options_if_new(Game& game, int previous) {
+  if (game.app.screen_state != state::kOptions || options_state(previous)) return;
+  if (previous >= state::kPracticeNext && previous <= state::kPracticeLast) game.app.practice_flag = 0;
+  open_options(game.menus.options, game.menus.options_context);
+}
+
+// One frame of an option page; the state it asks for, or -1.
+int run_option_page(Game& game) {
+  MenuScreens& m = game.menus;
+  OptionsContext& ctx = m.options_context;
+  ctx.pointer = game.pointer;
+  ctx.raw_pad_bits = game.input.raw_pad_bits;
+  ctx.in_session = game.app.in_session;
+  switch (game.app.screen_state) {
+    case state::kOptions: return run_options_page_1(m.options, ctx);
+    case state::kControls: return run_control_settings_page(m.options, ctx);
+    case state::kOptionsSecond: return run_options_page_2(m.options, ctx);
+    default: return run_theater_settings_page(m.options, ctx);
+  }
+}
+
+void leave_option_page(Game& game, int next) {
+  AppState& app = game.app;
+  const int from = app.screen_state;
+  if (from == state::kOptions || from == state::kControls) stop_key_rows_listening(game.menus.options);
+  if (next == state::kPracticeNext) start_practice(game);
+  app.screen_state = next;
+}
+
+void draw_fish_card(const Game& game, const FishKind& kind, int eaten, int x, int row) {
+  const int y = game.screen.offset + row * 50;
+  if (eaten > 0) {
+    plat::draw_image(x + 31, y + 22, kind.card, true);
+    char count[16];
+    std::snprintf(count, sizeof count, "%d", eaten);
+    plat::draw_text(x + 193, y + 36, count, game.looks.light_grey, game.looks.list_font);
+  } else {
+    plat::draw_image(x + 31, y + 40, image(game.images, kImageInterface, kInterfaceQuestionMark),
+                     true);
+  }
+}
+
+int eaten_count(const Game& game, int kind) {
+  if (kind < 0 || kind >= kFishKinds) return 0;
+  return game.content.save.fish_eaten[kind];
+}
+
+void write_int_array(std::string& out, const int* values, int count) {
+  out += '[';
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) out += ',';
+    out += std::to_string(values[i]);
+  }
+  out += ']';
+}
+
+void add_number(std::string& out, const char* name, long long value) {
+  out += ",\"";
+  out += name;
+  out += "\":";
+  out += std::to_string(value);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Prologue
+// ---------------------------------------------------------------------------
+
+PadSettings pad_settings_from_save(SaveFile& save) {
+  save.pad_x = std::clamp(save.pad_x, 0, 960);
+  save.pad_y = std::clamp(save.pad_y, 0, 720);
+  save.pad_size = std::clamp(save.pad_size, 50, 200);
+  save.pad_diagonal_percent = std::clamp(save.pad_diagonal_percent, 10, 95);
+  save.pad_dead_zone_percent = std::clamp(save.pad_dead_zone_percent, 5, 90);
+  PadSettings pad;
+  pad.x = save.pad_x;
+  pad.y = save.pad_y;
+  pad.size = save.pad_size;
+  pad.diagonal = save.pad_diagonal_percent;
+  pad.dead = save.pad_dead_zone_percent;
+  return pad;
+}
+
+void load_fish_kinds_of_game(Game& game) {
+  FishPictureTools tools;
+  tools.list_font = game.looks.list_font;
+  tools.small_font = game.looks.small_font;
+  tools.small_yen = image(game.images, kImageInterface, kInterfaceSmallYen);
+  tools.card_mark = image(game.images, kImageInterface, kInterfaceCardMark);
+  tools.glow_bake = bake_glow;
+  load_fish_kinds(*game.menus.fish, kFishFolder, tools);
+}
+
+void make_large_digits_of_game(Game& game) {
+  game.menus.text.list_font = game.looks.list_font;
+  make_large_digits(game.menus.text, image(game.images, kImageInterface, kInterfaceCurrency));
+}
+
+// The rows read their first choice from the settings, so the settings are
+// applied first.
+void create_menu_widgets(Game& game) {
+  MenuScreens& m = game.menus;
+  registry_for_lookups = &game.images;
+  set_up_options_context(game);
+  apply_saved_settings(m.options_context.targets, category_count(game.content) == 0);
+  m.weight_maximum = recompute_weight_maximum(game.content.save, category_count(game.content));
+  m.pad_settings = pad_settings_from_save(game.content.save);
+  create_pad_buttons(m.pad, registry_image);
+  create_option_widgets(m.options, m.options_context);
+}
+
+void set_up_menu_screens(Game& game) {
+  MenuScreens& m = game.menus;
+  build_fish_tiers(*m.tiers, *m.fish);
+  lay_out_touch_pad(m.pad, m.pad_settings);
+  m.fish_book_page = 0;
+  m.last_state = state::kTitle;
+}
+
+void release_menu_widgets(Game& game) { registry_for_lookups = nullptr; }
+
+// The steps of the prologue and the frame named by the spine.
+void count_picture_kinds(Game& game) { load_fish_kinds_of_game(game); }
+void prepare_text_images(Game& game) { make_large_digits_of_game(game); }
+void create_widgets(Game& game) { create_menu_widgets(game); }
+void set_up_screens(Game& game) { set_up_menu_screens(game); }
+void destroy_widgets(Game& game) { release_menu_widgets(game); }
+
+// Frame step 6, right after the input poll.
+void run_touch_pad_step(Game& game) {
+  run_pad_input(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state);
+}
+
+// Frame step 14.
+void draw_touch_pad(Game& game) {
+  draw_touch_pad(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state,
+                 false, false);
+}
+
+// ---------------------------------------------------------------------------
+// Screens
+// ---------------------------------------------------------------------------
+
+int fish_book_last_page(int kinds) {
+  return kinds > 0 ? (kinds - 1) / kFishBookKindsPerPage : 0;
+}
+
+int run_fish_book(Game& game) {
+  MenuScreens& m = game.menus;
+  const FishKinds& fish = *m.fish;
+  const int kinds = fish.count < kMaxFishKinds ? fish.count : kMaxFishKinds;
+  const int last_page = fish_book_last_page(kinds);
+  if (m.fish_book_page < 0 || m.fish_book_page > last_page) m.fish_book_page = 0;
+  const int page = m.fish_book_page;
+  const int first = page * kFishBookKindsPerPage;
+  for (int i = first; i < first + kFishBookKindsPerPage && i < kinds; ++i) {
+    const int column_x = (i / kFishBookRows - 4 * page) * kFishBookColumnWidth;
+    draw_fish_card(game, fish.kinds[i], eaten_count(game, i), column_x, i % kFishBookRows);
+  }
+  if (!page_click(game.pointer, game.ui)) return state::kFishBook;
+  if (page < last_page) {
+    m.fish_book_page = page + 1;
+    return state::kFishBook;
+  }
+  recount_achievements(game);
+  m.fish_book_page = 0;
+  return state::kAchievements;
+}
+
+bool run_menu_screen(Game& game) {
+  AppState& app = game.app;
+  MenuScreens& m = game.menus;
+  const int previous = m.last_state;
+  m.last_state = app.screen_state;
+  enter_options_if_new(game, previous);
+  const int s = app.screen_state;
+  if (options_state(s)) {
+    const int next = run_option_page(game);
+    if (next != kStateNone) leave_option_page(game, next);
+    return true;
+  }
+  if (s == state::kFishBook) {
+    app.screen_state = run_fish_book(game);
+    return true;
+  }
+  return false;
+}
+
+void draw_title_money(Game& game) {
+  draw_amount(game.menus.text, game.content.save.money, kTitleMoneyScale, 1, kTitleMoneyX,
+              game.screen.h / 2 - kTitleMoneyRise);
+}
+
+// ---------------------------------------------------------------------------
+// State dump
+// ---------------------------------------------------------------------------
+
+void append_menu_dump(const Game& game, std::string& out) {
+  const InputState& in = game.input;
+  out += ",\"pointer\":{\"x\":" + std::to_string(in.pointer_x) +
+         ",\"y\":" + std::to_string(in.pointer_y) + "}";
+  out += ",\"actions\":";
+  write_int_array(out, in.actions, kActionCount);
+  add_number(out, "touch_seen", in.touch_seen);
+  const VirtualCursor& c = in.cursor;
+  out += ",\"virtual_cursor\":{\"on\":" + std::to_string(c.on) + ",\"x\":" + std::to_string(c.x) +
+         ",\"y\":" + std::to_string(c.y) + "}";
+  add_number(out, "input_lockout", in.input_lockout);
+  add_number(out, "click_cooldown", game.app.click_cooldown);
+  add_number(out, "fish_kinds", game.menus.fish->count);
+  add_number(out, "fish_book_page", game.menus.fish_book_page);
+  static char options[65536];
+  const int n = write_options_dump(game.menus.options, game.menus.options_context, options,
+                                   sizeof options);
+  if (n > 0) {
+    out += ',';
+    out.append(options, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace zev2

@@ -1,0 +1,239 @@
+// The menus end to end through zev2-drive on the default content: the title's
+// screens and back, every option page with the mouse, the keyboard's virtual
+// cursor, a gamepad and touch, the quit dialog's two answers, the window's
+// close button, and a setting that survives saving and a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/save_file.h"
+#include "platform/platform.h"
+#include "support/drive_run.h"
+#include "support/pixels.h"
+
+namespace zev2::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+#define SKIP_WITHOUT_PLATFORM(run) \
+  if ((run).exit_code == 255) GTEST_SKIP() << "the platform layer did not start"
+
+// Button centres on a 540-line screen.
+constexpr const char* kNextButton = "29 29";       // options button on the title, next on the pages
+constexpr const char* kControlsButton = "396 510";
+constexpr const char* kWindowButton = "584 510";
+constexpr const char* kFullScreenClose = "940 10";
+constexpr const char* kSaveAndQuit = "380 320";
+constexpr const char* kQuitWithoutSaving = "580 320";
+
+std::string click(int frame, const char* where) {
+  return std::to_string(frame) + " click " + where + "\n";
+}
+std::string dump(int frame) { return std::to_string(frame) + " dump\n"; }
+
+std::vector<int> states(const DriveResult& run) {
+  std::vector<int> out;
+  for (const std::string& line : run.dumps) out.push_back(dump_int(line, "state"));
+  return out;
+}
+
+TEST(MenusDrive, TitleToFishBookShopAndRankingsAndBack) {
+  const fs::path folder = fresh_game_folder("tour");
+  std::string script;
+  script += click(140, "480 361") + dump(165);        // fish book
+  script += click(170, "480 300") + dump(175);        // second page
+  script += click(200, "480 300") + dump(205);        // achievements
+  script += click(230, "480 300") + dump(235);        // title
+  script += click(260, "480 408") + dump(285);        // shop
+  script += click(290, "480 300") + dump(295);        // title
+  script += click(320, "480 186") + dump(345);        // rankings
+  script += click(350, "480 300") + dump(355) + "356 end\n";
+  const DriveResult run = run_drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.dumps.size(), 8u);
+  EXPECT_EQ(states(run), (std::vector<int>{6, 6, 9, 0, 7, 0, 8, 0}));
+  EXPECT_GT(dump_int(run.dumps[0], "fish_kinds"), 40) << "the sample fish fill two pages";
+  EXPECT_EQ(dump_int(run.dumps[0], "fish_book_page"), 0);
+  EXPECT_EQ(dump_int(run.dumps[1], "fish_book_page"), 1);
+  EXPECT_EQ(dump_int(run.dumps[2], "fish_book_page"), 0);
+  EXPECT_GT(dump_int(run.dumps[1], "click_cooldown"), 0);
+  EXPECT_LE(dump_int(run.dumps[1], "click_cooldown"), 10);
+  EXPECT_EQ(dump_int(run.dumps[1], "input_lockout"), 7);
+}
+
+TEST(MenusDrive, EveryOptionPageWithTheMouse) {
+  const fs::path folder = fresh_game_folder("options");
+  std::string script;
+  script += click(140, kNextButton) + dump(180);
+  script += click(185, kControlsButton) + dump(215);
+  script += click(220, kNextButton) + dump(250);
+  script += click(255, kNextButton) + dump(285);
+  script += click(290, kNextButton) + dump(320);
+  script += click(325, kNextButton) + dump(355) + "356 end\n";
+  const DriveResult run = run_drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(states(run), (std::vector<int>{2, 3, 2, 4, 5, 0}));
+  EXPECT_NE(run.dumps[0].find("\"option_page\""), std::string::npos);
+  EXPECT_NE(run.dumps[0].find("\"theater_state\""), std::string::npos);
+}
+
+// Enter switches the virtual cursor on; the arrows move it five pixels a
+// frame from the middle of the screen; 1 clicks where it stands.
+TEST(MenusDrive, OptionsWithTheKeyboardCursor) {
+  const fs::path folder = fresh_game_folder("keys");
+  std::string script =
+      "135 key RETURN down\n137 key RETURN up\n"
+      "140 key LEFT down\n140 key UP down\n188 key UP up\n230 key LEFT up\n" + dump(231) +
+      "235 key 1 down\n236 key 1 up\n" + dump(260) +
+      "270 key 1 down\n271 key 1 up\n" + dump(300) +
+      "310 key 1 down\n311 key 1 up\n" + dump(340) +
+      "350 key 1 down\n351 key 1 up\n" + dump(380) + "381 end\n";
+  const DriveResult run = run_drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.dumps.size(), 5u);
+  EXPECT_EQ(dump_int_in(run.dumps[0], "virtual_cursor", "on"), 1);
+  EXPECT_EQ(dump_int_in(run.dumps[0], "virtual_cursor", "x"), 30);
+  EXPECT_EQ(dump_int_in(run.dumps[0], "virtual_cursor", "y"), 30);
+  EXPECT_EQ(states(run), (std::vector<int>{0, 2, 4, 5, 0}));
+}
+
+// The same with the gamepad: button 5 is the cursor, the directions move it,
+// button 4 is answer 1.
+TEST(MenusDrive, OptionsWithTheGamepad) {
+  const fs::path folder = fresh_game_folder("pad");
+  std::string script =
+      "135 pad 5 down\n137 pad 5 up\n"
+      "140 pad LEFT down\n140 pad UP down\n188 pad UP up\n230 pad LEFT up\n"
+      "235 pad 4 down\n236 pad 4 up\n" + dump(260) +
+      "270 pad 4 down\n271 pad 4 up\n" + dump(300) + "301 end\n";
+  const DriveResult run = run_drive(folder, script, "--video none --gamepad");
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(states(run), (std::vector<int>{2, 4}));
+}
+
+TEST(MenusDrive, OptionsWithTouch) {
+  const fs::path folder = fresh_game_folder("touch");
+  std::string script =
+      "140 touch 1 down 29 29\n141 touch 1 up 29 29\n" + dump(180) +
+      "185 touch 1 down 396 510\n186 touch 1 up 396 510\n" + dump(215) +
+      "220 touch 2 down 29 29\n221 touch 2 up 29 29\n" + dump(250) + "251 end\n";
+  const DriveResult run = run_drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(states(run), (std::vector<int>{2, 3, 2}));
+  EXPECT_EQ(dump_int(run.dumps[0], "touch_seen"), 1);
+}
+
+// The pause button beside the options button pauses the title; a click
+// after the lockout resumes it.
+TEST(MenusDrive, PauseOnTheTitleAndResume) {
+  const fs::path folder = fresh_game_folder("pause");
+  const std::string script = click(140, "79 29") + dump(170) + click(175, "480 300") + dump(180) +
+                             "181 end\n";
+  const DriveResult run = run_drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_EQ(dump_int(run.dumps[0], "state"), 90);
+  EXPECT_EQ(dump_int(run.dumps[0], "resume_state"), 0);
+  EXPECT_EQ(dump_int(run.dumps[1], "state"), 0);
+}
+
+TEST(MenusDrive, QuitDialogSavesBothFilesOnlyWithSave) {
+  for (bool save : {true, false}) {
+    const fs::path folder = fresh_game_folder(save ? "quit_save" : "quit_nosave");
+    const std::string script =
+        click(140, kFullScreenClose) + dump(170) + click(190, save ? kSaveAndQuit : kQuitWithoutSaving);
+    const DriveResult run = run_drive(folder, script, "--video none --frames 400");
+    SKIP_WITHOUT_PLATFORM(run);
+    ASSERT_EQ(run.exit_code, 0);
+    ASSERT_EQ(run.dumps.size(), 1u) << "the game ends before the frame limit";
+    EXPECT_EQ(dump_int(run.dumps[0], "state"), 99);
+    EXPECT_EQ(fs::exists(folder / "system/save_zev2.dat"), save);
+    EXPECT_EQ(fs::exists(folder / "system/save_gk.dat"), save);
+    if (save) {
+      EXPECT_EQ(fs::file_size(folder / "system/save_zev2.dat"), 281400u);
+      EXPECT_EQ(fs::file_size(folder / "system/save_gk.dat"), 244u);
+    }
+  }
+}
+
+// "ウィンドウ化" switches to a window, whose own close button then opens the
+// dialog.
+TEST(MenusDrive, WindowCloseButtonOpensTheDialog) {
+  const fs::path folder = fresh_game_folder("window_close");
+  const std::string script = click(140, kNextButton) + click(180, kWindowButton) + dump(210) +
+                             "215 close\n" + dump(220) + "221 end\n";
+  const DriveResult run = run_drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_EQ(dump_int(run.dumps[0], "display_state"), 0);
+  EXPECT_EQ(dump_int_in(run.dumps[0], "settings", "start_display"), 0);
+  EXPECT_EQ(dump_int(run.dumps[1], "state"), 99);
+}
+
+// Background colour one step on, effect volume one step down, saved with
+// "する"; a second run on the same folder starts with both.
+TEST(MenusDrive, ChangedSettingsSurviveSavingAndARestart) {
+  const fs::path folder = fresh_game_folder("restart");
+  const std::string first = click(140, kNextButton) + click(180, "613 430") +
+                            click(200, "190 390") + dump(220) + click(230, kFullScreenClose) +
+                            click(260, kSaveAndQuit);
+  const DriveResult run1 = run_drive(folder, first, "--video none --frames 400");
+  SKIP_WITHOUT_PLATFORM(run1);
+  ASSERT_EQ(run1.exit_code, 0);
+  ASSERT_EQ(run1.dumps.size(), 1u);
+  EXPECT_EQ(dump_int_in(run1.dumps[0], "settings", "background_colour"), 2);
+  EXPECT_EQ(dump_int(run1.dumps[0], "effect_volume"), 120);
+
+  const DriveResult run2 = run_drive(folder, dump(135) + "136 end\n");
+  ASSERT_EQ(run2.dumps.size(), 1u);
+  EXPECT_EQ(dump_int_in(run2.dumps[0], "settings", "background_colour"), 2);
+  EXPECT_EQ(dump_int(run2.dumps[0], "effect_volume"), 120);
+}
+
+// Light pixels (the count's letters) in a box of a picture.
+int light_pixels(const zev2::test::Picture& picture, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) {
+      const zev2::test::Rgba p = picture.at(x, y);
+      if (p.r > 200 && p.g > 200 && p.b > 200) ++count;
+    }
+  }
+  return count;
+}
+
+// Kind 1 was eaten 12 times, kind 0 never: the second row shows a count
+// beside its card, the first row none.
+TEST(MenusDrive, FishBookShowsTheCountOfEatenKindsOnly) {
+  const fs::path folder = fresh_game_folder("fish_book");
+  auto save = std::make_unique<SaveFile>();
+  set_save_defaults(*save, 540);
+  save->fish_eaten[1] = 12;
+  ASSERT_TRUE(save_save_file(*save, (folder / kSaveFilePath).string().c_str()));
+  const DriveResult run = run_drive(folder, click(140, "480 361") + "170 shot book.png\n171 end\n",
+                                    "--video hidden");
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  if (!zev2::test::start_hidden_platform()) GTEST_SKIP() << "no platform to read the picture";
+  const int shot = plat::load_image((folder / "book.png").string().c_str());
+  const zev2::test::Picture picture = zev2::test::read_picture(shot);
+  zev2::test::stop_platform();
+  ASSERT_EQ(picture.w, 960);
+  constexpr int kCountX = 193, kRowHeight = 50, kCountY = 36;
+  EXPECT_GT(light_pixels(picture, kCountX, kCountY + kRowHeight, kCountX + 40,
+                         kCountY + kRowHeight + 26), 20);
+  EXPECT_EQ(light_pixels(picture, kCountX, kCountY, kCountX + 40, kCountY + 26), 0);
+}
+
+}  // namespace
+}  // namespace zev2::testing

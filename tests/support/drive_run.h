@@ -1,0 +1,29 @@
+// Running zev2-drive from a test: a fresh copy of the default content, the
+// script written beside it, the dump lines read back, and small readers of
+// the values in a dump line.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zev2::testing {
+
+struct DriveResult {
+  int exit_code = -1;            // 255: the platform layer did not start
+  std::vector<std::string> dumps;   // one JSON line per dump command
+};
+
+// A folder under the temporary folder holding a copy of ZEV2_GAME_DIR.
+std::filesystem::path fresh_game_folder(const std::string& name);
+
+// Runs the driver on folder with the script and extra options.
+DriveResult run_drive(const std::filesystem::path& folder, const std::string& script,
+                      const std::string& options = "--video none");
+
+// The integer after "\"key\":" (the first one in the line), or -9999.
+int dump_int(const std::string& line, const std::string& key);
+// The integer after "\"key\":" inside the object named object.
+int dump_int_in(const std::string& line, const std::string& object, const std::string& key);
+
+}  // namespace zev2::testing
