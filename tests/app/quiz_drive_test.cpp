@@ -351,6 +351,25 @@ TEST(QuizDrive, TheOptionsButtonLeavesAQuestionAndThePagesLeadBack) {
   }
 }
 
+// The first options page shows the question just asked as past question 1;
+// its register button keeps it for review and the clear-all button empties
+// the list, both in the quiz's review list.
+TEST(QuizDrive, TheFirstOptionsPageRegistersThePastQuestionAndClearsTheList) {
+  const fs::path folder = library_folder("past", "spanish.txt", kSpanish);
+  const std::string script = std::string(kPracticeButton) + press(kFirstAnswer, 1) +
+                             "200 click 29 29\n" + dump_at(230) +
+                             "240 click 416 35\n" + dump_at(270) +   // "復習登録"
+                             "275 click 565 35\n" + dump_at(300);    // clear all
+  const DriveRun run = drive(folder, script);
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 3u);
+  EXPECT_EQ(state(run.dumps[0]), 2);
+  EXPECT_NE(raw(run.dumps[0], {"history", "line1"}), "N/A");
+  EXPECT_EQ(number(run.dumps[0], {"weak_queue", "review_count"}), 0);
+  EXPECT_EQ(number(run.dumps[1], {"weak_queue", "review_count"}), 1);
+  EXPECT_EQ(number(run.dumps[2], {"weak_queue", "review_count"}), 0);
+}
+
 // Practice is darkened by the session overlay; leaving for the title lifts it.
 TEST(QuizDrive, PracticeDarkensTheSeaAndCountsSinceStartUp) {
   const fs::path folder = library_folder("overlay", "spanish.txt", kSpanish);
