@@ -309,6 +309,18 @@ TEST(QuizDrive, ASessionStartsFromTheTitleAndPauseKeepsThePenaltyCount) {
   EXPECT_EQ(number(after, {"session_flag"}), 1);   // the swimmer ends a session, not the quiz
 }
 
+// Answer action 1 presses the start button; the same key does not also
+// answer the first question.
+TEST(QuizDrive, KeyOneStartsASessionWithoutAnsweringItsFirstQuestion) {
+  const fs::path folder = library_folder("key_start", "spanish.txt", kSpanish);
+  const DriveRun run = drive(folder, press(kTitleClick, 1) + dump_at(180));
+  SKIP_WITHOUT_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_EQ(state(run.dumps[0]), 11);
+  EXPECT_EQ(number(run.dumps[0], {"question", "chosen_button"}), 0);
+  EXPECT_EQ(number(run.dumps[0], {"session_flag"}), 1);
+}
+
 // The options button leaves a question after one right answer; the pages'
 // next buttons (2 -> 4 -> 5) lead back to a new question of the session, or
 // to the title from practice. The session counters and the tally stay.
