@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/save_file.h"
+#include "support/drive_run.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,50 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DriveRun {
-  int exit_code = -1;
-  std::string out;
-};
-
-std::string env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-// The build folder; the game folder lies inside it.
-std::string bin_dir() {
-  const std::string bin = env("ZEV2_BIN_DIR");
-  if (!bin.empty()) return bin;
-  return fs::path(env("ZEV2_GAME_DIR")).parent_path().string();
-}
-
-// A fresh working folder holding a copy of the default content.
-fs::path fresh_game_folder(const std::string& name) {
-  const fs::path folder = fs::temp_directory_path() / ("zev2_drive_" + name);
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const fs::path content = env("ZEV2_GAME_DIR");
-  if (!content.empty() && fs::exists(content)) {
-    fs::copy(content, folder, fs::copy_options::recursive);
-  }
-  return folder;
-}
+using DriveRun = zev2::testing::DriveOutput;
+using zev2::testing::fresh_game_folder;
 
 DriveRun drive(const fs::path& folder, const std::string& script, const std::string& options = "",
                bool with_errors = false) {
-  const fs::path script_file = folder / "script.txt";
-  std::ofstream(script_file) << script;
-  const std::string command = bin_dir() + "/zev2-drive --dir " + folder.string() +
-                              " --script " + script_file.string() + " " + options + (with_errors ? " 2>&1" : " 2>/dev/null");
-  DriveRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return zev2::testing::run_drive_output(folder, script, options, with_errors);
 }
 
 std::string line(const std::string& out, int index) {

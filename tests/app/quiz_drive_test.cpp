@@ -6,6 +6,8 @@
 // the question on screen, then runs it again with the answer it read.
 #include <gtest/gtest.h>
 
+#include "support/drive_run.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,17 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-std::string bin_dir() {
-  const std::string bin = env("ZEV2_BIN_DIR");
-  if (!bin.empty()) return bin;
-  return fs::path(env("ZEV2_GAME_DIR")).parent_path().string();
-}
-
 // A working folder with one question file and the default pictures and
 // sounds (linked, not copied).
 fs::path library_folder(const std::string& name, const std::string& file, const std::string& text) {
@@ -39,7 +30,7 @@ fs::path library_folder(const std::string& name, const std::string& file, const 
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / file, std::ios::binary) << text;
-  const fs::path system = fs::path(env("ZEV2_GAME_DIR")) / "system";
+  const fs::path system = fs::path(zev2::testing::game_dir()) / "system";
   if (fs::exists(system)) fs::create_directory_symlink(system, folder / "system");
   return folder;
 }
@@ -69,21 +60,11 @@ std::string in_frame_order(const std::string& script) {
 }
 
 DriveRun drive(const fs::path& folder, const std::string& script, const std::string& options = "") {
-  const fs::path script_file = folder / "script.txt";
-  std::ofstream(script_file) << in_frame_order(script);
-  const std::string command = bin_dir() + "/zev2-drive --video none --frames 2000 " + options + " --dir " +
-                              folder.string() + " --script " + script_file.string() +
-                              " 2>/dev/null";
+  const zev2::testing::DriveOutput output = zev2::testing::run_drive_output(
+      folder, in_frame_order(script), "--video none --frames 2000 " + options);
   DriveRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::string out;
-  char buffer[65536];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(out);
+  run.exit_code = output.exit_code;
+  std::istringstream lines(output.out);
   for (std::string l; std::getline(lines, l);) run.dumps.push_back(l);
   return run;
 }

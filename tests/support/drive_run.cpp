@@ -16,40 +16,53 @@ std::string env(const char* name) {
   return value != nullptr ? value : "";
 }
 
+}  // namespace
+
+std::string game_dir() {
+  const std::string game = env("ZEV2_GAME_DIR");
+  return game.empty() ? ZEV2_GAME_DIR : game;
+}
+
 std::string bin_dir() {
   const std::string bin = env("ZEV2_BIN_DIR");
   if (!bin.empty()) return bin;
-  return fs::path(env("ZEV2_GAME_DIR")).parent_path().string();
+  return fs::path(game_dir()).parent_path().string();
 }
 
-}  // namespace
-
 fs::path fresh_game_folder(const std::string& name) {
-  const fs::path folder = fs::temp_directory_path() / ("zev2_menus_" + name);
+  const fs::path folder = fs::temp_directory_path() / ("zev2_drive_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const fs::path content = env("ZEV2_GAME_DIR");
+  const fs::path content = game_dir();
   if (!content.empty() && fs::exists(content)) {
     fs::copy(content, folder, fs::copy_options::recursive);
   }
   return folder;
 }
 
-DriveResult run_drive(const fs::path& folder, const std::string& script, const std::string& options) {
+DriveOutput run_drive_output(const fs::path& folder, const std::string& script,
+                             const std::string& options, bool with_errors) {
   const fs::path script_file = folder / "script.txt";
   std::ofstream(script_file) << script;
   const std::string command = bin_dir() + "/zev2-drive --dir " + folder.string() + " --script " +
-                              script_file.string() + " " + options + " 2>/dev/null";
-  DriveResult result;
+                              script_file.string() + " " + options +
+                              (with_errors ? " 2>&1" : " 2>/dev/null");
+  DriveOutput run;
   FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::string out;
-  char buffer[4096];
+  if (pipe == nullptr) return run;
+  char buffer[65536];
   size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
   const int status = pclose(pipe);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(out);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+DriveResult run_drive(const fs::path& folder, const std::string& script, const std::string& options) {
+  const DriveOutput run = run_drive_output(folder, script, options);
+  DriveResult result;
+  result.exit_code = run.exit_code;
+  std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line[0] == '{') result.dumps.push_back(line);
   }

@@ -9,6 +9,18 @@
 
 namespace zev2::testing {
 
+// The build folder (where zev2-drive is) and the default content folder.
+std::string bin_dir();
+std::string game_dir();
+
+// The driver's whole standard output, and its errors too when asked.
+struct DriveOutput {
+  int exit_code = -1;            // 255: the platform layer did not start
+  std::string out;
+};
+DriveOutput run_drive_output(const std::filesystem::path& folder, const std::string& script,
+                             const std::string& options, bool with_errors = false);
+
 struct DriveResult {
   int exit_code = -1;            // 255: the platform layer did not start
   std::vector<std::string> dumps;   // one JSON line per dump command
