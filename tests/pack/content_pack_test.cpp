@@ -29,7 +29,7 @@ const Expected kExpectedPictures[] = {
     {"kuglo01.png", 60, 19 * 60}, {"eksplodo02.png", 150, 30 * 150}, {"gawgho_framo.png", 104, 19},
     {"gawgho_r.png", 100, 10 * 8}, {"gawgho_b.png", 100, 10 * 8}, {"ordono.png", 68, 2 * 68},
     {"fumo02.png", 70, 30 * 70}, {"brileto01.png", 40, 10 * 40}, {"brileto02.png", 50, 18 * 50},
-    {"komenco.png", 460, 110}, {"konfigurado.png", 50, 50}, {"opt02.png", 100, 22},
+    {"komenco.png", 460, 110}, {"konfigurado.png", 50, 50}, {"opt02.png", 880, 470},
     {"mousescr.png", 200, 40}, {"HN.png", 80, 22}, {"btn03.png", 100, 50}, {"high.png", 230, 30},
     {"report.png", 180, 40}, {"shop.png", 100, 40}, {"hatena.png", 50, 50}, {"yen.png", 48, 96},
     {"yenmini.png", 12, 16}, {"x.png", 16, 16}, {"hp.png", 40, 22}, {"close.png", 30, 20},

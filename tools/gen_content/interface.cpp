@@ -404,6 +404,18 @@ void lever_badge(Canvas& c, int k) {
   label(c, "FLUSH", cx, cy + 20, 10, 44, pal::kWhite, pal::kInk, 1);
 }
 
+// The theater settings page's backdrop, drawn at (40, 30) behind the music
+// list (left) and the picture list (right), ten rows each.
+void theater_page_backdrop(Canvas& c) {
+  const RoundRect panel{1, 1, W(c) - 1, H(c) - 1, 18};
+  fill(c, panel, with_alpha(hex(0x0b2a4a), 0.45f));
+  fill(c, stroke(panel, 2), with_alpha(pal::kWhite, 0.55f));
+  const float middle = W(c) / 2.0f;
+  fill(c, Capsule{middle, 40, middle, H(c) - 20, 1.0f}, with_alpha(pal::kWhite, 0.35f));
+  label(c, "音楽・動画", 110, 20, 16, 200, pal::kWhite, pal::kInk, 2);
+  label(c, "画像", middle + 70, 20, 16, 200, pal::kWhite, pal::kInk, 2);
+}
+
 }  // namespace
 
 bool make_interface_picture(const PictureEntry& e, std::vector<Canvas>& frames) {
@@ -413,7 +425,7 @@ bool make_interface_picture(const PictureEntry& e, std::vector<Canvas>& frames) 
   };
   if (f == "komenco.png") one(start_button);
   else if (f == "konfigurado.png") one(options_button);
-  else if (f == "opt02.png") one([](Canvas& c) { plate(c, 0, 0, W(c), H(c), 8, hex(0x3a6aa8)); });
+  else if (f == "opt02.png") one(theater_page_backdrop);
   else if (f == "mousescr.png")
     one([](Canvas& c) {
       const RoundRect r{1, 1, W(c) - 1, H(c) - 1, 10};

@@ -38,7 +38,7 @@ inline constexpr PictureEntry kPictures[] = {
     {18, 0, "brileto02.png", 18, 50, 50},
     {19, 0, "komenco.png", 1, 460, 110},
     {19, 1, "konfigurado.png", 1, 50, 50},
-    {19, 3, "opt02.png", 1, 100, 22},
+    {19, 3, "opt02.png", 1, 880, 470},
     {19, 4, "mousescr.png", 1, 200, 40},
     {19, 5, "HN.png", 1, 80, 22},
     {19, 6, "btn03.png", 1, 100, 50},
