@@ -5,7 +5,6 @@
 
 namespace zev2 {
 
-void normalise_category_weights(Game& game) {}
 void recount_achievements(Game& game) {}
 
 void run_theater_steps(Game& game) {}

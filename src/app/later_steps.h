@@ -9,7 +9,6 @@ namespace zev2 {
 struct Game;
 
 // Prologue.
-void normalise_category_weights(Game& game);
 void prepare_text_images(Game& game);
 void count_picture_kinds(Game& game);       // garbage, backgrounds, fish
 void recount_achievements(Game& game);

@@ -145,7 +145,6 @@ void make_looks(Game& game) {
 
 void run_prologue(Game& game) {
   set_window_title_from_settings(game);
-  normalise_category_weights(game);
   plat::set_blend(plat::kBlendPremultiplied, 255);
   make_looks(game);
   load_all_images(game.images);
