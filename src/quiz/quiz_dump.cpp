@@ -26,6 +26,11 @@ struct JsonOut {
     key_only(key);
     raw(b);
   }
+  // A further member of the same object or array: comma, then the number.
+  void next(const char* key, long long v) {
+    put(',');
+    number(key, v);
+  }
   void key_only(const char* key) {
     if (key == nullptr) return;
     put('"');
@@ -76,43 +81,27 @@ int write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, char* out, in
   }
   j.raw("],");
   j.number("correct_choice", q.correct_choice);
-  j.put(',');
-  j.number("media_kind", q.media_kind);
-  j.put(',');
-  j.number("is_review", q.is_review);
-  j.put(',');
-  j.number("is_reask", q.is_reask);
-  j.put(',');
-  j.number("is_arithmetic", q.is_arithmetic);
-  j.put(',');
-  j.number("question_id", q.question_id);
-  j.put(',');
-  j.number("digit_entry", quiz.judge.digit_entry);
-  j.put(',');
-  j.number("next_digit", quiz.judge.next_digit);
-  j.put(',');
-  j.number("chosen_button", quiz.judge.chosen_button);
+  j.next("media_kind", q.media_kind);
+  j.next("is_review", q.is_review);
+  j.next("is_reask", q.is_reask);
+  j.next("is_arithmetic", q.is_arithmetic);
+  j.next("question_id", q.question_id);
+  j.next("digit_entry", quiz.judge.digit_entry);
+  j.next("next_digit", quiz.judge.next_digit);
+  j.next("chosen_button", quiz.judge.chosen_button);
   j.raw("},\"counters\":{");
   const SessionCounters& c = quiz.counters;
   j.number("asked", c.asked);
-  j.put(',');
-  j.number("correct", c.correct);
-  j.put(',');
-  j.number("wrong", c.wrong);
-  j.put(',');
-  j.number("strong", c.strong);
-  j.put(',');
-  j.number("correct_rate", c.correct_rate);
-  j.put(',');
-  j.number("wrong_rate", c.wrong_rate);
-  j.put(',');
-  j.number("strong_rate", c.strong_rate);
+  j.next("correct", c.correct);
+  j.next("wrong", c.wrong);
+  j.next("strong", c.strong);
+  j.next("correct_rate", c.correct_rate);
+  j.next("wrong_rate", c.wrong_rate);
+  j.next("strong_rate", c.strong_rate);
   j.raw("},");
   j.number("answer_result_code", quiz.judge.answer_result_code);
-  j.put(',');
-  j.number("answer_time", q.answer_time);
-  j.put(',');
-  j.number("strong_window", q.strong_window);
+  j.next("answer_time", q.answer_time);
+  j.next("strong_window", q.strong_window);
   j.raw(",\"weak_queue\":[");
   for (int i = 0; i < kWeakQueueSize; ++i) {
     if (i > 0) j.put(',');
@@ -120,8 +109,7 @@ int write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, char* out, in
   }
   j.raw("],");
   j.number("review_count", ctx.review.count != nullptr ? *ctx.review.count : 0);
-  j.put(',');
-  j.number("media_load_pending", quiz.media_load_pending);
+  j.next("media_load_pending", quiz.media_load_pending);
   j.raw(",\"history\":[");
   for (int r = 0; r < kHistoryRecords; ++r) {
     if (r > 0) j.put(',');

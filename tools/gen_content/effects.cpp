@@ -10,17 +10,6 @@
 namespace gen {
 namespace {
 
-using Frames = std::vector<Canvas>;
-
-Frames each_frame(const PictureEntry& e, const std::function<void(Canvas&, int)>& draw) {
-  Frames out;
-  for (int k = 0; k < e.frames; ++k) {
-    out.emplace_back(e.w, e.h);
-    draw(out.back(), k);
-  }
-  return out;
-}
-
 float ease_out(float t) { return 1 - (1 - t) * (1 - t); }
 
 void surface(Canvas& c) {

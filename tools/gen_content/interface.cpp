@@ -11,17 +11,6 @@
 namespace gen {
 namespace {
 
-using Frames = std::vector<Canvas>;
-
-Frames each_frame(const PictureEntry& e, const std::function<void(Canvas&, int)>& draw) {
-  Frames out;
-  for (int k = 0; k < e.frames; ++k) {
-    out.emplace_back(e.w, e.h);
-    draw(out.back(), k);
-  }
-  return out;
-}
-
 float W(const Canvas& c) { return float(c.w()); }
 float H(const Canvas& c) { return float(c.h()); }
 

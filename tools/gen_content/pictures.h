@@ -2,6 +2,7 @@
 // frames of one file of the picture table (one frame for a single picture).
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,18 @@
 #include "tables.h"
 
 namespace gen {
+
+using Frames = std::vector<Canvas>;
+
+// The frames of one file, each drawn by draw(canvas, frame index).
+inline Frames each_frame(const PictureEntry& e, const std::function<void(Canvas&, int)>& draw) {
+  Frames out;
+  for (int k = 0; k < e.frames; ++k) {
+    out.emplace_back(e.w, e.h);
+    draw(out.back(), k);
+  }
+  return out;
+}
 
 // Effects and sea layers: surface, rays, bubbles, bursts, smoke, shots,
 // gauges, markers, sparkles, overlays and shadows.
