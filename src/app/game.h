@@ -13,6 +13,7 @@
 #include "app/touch_library.h"
 #include "assets/image_registry.h"
 #include "assets/sound_registry.h"
+#include "core/screen_state.h"
 #include "input/input_state.h"
 #include "ui/widgets.h"
 
@@ -20,27 +21,6 @@ namespace zev2 {
 
 // The face every font of the game asks for; the platform finds a Japanese one.
 constexpr const char* kFontFace = "メイリオ";
-
-// Screen states: the state machine's screens.
-namespace state {
-constexpr int kTitle = 0;
-constexpr int kShopSecond = 1;
-constexpr int kOptions = 2;
-constexpr int kControls = 3;
-constexpr int kOptionsSecond = 4;
-constexpr int kTheaterSettings = 5;
-constexpr int kFishBook = 6;
-constexpr int kShop = 7;
-constexpr int kRankings = 8;
-constexpr int kAchievements = 9;
-constexpr int kNextQuestion = 10;
-constexpr int kSessionResult = 16;
-constexpr int kPracticeNext = 20;
-constexpr int kPracticeLast = 25;
-constexpr int kPause = 90;
-constexpr int kResume = 91;
-constexpr int kQuitDialog = 99;
-}  // namespace state
 
 // Display states of the window.
 namespace display {

@@ -13,10 +13,6 @@
 namespace zev2 {
 namespace {
 
-bool in_session_states(int s) { return s >= state::kNextQuestion && s <= state::kSessionResult; }
-bool in_practice_states(int s) { return s >= state::kPracticeNext && s <= state::kPracticeLast; }
-bool question_states(int s) { return (s >= state::kNextQuestion && s < state::kSessionResult) || in_practice_states(s); }
-bool menu_state(int s) { return (s >= 1 && s <= 9) || s == state::kQuitDialog; }
 
 // The common sea layers, then the menu overlay raised on menus and the result.
 void run_sea_layers_and_menu_overlay(Game& game) {
@@ -69,7 +65,7 @@ void check_quit_request(AppState& app, bool close_button_pressed, bool window_cl
 }
 
 bool has_pause_button(int s) {
-  return s == state::kTitle || (s >= 10 && s <= 14) || (s >= 20 && s <= 24);
+  return s == state::kTitle || (question_state(s) && question_step(s) <= state::kStepSettle);
 }
 
 void pause(AppState& app) {
@@ -100,7 +96,7 @@ void run_screen_state(Game& game) {
     case state::kResume: app.screen_state = app.resume_state; break;
     case state::kQuitDialog: run_quit_dialog(game); break;
     default:
-      if (question_states(s)) {
+      if (question_state(s)) {
         run_question_screen(game);
       } else {
         run_stand_in_page(game);
