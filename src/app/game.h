@@ -43,6 +43,7 @@ struct AppState {
   int display_state = 0;
   int screen_state = state::kTitle;
   int resume_state = state::kTitle;  // the state the pause button saved
+  int previous_state = state::kTitle;   // the screen state of the previous frame
   int quit = 0;                      // 1: the loop ends at the end of this frame
   int click_cooldown = 0;            // frames before a click may again turn a page
   int session_flag = 0;              // a dive may go on

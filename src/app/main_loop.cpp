@@ -6,7 +6,8 @@
 #include "app/display_mode.h"
 #include "app/frame_hooks.h"
 #include "app/game.h"
-#include "app/later_steps.h"
+#include "app/menu_screens.h"
+#include "app/stand_in_steps.h"
 #include "app/pacing.h"
 #include "app/quiz_link.h"
 #include "app/screen_states.h"
@@ -111,7 +112,7 @@ void run_overlay_buttons(Game& game) {
 void run_running_tally(Game& game) {
   AppState& app = game.app;
   update_running_tally(app.tally, app.asked_count, app.correct_count);
-  if (app.screen_state < state::kPracticeNext || app.screen_state > state::kPracticeLast) return;
+  if (!in_practice_states(app.screen_state)) return;
   char16_t text[48];
   char utf8[48];
   std::snprintf(utf8, sizeof utf8, "%d/%d(%d％)", app.tally.correct, app.tally.questions,
@@ -149,13 +150,13 @@ void run_prologue(Game& game) {
   make_looks(game);
   load_all_images(game.images);
   load_all_sounds(game.sounds);
-  prepare_text_images(game);
-  count_picture_kinds(game);
+  make_large_digits_of_game(game);
+  load_fish_kinds_of_game(game);
   recount_achievements(game);
   set_up_ui_context(game);
   create_spine_widgets(game);
-  create_widgets(game);
-  set_up_screens(game);
+  create_menu_widgets(game);
+  set_up_menu_screens(game);
   game.app.screen_state = state::kTitle;
   if (category_count(game.content) == 0) game.content.save.arithmetic_share = 10;
   set_up_quiz(game);
@@ -228,7 +229,7 @@ FrameEnd run_frame(Game& game) {
   run_flush_boost_step(game);
   // 6. Input poll and touch pad.
   poll_input(game);
-  run_touch_pad_step(game);
+  run_touch_pad_input(game);
   // 7. The sea world, unless paused.
   if (app.screen_state != state::kPause) run_sea_world(game);
   // 8. The current screen.
@@ -244,7 +245,7 @@ FrameEnd run_frame(Game& game) {
   // 14. Messages, banner, touch pad, virtual cursor.
   draw_theater_messages(game);
   run_popup_banner(game);
-  draw_touch_pad(game);
+  draw_touch_pad_of_game(game);
   if (game.input.cursor.on && app.screen_state != state::kPause) {
     draw_virtual_cursor(game.input.cursor, image(game.images, kImageInterface, kInterfaceArrow));
   }
@@ -274,7 +275,7 @@ int run_main_loop(Game& game) {
     while (run_frame(game) == FrameEnd::kGoOn) {
     }
   }
-  destroy_widgets(game);
+  release_menu_widgets(game);
   release_quiz(game);
   release_spine_widgets(game);
   return 0;

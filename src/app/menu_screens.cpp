@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/game.h"
-#include "app/later_steps.h"
+#include "app/stand_in_steps.h"
 #include "app/screen_states.h"
 #include "platform/platform.h"
 
@@ -58,7 +58,6 @@ void set_up_options_context(Game& game) {
   ctx.palette = game.looks.palette;
   ctx.library = game.content.library.get();
   ctx.category_count = category_count(game.content);
-  ctx.weight_maximum = &m.weight_maximum;
   ctx.dark_grey = game.looks.grey;
 }
 
@@ -67,7 +66,7 @@ void set_up_options_context(Game& game) {
 // practice for the options ends the practice.
 void enter_options_if_new(Game& game, int previous) {
   if (game.app.screen_state != state::kOptions || options_state(previous)) return;
-  if (previous >= state::kPracticeNext && previous <= state::kPracticeLast) game.app.practice_flag = 0;
+  if (in_practice_states(previous)) game.app.practice_flag = 0;
   open_options(game.menus.options, game.menus.options_context);
 }
 
@@ -171,7 +170,6 @@ void create_menu_widgets(Game& game) {
   registry_for_lookups = &game.images;
   set_up_options_context(game);
   apply_saved_settings(m.options_context.targets, category_count(game.content) == 0);
-  m.weight_maximum = recompute_weight_maximum(game.content.save, category_count(game.content));
   m.pad_settings = pad_settings_from_save(game.content.save);
   create_pad_buttons(m.pad, registry_image);
   create_option_widgets(m.options, m.options_context);
@@ -182,25 +180,17 @@ void set_up_menu_screens(Game& game) {
   build_fish_tiers(*m.tiers, *m.fish);
   lay_out_touch_pad(m.pad, m.pad_settings);
   m.fish_book_page = 0;
-  m.last_state = state::kTitle;
 }
 
 void release_menu_widgets(Game& game) { registry_for_lookups = nullptr; }
 
-// The steps of the prologue and the frame named by the spine.
-void count_picture_kinds(Game& game) { load_fish_kinds_of_game(game); }
-void prepare_text_images(Game& game) { make_large_digits_of_game(game); }
-void create_widgets(Game& game) { create_menu_widgets(game); }
-void set_up_screens(Game& game) { set_up_menu_screens(game); }
-void destroy_widgets(Game& game) { release_menu_widgets(game); }
-
 // Frame step 6, right after the input poll.
-void run_touch_pad_step(Game& game) {
+void run_touch_pad_input(Game& game) {
   run_pad_input(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state);
 }
 
 // Frame step 14.
-void draw_touch_pad(Game& game) {
+void draw_touch_pad_of_game(Game& game) {
   draw_touch_pad(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state,
                  false, false);
 }
@@ -235,24 +225,13 @@ int run_fish_book(Game& game) {
   return state::kAchievements;
 }
 
-bool run_menu_screen(Game& game) {
-  AppState& app = game.app;
-  MenuScreens& m = game.menus;
-  const int previous = m.last_state;
-  m.last_state = app.screen_state;
-  enter_options_if_new(game, previous);
-  const int s = app.screen_state;
-  if (options_state(s)) {
-    const int next = run_option_page(game);
-    if (next != kStateNone) leave_option_page(game, next);
-    return true;
-  }
-  if (s == state::kFishBook) {
-    app.screen_state = run_fish_book(game);
-    return true;
-  }
-  return false;
+void run_option_screen(Game& game, int previous_state) {
+  enter_options_if_new(game, previous_state);
+  const int next = run_option_page(game);
+  if (next != kStateNone) leave_option_page(game, next);
 }
+
+void run_fish_book_screen(Game& game) { game.app.screen_state = run_fish_book(game); }
 
 void draw_title_money(Game& game) {
   draw_amount(game.menus.text, game.content.save.money, kTitleMoneyScale, 1, kTitleMoneyX,

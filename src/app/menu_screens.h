@@ -36,8 +36,6 @@ struct MenuScreens {
   std::unique_ptr<FishTiers> tiers = std::make_unique<FishTiers>();
   int fish_book_page = 0;
   int give_up_request = 0;         // "スタートに戻る": the swimmer ends the dive
-  int weight_maximum = 0;          // the largest category weight
-  int last_state = 0;              // the screen state of the previous frame
 };
 
 // Prologue: the fish kinds and their pictures; the large digits; the option
@@ -53,8 +51,16 @@ void create_menu_widgets(Game& game);
 void set_up_menu_screens(Game& game);
 void release_menu_widgets(Game& game);
 
-// Frame step 8 for states 2 to 6; false for any other state.
-bool run_menu_screen(Game& game);
+// Frame step 6, after the input poll: the touch pad's actions.
+void run_touch_pad_input(Game& game);
+// Frame step 14: the touch pad over everything but the cursor.
+void draw_touch_pad_of_game(Game& game);
+
+// Frame step 8 for the option pages (states 2 to 5): a page entered from
+// outside the options opens them afresh.
+void run_option_screen(Game& game, int previous_state);
+// Frame step 8 for the fish book (state 6).
+void run_fish_book_screen(Game& game);
 // The money on the title screen.
 void draw_title_money(Game& game);
 

@@ -2,7 +2,7 @@
 #include "app/quit_dialog.h"
 
 #include "app/game.h"
-#include "app/later_steps.h"
+#include "app/stand_in_steps.h"
 
 namespace zev2 {
 

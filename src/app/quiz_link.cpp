@@ -23,7 +23,6 @@ int registry_image(void* user, int id, int variant) {
 
 void registry_sound(void* user, int id) { request_sound(*static_cast<SoundRegistry*>(user), id); }
 
-bool session_states(int s) { return s >= kSessionBase && s <= kSessionBase + kStepMediaWait; }
 
 // What changes from frame to frame: this frame's pointer and click, the
 // settings the option pages may have changed, the effect volume.
@@ -60,7 +59,7 @@ void run_options_button(Game& game) {
   AppState& app = game.app;
   if (!run_press_button(game.widgets.options, game.pointer, game.ui)) return;
   if (!media_idle(app)) return;
-  if (!session_states(app.screen_state)) app.practice_flag = 0;
+  if (!session_question_state(app.screen_state)) app.practice_flag = 0;
   app.screen_state = state::kOptions;
 }
 
@@ -68,7 +67,7 @@ void run_options_button(Game& game) {
 // is loading; then the result screen follows.
 void check_session_end(Game& game) {
   AppState& app = game.app;
-  if (!session_states(app.screen_state)) return;
+  if (!session_question_state(app.screen_state)) return;
   if (app.session_flag == 0 && media_idle(app)) app.screen_state = state::kSessionResult;
 }
 
@@ -125,7 +124,7 @@ void set_up_quiz(Game& game) {
 
   // The weights of categories that did not load go to 0. The category weight
   // list of the options keeps the quiz's maximum up to date.
-  recompute_weight_maximum(quiz.state, quiz.settings, category_count(content));
+  quiz.state.weight_maximum = settle_category_weights(content.save, category_count(content));
   game.menus.options_context.weight_maximum = &quiz.state.weight_maximum;
   connect_quiz_to_options(game, game.menus.options_context.quiz);
 }
@@ -135,10 +134,10 @@ void release_quiz(Game& game) {
   release_panel_images(quiz);
   ReviewButtons& b = quiz.buttons;
   for (PressButton* button :
-       {&b.register_button, &b.delete_button, &b.past_register_button, &b.clear_button}) {
+       {&b.register_button, &b.delete_button}) {
     release_widget_images(*button);
   }
-  for (LabelPlate* plate : {&b.weak_marker, &b.delete_hint, &b.clear_label}) {
+  for (LabelPlate* plate : {&b.weak_marker, &b.delete_hint}) {
     plat::delete_image(plate->image);
     plate->image = -1;
   }

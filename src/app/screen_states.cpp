@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "app/game.h"
-#include "app/later_steps.h"
+#include "app/menu_screens.h"
+#include "app/stand_in_steps.h"
 #include "app/quit_dialog.h"
 #include "app/quiz_link.h"
 #include "app/title_screen.h"
@@ -86,12 +87,18 @@ void update_running_tally(RunningTally& tally, int asked_count, int correct_coun
 void run_screen_state(Game& game) {
   AppState& app = game.app;
   const int s = app.screen_state;
+  const int previous = app.previous_state;
+  app.previous_state = s;
   if (s != state::kPause && s != state::kResume) run_sea_layers_and_menu_overlay(game);
   if (in_session_states(s)) app.in_session = 1;
   if (in_practice_states(s)) app.practice_flag = 1;
-  if (run_menu_screen(game)) return;
   switch (s) {
     case state::kTitle: run_title_screen(game); break;
+    case state::kOptions:
+    case state::kControls:
+    case state::kOptionsSecond:
+    case state::kTheaterSettings: run_option_screen(game, previous); break;
+    case state::kFishBook: run_fish_book_screen(game); break;
     case state::kPause: run_pause_screen(game); break;
     case state::kResume: app.screen_state = app.resume_state; break;
     case state::kQuitDialog: run_quit_dialog(game); break;

@@ -306,8 +306,35 @@ bool save_save_file(const SaveFile& save, const char* path) {
 int effect_volume_level(const SaveFile& save) { return clamp_to(save.settings[kEffectVolumeSlot], 0, 10); }
 
 int category_weight(const SaveFile& save, int category) {
-  if (category < 1 || category > 25) return 0;
+  if (category < 1 || category > kWeightedCategories) return 0;
   return clamp_to(save.category_weights[category], kMinWeight, kMaxWeight);
+}
+
+int settle_category_weights(SaveFile& save, int category_count) {
+  category_count = clamp_to(category_count, 0, kWeightedCategories);
+  int maximum = 0;
+  for (int n = 1; n < kWeightSlots; ++n) {
+    int32_t& w = save.category_weights[n];
+    w = n > category_count ? 0 : clamp_to(w, kMinWeight, kMaxWeight);
+    const int magnitude = w < 0 ? -w : w;
+    if (magnitude > maximum) maximum = magnitude;
+  }
+  if (maximum < 1) {
+    for (int n = 1; n <= category_count; ++n) save.category_weights[n] = 1;
+  }
+  return maximum;
+}
+
+bool change_category_weight(SaveFile& save, int code, int category_count, int* weight_maximum) {
+  const int category = (code - 1000) / 10;
+  const int action = code % 10;
+  if (category < 1 || category > clamp_to(category_count, 0, kWeightedCategories)) return false;
+  if (action != 1 && action != 2) return false;
+  const int weight = category_weight(save, category) + (action == 1 ? -1 : 1);
+  save.category_weights[category] = clamp_to(weight, kMinWeight, kMaxWeight);
+  const int maximum = settle_category_weights(save, category_count);
+  if (weight_maximum != nullptr) *weight_maximum = maximum;
+  return true;
 }
 
 int assigned_button(const SaveFile& save, int slot) {

@@ -21,6 +21,7 @@ constexpr int kEffectVolumeSlot = 9;
 constexpr int kWeightSlots = 30;
 constexpr int kMinWeight = -10;
 constexpr int kMaxWeight = 10;
+constexpr int kWeightedCategories = 25;   // categories 1..25 have a weight
 constexpr int kReviewSlots = 60;          // the review list uses slots 0..49
 constexpr int kReviewListMax = 50;
 constexpr int kReviewUnits = 1080;
@@ -143,6 +144,15 @@ void read_save_record(SaveFile& save, const uint8_t* record);
 
 int effect_volume_level(const SaveFile& save);                 // 0..10
 int category_weight(const SaveFile& save, int category);       // -10..10; 0 outside 1..25
+
+// The category weights: every weight brought into -10..10, those of categories
+// that did not load set to 0; returns the largest magnitude. When no weight is
+// left, every loaded category gets weight 1.
+int settle_category_weights(SaveFile& save, int category_count);
+// A press of the weight list: code 1000 + 10 x category + 1 (minus) or 2
+// (plus) changes a loaded category's weight by one within its range, then
+// settles the weights and stores their maximum. False for any other code.
+bool change_category_weight(SaveFile& save, int code, int category_count, int* weight_maximum);
 int assigned_button(const SaveFile& save, int slot);           // 1..12, or the slot's default
 int arithmetic_kind(const SaveFile& save);                     // 0..13
 int arithmetic_share(const SaveFile& save);                    // 0..10

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/screen_state.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -20,8 +21,6 @@ constexpr ButtonSource kButtonImages[kPadButtonCount] = {
     {19, 27},                             // flush
 };
 
-bool question_state(int state) { return (state >= 10 && state <= 15) || (state >= 20 && state <= 25); }
-bool practice_state(int state) { return state >= 20 && state <= 25; }
 
 void set_right_pad(TouchPad& pad, InputState& in, double dx, double dy, int s, int d) {
   const bool outside_dead = std::fabs(dx) >= d || std::fabs(dy) >= d;
@@ -106,8 +105,8 @@ void lay_out_touch_pad(TouchPad& pad, const PadSettings& settings) {
   }
 }
 
-void run_pad_input(TouchPad& pad, InputState& in, const PadSettings& settings, int state) {
-  if (!question_state(state) || !in.touch_seen) return;
+void run_pad_input(TouchPad& pad, InputState& in, const PadSettings& settings, int screen_state) {
+  if (!question_state(screen_state) || !in.touch_seen) return;
   const int s = settings.size;
   const int f = static_cast<int>(s * settings.diagonal * 0.01);
   const int d = static_cast<int>(s * settings.dead * 0.01);
@@ -118,7 +117,7 @@ void run_pad_input(TouchPad& pad, InputState& in, const PadSettings& settings, i
     const TouchSlot& t = in.touch[slot];
     if (!t.down) continue;
     set_right_pad(pad, in, static_cast<double>(t.x - pad.rx), static_cast<double>(t.y - pad.ry), s, d);
-    if (!practice_state(state)) {
+    if (!in_practice_states(screen_state)) {
       set_left_pad(in, static_cast<double>(t.x - pad.lx), static_cast<double>(t.y - pad.ly), s, f, d);
     }
   }
@@ -139,15 +138,15 @@ double pad_button_scale(int counter, int pad_size) {
   return scale;
 }
 
-void draw_touch_pad(TouchPad& pad, const InputState& in, const PadSettings& settings, int state,
+void draw_touch_pad(TouchPad& pad, const InputState& in, const PadSettings& settings, int screen_state,
                     bool digit_entry, bool flush_running) {
-  if (!in.touch_seen || !(state == 3 || question_state(state))) return;
+  if (!in.touch_seen || !(screen_state == state::kControls || question_state(screen_state))) return;
   const int first = digit_entry ? 8 : 4;
   for (int a = 0; a < 4; ++a) {
     draw_pad_button(pad.buttons[first + a], in.actions[kActionAnswer1 + a] != 0, settings.size);
   }
   draw_pad_button(pad.buttons[12], in.actions[kActionFlush] || flush_running, settings.size);
-  if (practice_state(state)) return;
+  if (in_practice_states(screen_state)) return;
   const int directions[4] = {kActionUp, kActionDown, kActionLeft, kActionRight};
   for (int i = 0; i < 4; ++i) {
     draw_pad_button(pad.buttons[i], in.actions[directions[i]] != 0, settings.size);

@@ -235,9 +235,9 @@ int run_settle_state(QuizState& quiz, QuizContext& ctx, int base) {
   return base + kStepNext;
 }
 
-int run_question_state(QuizState& quiz, QuizContext& ctx, int state, const int held[kChoiceCount]) {
-  const int base = state >= kPracticeBase ? kPracticeBase : kSessionBase;
-  switch (state - base) {
+int run_question_state(QuizState& quiz, QuizContext& ctx, int screen_state, const int held[kChoiceCount]) {
+  const int base = question_base(screen_state);
+  switch (question_step(screen_state)) {
     case kStepNext: return run_next_question_state(quiz, ctx, base);
     case kStepAnswer: return run_answer_state(quiz, ctx, held, base);
     case kStepPenalty: return run_penalty_state(quiz, ctx, base);
@@ -245,7 +245,7 @@ int run_question_state(QuizState& quiz, QuizContext& ctx, int state, const int h
     case kStepSettle: return run_settle_state(quiz, ctx, base);
     case kStepMediaWait: return run_media_wait(quiz, ctx, base);
   }
-  return state;
+  return screen_state;
 }
 
 }  // namespace zev2

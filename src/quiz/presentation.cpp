@@ -11,7 +11,7 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kInterface = 19;
 constexpr int kStripBackground = 19, kLeftCap = 20, kRightCap = 21, kDigitHintImage = 26;
-constexpr int kChoiceIcons = 23, kMarks = 24, kDigitIcons = 37, kPreview = 34;
+constexpr int kChoiceIcons = 23, kMarks = 24, kDigitIcons = 37;
 constexpr int kTextOpacity = 200;
 constexpr int kHintOpacity[kHintCopies] = {255, 190, 130, 70};
 constexpr int kCounterTop = 5;
@@ -262,19 +262,6 @@ void choice_panels(QuizState& quiz, QuizContext& ctx, int mode) {
   if (panels.counter < kCounterTop) panels.counter += 1;
 }
 
-void layout_preview(const QuizContext& ctx) {
-  const QuizSettings& s = *ctx.settings;
-  const int limit = s.choice_width_limit;
-  plat::draw_stretched(s.question_x, s.question_y, s.question_x + limit, s.question_y + 60,
-                       quiz_image(ctx, kPreview, 0), true);
-  plat::draw_stretched(s.choice_x, s.choice_y, s.choice_x + limit, s.choice_y + 140,
-                       quiz_image(ctx, kPreview, 1), true);
-  const double scale = s.picture_scale > 0.0 ? s.picture_scale : 0.5;
-  const int hw = static_cast<int>(kLogicalWidth * scale / 2);
-  const int hh = static_cast<int>(ctx.screen_h * scale / 2);
-  plat::draw_stretched(s.picture_x + hw, s.picture_y + hh, s.picture_x - hw, s.picture_y - hh,
-                       quiz_image(ctx, kPreview, 2), true);
-}
 
 void release_panel_images(QuizState& quiz) {
   plat::delete_image(quiz.question_panel.strip1);

@@ -35,8 +35,6 @@ void reset_choice_counter(QuizState& quiz);
 int choice_mark(const QuizState& quiz, int k);
 // The text digit entry shows in panel 1, with its icon variant of image 37.
 void digit_entry_text(const QuizState& quiz, char16_t* out, int units, int* icon_variant);
-// The preview of the three areas on the second options page.
-void layout_preview(const QuizContext& ctx);
 // Frees every image the panels hold.
 void release_panel_images(QuizState& quiz);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "content/question_library.h"
+#include "core/screen_state.h"
 #include "content/save_file.h"
 #include "ui/widgets.h"
 
@@ -37,12 +38,15 @@ constexpr int kPanelRightLimit = 950;
 constexpr int kWideQuestionPx = 700;       // wider questions are cut into two lines
 constexpr int kLineChars = 270;            // a line split at "/" takes at most this many
 
-// The two answer-flow bases: session states 10..15, practice 20..25.
-constexpr int kSessionBase = 10;
-constexpr int kPracticeBase = 20;
-// State offsets from the base.
-constexpr int kStepNext = 0, kStepAnswer = 1, kStepPenalty = 2, kStepRelease = 3;
-constexpr int kStepSettle = 4, kStepMediaWait = 5;
+// The question flow's states (bases and steps) are the screen state machine's.
+using state::kSessionBase;
+using state::kPracticeBase;
+using state::kStepNext;
+using state::kStepAnswer;
+using state::kStepPenalty;
+using state::kStepRelease;
+using state::kStepSettle;
+using state::kStepMediaWait;
 
 // The quiz's settings as it reads them. The options pages edit the save
 // record; read_quiz_settings copies the values (checked) from it, and the
@@ -172,11 +176,8 @@ struct ReviewButtons {
   int ready = 0;
   PressButton register_button;
   PressButton delete_button;
-  PressButton past_register_button;
-  PressButton clear_button;
   LabelPlate weak_marker;
   LabelPlate delete_hint;
-  LabelPlate clear_label;
   int removed_this_question = 0;
 };
 

@@ -39,11 +39,6 @@ void set_up_buttons(QuizState& quiz, QuizContext& ctx) {
   setup_label_plate(b.weak_marker, kButtonX, kButtonY, kButtonSize, kButtonSize,
                     quiz_image(ctx, kButtonImage, 0), u"", ui);
   setup_label_plate(b.delete_hint, 154, 4, 100, 50, 0, u"<…削除      ", ui);
-  setup_press_button(b.past_register_button, 367, ctx.top + 10, 100, 50, quiz_image(ctx, 19, 6),
-                     u"復習登録", PressStyle::kBounce, ui);
-  setup_press_button(b.clear_button, 515, ctx.top + 10, 100, 50, quiz_image(ctx, 19, 6), u"",
-                     PressStyle::kBounce, ui);
-  setup_label_plate(b.clear_label, 478, ctx.top + 10, 36, 50, 0, u"全消去→", ui);
 }
 
 void register_current(QuizState& quiz, QuizContext& ctx) {
@@ -190,27 +185,6 @@ void past_question_viewer(QuizState& quiz, QuizContext& ctx, int selection) {
   }
   plat::draw_text(74, top + 66, u"A:", ctx.light_grey, ctx.past_font);
   plat::draw_text(102, top + 66, h.answer[k], ctx.light_grey, ctx.past_font);
-}
-
-int run_past_register_button(QuizState& quiz, QuizContext& ctx) {
-  set_up_buttons(quiz, ctx);
-  if (!quiz.buttons.ready || ctx.review.count == nullptr) return 0;
-  if (!run_press_button(quiz.buttons.past_register_button, ctx.pointer, *ctx.ui)) return 0;
-  const int k = quiz.viewer.selection - 1;
-  if (k < 0 || k >= kHistoryRecords) return 0;
-  register_for_review(ctx.review, quiz.history.answer[k], quiz.history.line1[k],
-                      quiz.history.line2[k]);
-  return 1;
-}
-
-int run_clear_review_button(QuizState& quiz, QuizContext& ctx) {
-  set_up_buttons(quiz, ctx);
-  if (!quiz.buttons.ready || ctx.review.count == nullptr) return 0;
-  draw_label_plate(quiz.buttons.clear_label);
-  quiz.buttons.clear_button.number = ctx.review.count;
-  if (!run_press_button(quiz.buttons.clear_button, ctx.pointer, *ctx.ui)) return 0;
-  clear_review_list(ctx.review);
-  return 1;
 }
 
 }  // namespace zev2

@@ -29,9 +29,5 @@ void draw_question_buttons_idle(QuizState& quiz, QuizContext& ctx);
 // First options page: selection 1..30 selects and loads a record, 0 keeps
 // the current one; draws every call.
 void past_question_viewer(QuizState& quiz, QuizContext& ctx, int selection);
-// The "復習登録" button under the viewer; 1 when it registered the record.
-int run_past_register_button(QuizState& quiz, QuizContext& ctx);
-// The "全消去→" label and the clear-all button showing the entry count.
-int run_clear_review_button(QuizState& quiz, QuizContext& ctx);
 
 }  // namespace zev2

@@ -178,33 +178,6 @@ void pop_weak_item(QuizState& quiz) {
   quiz.weak.slots[top] = 0;
 }
 
-void recompute_weight_maximum(QuizState& quiz, QuizSettings& settings, int category_count) {
-  if (settings.category_weights == nullptr) return;
-  category_count = clamp_int(category_count, 0, kMaxCategories);
-  int maximum = 0;
-  for (int n = 1; n < kWeightSlots; ++n) {
-    int& w = settings.category_weights[n];
-    w = n > category_count ? 0 : clamp_int(w, -kMaxWeight, kMaxWeight);
-    const int magnitude = w < 0 ? -w : w;
-    if (n <= kMaxCategories && magnitude > maximum) maximum = magnitude;
-  }
-  quiz.weight_maximum = maximum;
-  if (maximum < 1) {
-    for (int n = 1; n <= category_count; ++n) settings.category_weights[n] = 1;
-  }
-}
-
-void apply_weight_change(QuizState& quiz, QuizSettings& settings, int category_count, int code) {
-  const int category = (code - 1000) / 10;
-  if (settings.category_weights == nullptr) return;
-  if (category < 1 || category > clamp_int(category_count, 0, kMaxCategories)) return;
-  int w = clamp_int(settings.category_weights[category], -kMaxWeight, kMaxWeight);
-  if (code % 10 == 1) w -= 1;
-  if (code % 10 == 2) w += 1;
-  settings.category_weights[category] = clamp_int(w, -kMaxWeight, kMaxWeight);
-  recompute_weight_maximum(quiz, settings, category_count);
-}
-
 void decide_source(QuizState& quiz, QuizContext& ctx) {
   CurrentQuestion& q = quiz.question;
   WeakQueue& weak = quiz.weak;

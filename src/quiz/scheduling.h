@@ -19,12 +19,6 @@ void push_weak_item(QuizState& quiz, int question_id);
 void pop_weak_item(QuizState& quiz);
 int weak_items_queued(const QuizState& quiz);   // 1 + highest occupied slot
 
-// Weights beyond the loaded categories become 0; when no weight is left the
-// loaded categories go back to 1 (the maximum then reads 0).
-void recompute_weight_maximum(QuizState& quiz, QuizSettings& settings, int category_count);
-// A category weight list code 1000 + 10 x category + 1 (minus) or 2 (plus).
-void apply_weight_change(QuizState& quiz, QuizSettings& settings, int category_count, int code);
-
 // Steps of Next question, open for tests.
 void decide_source(QuizState& quiz, QuizContext& ctx);
 int choose_category(QuizState& quiz, QuizContext& ctx);   // category id 101..125

@@ -6,16 +6,13 @@
 
 #include "content/save_file.h"
 #include "platform/platform.h"
+#include "core/screen_state.h"
 #include "ui/options_internal.h"
 #include "ui/options_rows.h"
 
 namespace zev2 {
 namespace {
 
-constexpr int kStateSession = 10;
-constexpr int kStateControls = 3;
-constexpr int kStateSecondPage = 4;
-constexpr int kStatePractice = 20;
 constexpr int kDisplayToWindow = -1;
 
 void take(int& next, int state) {
@@ -52,7 +49,7 @@ int run_options_page_1(OptionsPages& pages, OptionsContext& ctx) {
 
   if (run_press_button(page.next, ctx.pointer, ui)) {
     stop_key_rows_listening(pages);
-    take(next, kStateSecondPage);
+    take(next, state::kOptionsSecond);
   }
   if (run_press_button(page.register_past, ctx.pointer, ui) && ctx.quiz.register_past_question) {
     ctx.quiz.register_past_question(page.past_question.selection - 1, ctx.quiz.user);
@@ -81,11 +78,11 @@ int run_options_page_1(OptionsPages& pages, OptionsContext& ctx) {
   run_row(page, kRowPictureScale, ctx);
   run_row(page, kRowAlignment, ctx);
   run_row(page, kRowWrongPenalty, ctx);
-  if (run_press_button(page.controls, ctx.pointer, ui)) take(next, kStateControls);
+  if (run_press_button(page.controls, ctx.pointer, ui)) take(next, state::kControls);
   run_row(page, kRowPictureTiming, ctx);
   if (ctx.in_session && run_press_button(page.give_up, ctx.pointer, ui)) {
     if (ctx.give_up_request) *ctx.give_up_request = 1;
-    take(next, kStateSession);
+    take(next, state::kNextQuestion);
   }
   run_row(page, kRowArithmeticKind, ctx);
   run_row(page, kRowArithmeticShare, ctx);
@@ -96,7 +93,7 @@ int run_options_page_1(OptionsPages& pages, OptionsContext& ctx) {
     *ctx.display_state = kDisplayToWindow;
   }
   if (!ctx.in_session && run_press_button(page.practice, ctx.pointer, ui)) {
-    take(next, kStatePractice);
+    take(next, state::kPracticeNext);
   }
   return next;
 }

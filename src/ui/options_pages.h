@@ -58,7 +58,7 @@ struct OptionsContext {
   const uint32_t* palette = nullptr;     // nine background colours
   const QuestionLibrary* library = nullptr;   // category labels (may be null)
   int category_count = 0;            // 0..25
-  int* weight_maximum = nullptr;     // the quiz's weight maximum
+  int* weight_maximum = nullptr;     // the quiz's weight maximum, kept by the weight list
   uint32_t dark_grey = 0x787878;
   OptionsQuizHooks quiz;
 };
@@ -122,12 +122,6 @@ int run_theater_settings_page(OptionsPages& pages, OptionsContext& ctx);   // st
 // The key-assignment rows stop listening (leaving the control settings).
 void stop_key_rows_listening(OptionsPages& pages);
 
-// The category weight list's change on the end of a press: code 1000 + 10 x
-// category + 1 (minus) or + 2 (plus). Ignored for categories beyond the count.
-void apply_weight_code(SaveFile& save, int code, int category_count, int* weight_maximum);
-// Weights above the category count become 0; returns the largest |weight| of
-// categories 1..25, and when that is below 1 sets every loaded weight to 1.
-int recompute_weight_maximum(SaveFile& save, int category_count);
 // One frame of the weight list's press tracking with this frame's list action
 // code; applies the change when the press ends. Returns 1 then.
 int track_weight_press(WeightList& list, SaveFile& save, int code, int category_count,

@@ -116,34 +116,6 @@ void draw_weight_list(WeightList& list, const OptionsContext& ctx) {
 
 }  // namespace
 
-int recompute_weight_maximum(SaveFile& save, int category_count) {
-  for (int n = category_count + 1; n < kWeightSlots; ++n) {
-    if (n >= 1) save.category_weights[n] = 0;
-  }
-  int maximum = 0;
-  for (int n = 1; n <= kWeightListEntries; ++n) {
-    const int w = std::abs(category_weight(save, n));
-    if (w > maximum) maximum = w;
-  }
-  if (maximum < 1) {
-    for (int n = 1; n <= category_count && n <= kWeightListEntries; ++n) save.category_weights[n] = 1;
-  }
-  return maximum;
-}
-
-void apply_weight_code(SaveFile& save, int code, int category_count, int* weight_maximum) {
-  const int category = (code - 1000) / 10;
-  const int action = code % 10;
-  if (category < 1 || category > kWeightListEntries || category > category_count) return;
-  if (action != 1 && action != 2) return;
-  int weight = category_weight(save, category) + (action == 1 ? -1 : 1);
-  if (weight < kMinWeight) weight = kMinWeight;
-  if (weight > kMaxWeight) weight = kMaxWeight;
-  save.category_weights[category] = weight;
-  const int maximum = recompute_weight_maximum(save, category_count);
-  if (weight_maximum) *weight_maximum = maximum;
-}
-
 int track_weight_press(WeightList& list, SaveFile& save, int code, int category_count,
                        int* weight_maximum) {
   if (code >= 40 && code <= 1999) {
@@ -151,7 +123,7 @@ int track_weight_press(WeightList& list, SaveFile& save, int code, int category_
     return 0;
   }
   if (list.pending_code < 40) return 0;
-  apply_weight_code(save, list.pending_code, category_count, weight_maximum);
+  change_category_weight(save, list.pending_code, category_count, weight_maximum);
   list.pending_code = 0;
   return 1;
 }

@@ -3,13 +3,12 @@
 // to the session or the title.
 #include "content/media_library.h"
 #include "content/media_page.h"
+#include "core/screen_state.h"
 #include "ui/options_internal.h"
 
 namespace zev2 {
 namespace {
 
-constexpr int kStateTitle = 0;
-constexpr int kStateSession = 10;
 constexpr int kMediaRowStep = 44;
 
 // One zone of a folder row: (x1, x2], its action and its hover rectangle's x
@@ -76,7 +75,7 @@ int run_theater_settings_page(OptionsPages& pages, OptionsContext& ctx) {
     change_selector(*ctx.media, ui.input ? ui.input->list_action_code : 0);
   }
   if (run_press_button(pages.theater.next, ctx.pointer, ui)) {
-    return ctx.in_session ? kStateSession : kStateTitle;
+    return ctx.in_session ? state::kNextQuestion : state::kTitle;
   }
   return kStateNone;
 }

@@ -177,22 +177,22 @@ TEST(WeightList, CodesClampAndMaximum) {
   auto save = std::make_unique<SaveFile>();
   set_save_defaults(*save, 540);
   int maximum = -1;
-  apply_weight_code(*save, 1011, 3, &maximum);    // category 1 minus: 1 -> 0
+  change_category_weight(*save, 1011, 3, &maximum);    // category 1 minus: 1 -> 0
   EXPECT_EQ(save->category_weights[1], 0);
   EXPECT_EQ(maximum, 1);
-  for (int i = 0; i < 15; ++i) apply_weight_code(*save, 1012, 3, &maximum);
+  for (int i = 0; i < 15; ++i) change_category_weight(*save, 1012, 3, &maximum);
   EXPECT_EQ(save->category_weights[1], 10);
-  for (int i = 0; i < 25; ++i) apply_weight_code(*save, 1021, 3, &maximum);
+  for (int i = 0; i < 25; ++i) change_category_weight(*save, 1021, 3, &maximum);
   EXPECT_EQ(save->category_weights[2], -10);
   EXPECT_EQ(maximum, 10);
-  apply_weight_code(*save, 1052, 3, &maximum);    // category 5 is not loaded
+  change_category_weight(*save, 1052, 3, &maximum);    // category 5 is not loaded
   EXPECT_EQ(save->category_weights[5], 0);        // weights past the count are 0
   EXPECT_EQ(category_weight(*save, 5), 0);
   // Lowering the last non-zero weight to 0 sets every loaded weight back to 1.
   save->category_weights[1] = 0;
   save->category_weights[2] = 0;
   save->category_weights[3] = 1;
-  apply_weight_code(*save, 1031, 3, &maximum);
+  change_category_weight(*save, 1031, 3, &maximum);
   EXPECT_EQ(maximum, 0);
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(save->category_weights[n], 1);
 }

@@ -84,7 +84,7 @@ void QuizWorld::add_review(const std::u16string& question, const std::u16string&
 }
 
 void QuizWorld::finish_library() {
-  recompute_weight_maximum(*quiz, settings, lib->category_count);
+  quiz->weight_maximum = settle_category_weights(*save, lib->category_count);
 }
 
 std::string utf8(const char16_t* text) {

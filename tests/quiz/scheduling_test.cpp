@@ -89,7 +89,7 @@ TEST_F(SchedulingTest, WeightChanges) {
     settings.category_weights[1] = c.weights[1];
     settings.category_weights[2] = c.weights[2];
     finish_library();
-    apply_weight_change(*quiz, settings, lib->category_count, c.code);
+    change_category_weight(*save, c.code, lib->category_count, &quiz->weight_maximum);
     EXPECT_EQ(settings.category_weights[1], c.want[1]) << c.code;
     EXPECT_EQ(settings.category_weights[2], c.want[2]) << c.code;
     EXPECT_EQ(quiz->weight_maximum, c.want_maximum) << c.code;
@@ -344,36 +344,11 @@ TEST_F(SchedulingTest, SettingsComeCheckedFromTheSaveRecord) {
 
   // Weight changes land in the record itself.
   add_numbered_category(5);
-  apply_weight_change(*quiz, settings, lib->category_count, 1012);
+  change_category_weight(*save, 1012, lib->category_count, &quiz->weight_maximum);
   EXPECT_EQ(save->category_weights[1], 2);
   register_for_review(review, u"answer", u"question", u"");
   EXPECT_EQ(save->review_count, 1);
   EXPECT_EQ(utf8(save->review_answers[0]), "answer");
-}
-
-}  // namespace
-}  // namespace zev2::test
-
-#include "quiz/weight_list.h"
-
-namespace zev2::test {
-namespace {
-
-TEST_F(SchedulingTest, WeightListChangesAWeightWhenThePressEnds) {
-  for (int i = 0; i < 12; ++i) add_numbered_category(3);
-  const struct {
-    int x, y, code;
-  } hits[] = {{150, 40, 1011}, {250, 40, 1012}, {400, 90, 1121}, {500, 40, 1112},
-              {650, 40, 0},   // category 21 is not loaded
-              {150, 25, 0}, {150, 75, 1011}, {210, 40, 0}};
-  for (const auto& h : hits) EXPECT_EQ(category_weight_hit(ctx, h.x, h.y), h.code) << h.x << "," << h.y;
-  category_weight_list(*quiz, ctx, 1112);
-  category_weight_list(*quiz, ctx, 1112);
-  EXPECT_EQ(save->category_weights[11], 1);
-  category_weight_list(*quiz, ctx, 0);
-  EXPECT_EQ(save->category_weights[11], 2);
-  category_weight_list(*quiz, ctx, 0);
-  EXPECT_EQ(save->category_weights[11], 2);
 }
 
 }  // namespace

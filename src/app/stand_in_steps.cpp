@@ -1,5 +1,5 @@
-// Empty steps of subsystems still to come (see later_steps.h).
-#include "app/later_steps.h"
+// The stand-in steps of subsystems still to come (see stand_in_steps.h).
+#include "app/stand_in_steps.h"
 
 #include "app/game.h"
 
