@@ -13,6 +13,7 @@
 #include "app/touch_library.h"
 #include "assets/image_registry.h"
 #include "assets/sound_registry.h"
+#include "core/dive_link.h"
 #include "core/screen_state.h"
 #include "input/input_state.h"
 #include "ui/widgets.h"
@@ -46,7 +47,6 @@ struct AppState {
   int previous_state = state::kTitle;   // the screen state of the previous frame
   int quit = 0;                      // 1: the loop ends at the end of this frame
   int click_cooldown = 0;            // frames before a click may again turn a page
-  int session_flag = 0;              // a dive may go on
   int in_session = 0;                // the current state is 10..16
   int practice_flag = 0;             // the current state is 20..25
   double sea_speed = 1.2;            // the sea game's speed factor
@@ -92,6 +92,7 @@ struct Game {
   TouchLibrary touch;
   ContentLink content;
   QuizLink quiz;               // the question flow of sessions and practice
+  DiveLink dive;               // answers, the session flag and the give-up request between quiz and swimmer
   uint8_t keys[256] = {};      // the key table read at the start of the frame
   InputState input;
   PointerInput pointer;        // this frame's pointer and click, as widgets test them

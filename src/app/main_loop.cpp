@@ -39,16 +39,17 @@ void set_window_title_from_settings(Game& game) {
   plat::utf16_to_utf8(game.content.settings.window_title, game.window_title, sizeof game.window_title);
 }
 
+int platform_now(void*) { return plat::now_ms(); }
+bool platform_flip(void*) { return plat::flip(); }
+void platform_sleep(int ms, void*) {
+  if (!frame_hooks().skip_waits) plat::sleep_ms(ms);
+}
+
 // Pacing for fast displays, then the flip and the message pump; false when
 // the pump reports the end.
 bool pace_and_flip(Game& game) {
-  AppState& app = game.app;
-  const int wait = pacing_wait_ms(app.measured_period, plat::now_ms(), app.pacing_timestamp);
-  if (app.measured_period < kPacedFrameMs) {
-    if (wait > 0 && !frame_hooks().skip_waits) plat::sleep_ms(wait);
-    app.pacing_timestamp = plat::now_ms();
-  }
-  plat::flip();
+  pace_and_flip_frame({platform_now, platform_flip, nullptr}, {platform_sleep, nullptr},
+                      game.app.measured_period, game.app.pacing_timestamp);
   return plat::pump();
 }
 

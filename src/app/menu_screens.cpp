@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/game.h"
+#include "core/json_writer.h"
 #include "app/stand_in_steps.h"
 #include "app/screen_states.h"
 #include "platform/platform.h"
@@ -54,7 +55,7 @@ void set_up_options_context(Game& game) {
   ctx.screen_h = game.screen.h;
   ctx.offset = game.screen.offset;
   ctx.display_state = &game.app.display_state;
-  ctx.give_up_request = &m.give_up_request;
+  ctx.give_up_request = &game.dive.give_up_request;
   ctx.palette = game.looks.palette;
   ctx.library = game.content.library.get();
   ctx.category_count = category_count(game.content);
@@ -109,22 +110,6 @@ void draw_fish_card(const Game& game, const FishKind& kind, int eaten, int x, in
 int eaten_count(const Game& game, int kind) {
   if (kind < 0 || kind >= kFishKinds) return 0;
   return game.content.save.fish_eaten[kind];
-}
-
-void write_int_array(std::string& out, const int* values, int count) {
-  out += '[';
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) out += ',';
-    out += std::to_string(values[i]);
-  }
-  out += ']';
-}
-
-void add_number(std::string& out, const char* name, long long value) {
-  out += ",\"";
-  out += name;
-  out += "\":";
-  out += std::to_string(value);
 }
 
 }  // namespace
@@ -242,27 +227,27 @@ void draw_title_money(Game& game) {
 // State dump
 // ---------------------------------------------------------------------------
 
-void append_menu_dump(const Game& game, std::string& out) {
+void write_menu_dump(const Game& game, JsonWriter& json) {
   const InputState& in = game.input;
-  out += ",\"pointer\":{\"x\":" + std::to_string(in.pointer_x) +
-         ",\"y\":" + std::to_string(in.pointer_y) + "}";
-  out += ",\"actions\":";
-  write_int_array(out, in.actions, kActionCount);
-  add_number(out, "touch_seen", in.touch_seen);
+  json.begin_object("pointer");
+  json.number("x", in.pointer_x);
+  json.number("y", in.pointer_y);
+  json.end_object();
+  json.begin_array("actions");
+  for (int a = 0; a < kActionCount; ++a) json.number(nullptr, in.actions[a]);
+  json.end_array();
+  json.number("touch_seen", in.touch_seen);
   const VirtualCursor& c = in.cursor;
-  out += ",\"virtual_cursor\":{\"on\":" + std::to_string(c.on) + ",\"x\":" + std::to_string(c.x) +
-         ",\"y\":" + std::to_string(c.y) + "}";
-  add_number(out, "input_lockout", in.input_lockout);
-  add_number(out, "click_cooldown", game.app.click_cooldown);
-  add_number(out, "fish_kinds", game.menus.fish->count);
-  add_number(out, "fish_book_page", game.menus.fish_book_page);
-  static char options[65536];
-  const int n = write_options_dump(game.menus.options, game.menus.options_context, options,
-                                   sizeof options);
-  if (n > 0) {
-    out += ',';
-    out.append(options, static_cast<size_t>(n));
-  }
+  json.begin_object("virtual_cursor");
+  json.number("on", c.on);
+  json.number("x", c.x);
+  json.number("y", c.y);
+  json.end_object();
+  json.number("input_lockout", in.input_lockout);
+  json.number("click_cooldown", game.app.click_cooldown);
+  json.number("fish_kinds", game.menus.fish->count);
+  json.number("fish_book_page", game.menus.fish_book_page);
+  write_options_dump(game.menus.options, game.menus.options_context, json);
 }
 
 }  // namespace zev2

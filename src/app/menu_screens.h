@@ -17,6 +17,7 @@
 namespace zev2 {
 
 struct Game;
+class JsonWriter;
 
 constexpr int kFishBookKindsPerPage = 40;
 constexpr int kFishBookRows = 10;
@@ -35,7 +36,6 @@ struct MenuScreens {
   std::unique_ptr<FishKinds> fish = std::make_unique<FishKinds>();
   std::unique_ptr<FishTiers> tiers = std::make_unique<FishTiers>();
   int fish_book_page = 0;
-  int give_up_request = 0;         // "スタートに戻る": the swimmer ends the dive
 };
 
 // Prologue: the fish kinds and their pictures; the large digits; the option
@@ -70,7 +70,7 @@ int run_fish_book(Game& game);
 // Pages of the fish book for a number of kinds (at least 1).
 int fish_book_last_page(int kinds);
 
-// Appends the menu values to a state dump object that already holds keys.
-void append_menu_dump(const Game& game, std::string& out);
+// The menu values of the state dump.
+void write_menu_dump(const Game& game, JsonWriter& json);
 
 }  // namespace zev2

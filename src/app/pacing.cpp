@@ -21,4 +21,14 @@ int pacing_wait_ms(int measured_period, int now, int pacing_timestamp) {
   return left > 0 ? left : 0;
 }
 
+void pace_and_flip_frame(const FrameClock& clock, const FrameSleep& sleep, int measured_period,
+                         int& pacing_timestamp) {
+  if (measured_period < kPacedFrameMs) {
+    const int wait = pacing_wait_ms(measured_period, clock.now_ms(clock.user), pacing_timestamp);
+    if (wait > 0) sleep.sleep_ms(wait, sleep.user);
+    pacing_timestamp = clock.now_ms(clock.user);
+  }
+  clock.flip(clock.user);
+}
+
 }  // namespace zev2

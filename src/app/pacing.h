@@ -23,4 +23,16 @@ int measure_frame_period(const FrameClock& clock);
 // what is left of 16 ms since the last paced frame; otherwise 0.
 int pacing_wait_ms(int measured_period, int now, int pacing_timestamp);
 
+// The sleep the end of a frame uses (the platform's, or a test's).
+struct FrameSleep {
+  void (*sleep_ms)(int ms, void* user);
+  void* user;
+};
+
+// The end of every frame: on a display faster than 60 Hz, sleeps what is left
+// of 16 ms since the last paced frame and notes the time as the new
+// timestamp; then flips, which waits for the display.
+void pace_and_flip_frame(const FrameClock& clock, const FrameSleep& sleep, int measured_period,
+                         int& pacing_timestamp);
+
 }  // namespace zev2

@@ -68,12 +68,12 @@ void run_options_button(Game& game) {
 void check_session_end(Game& game) {
   AppState& app = game.app;
   if (!session_question_state(app.screen_state)) return;
-  if (app.session_flag == 0 && media_idle(app)) app.screen_state = state::kSessionResult;
+  if (game.dive.session_flag == 0 && media_idle(app)) app.screen_state = state::kSessionResult;
 }
 
 void reset_quiz_session(Game& game) {
   reset_session_counters(game.quiz.state);
-  game.quiz.state.judge.answer_result_code = 0;
+  clear_answer(game.dive);
   reset_session_values(game.app);
 }
 
@@ -110,6 +110,7 @@ void set_up_quiz(Game& game) {
   ctx.request_sound = registry_sound;
   ctx.sound_user = &game.sounds;
   ctx.ui = &game.ui;
+  ctx.dive = &game.dive;
   ctx.touch_seen = &game.input.touch_seen;
   ctx.label_font = game.looks.label_font;
   ctx.list_font = game.looks.list_font;
@@ -146,7 +147,7 @@ void release_quiz(Game& game) {
 
 void start_session(Game& game) {
   reset_quiz_session(game);
-  game.app.session_flag = 1;
+  game.dive.session_flag = 1;
   game.app.screen_state = state::kNextQuestion;
 }
 
@@ -172,8 +173,6 @@ void run_question_screen(Game& game) {
   app.screen_state = run_question_state(quiz.state, quiz.ctx, app.screen_state, held);
   hand_back_media_flags(game);
   publish_session_counters(game);
-  // In a session the swimmer takes the answer result code from here
-  // (quiz.state.judge.answer_result_code) when it is idle, and throws.
   run_options_button(game);
   check_session_end(game);
 }

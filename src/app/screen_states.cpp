@@ -37,7 +37,7 @@ void run_stand_in_page(Game& game) {
   plat::draw_text((kScreenWidth - (w > 0 ? w : 0)) / 2, game.screen.h / 2 - 10, text,
                   game.looks.white, game.looks.list_font);
   if (page_click(game.pointer, game.ui)) {
-    app.session_flag = 0;
+    game.dive.session_flag = 0;
     app.screen_state = state::kTitle;
   }
 }

@@ -20,9 +20,9 @@ void set_up_ui_context(Game& game) {
   ui.list_font = game.looks.list_font;
   ui.label_font = game.looks.label_font;
   ui.light_grey = game.looks.light_grey;
-  ui.row_two_way = image(game.images, 28, 0);
-  ui.row_one_way = image(game.images, 28, 1);
-  ui.row_number = image(game.images, 28, 2);
+  ui.row_two_way = image(game.images, kImageRowButtons, 0);
+  ui.row_one_way = image(game.images, kImageRowButtons, 1);
+  ui.row_number = image(game.images, kImageRowButtons, 2);
   ui.row_highlight = image(game.images, kImageInterface, 4);
 }
 

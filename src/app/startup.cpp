@@ -6,7 +6,7 @@
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/pacing.h"
-#include "input/window_hook.h"
+#include "app/window_hook.h"
 #include "platform/platform.h"
 
 namespace zev2 {

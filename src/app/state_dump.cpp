@@ -4,134 +4,64 @@
 #include <cstdio>
 
 #include "app/game.h"
+#include "app/menu_screens.h"
+#include "core/json_writer.h"
 #include "quiz/quiz_dump.h"
 #include "platform/platform.h"
 
 namespace zev2 {
 namespace {
 
-struct JsonWriter {
-  std::string out = "{";
-  bool first = true;
-
-  void key(const char* name) {
-    if (!first) out += ',';
-    first = false;
-    out += '"';
-    out += name;
-    out += "\":";
-  }
-  void number(const char* name, long long value) {
-    key(name);
-    out += std::to_string(value);
-  }
-  void boolean(const char* name, bool value) {
-    key(name);
-    out += value ? "true" : "false";
-  }
-  void text(const char* name, const char* utf8) {
-    key(name);
-    quoted(utf8);
-  }
-  void text16(const char* name, const char16_t* text) {
-    char utf8[1600];
-    utf8[0] = 0;
-    plat::utf16_to_utf8(text, utf8, sizeof utf8);
-    this->text(name, utf8);
-  }
-  void quoted(const char* utf8) {
-    out += '"';
-    for (const char* c = utf8; *c != 0; ++c) {
-      const unsigned char u = static_cast<unsigned char>(*c);
-      if (u == '"' || u == '\\') {
-        out += '\\';
-        out += *c;
-      } else if (u < 0x20) {
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\u%04x", u);
-        out += escape;
-      } else {
-        out += *c;
-      }
-    }
-    out += '"';
-  }
-  // A nested object: open, fill through this writer, close.
-  void open(const char* name) {
-    key(name);
-    out += '{';
-    first = true;
-  }
-  void close() {
-    out += '}';
-    first = false;
-  }
-};
-
 // Every saved setting by its name in the save record; tables as arrays.
 void write_settings(JsonWriter& json, const SaveFile& save) {
-  json.open("settings");
+  json.begin_object("settings");
   int count = 0;
   const SaveField* fields = save_fields(&count);
   for (int f = 0; f < count; ++f) {
     const SaveField& field = fields[f];
     if (field.kind != SaveKind::kSetting) continue;
     if (field.type != SaveType::kInt32 && field.type != SaveType::kFloat64) continue;
-    json.key(field.name);
-    if (field.count > 1) json.out += '[';
     const void* data = save_field_data(save, field);
+    const bool table = field.count > 1;
+    if (table) json.begin_array(field.name);
     for (int i = 0; i < field.count; ++i) {
-      if (i > 0) json.out += ',';
-      char value[40];
+      const char* name = table ? nullptr : field.name;
       if (field.type == SaveType::kInt32) {
-        std::snprintf(value, sizeof value, "%d", static_cast<const int32_t*>(data)[i]);
+        json.number(name, static_cast<const int32_t*>(data)[i]);
       } else {
-        std::snprintf(value, sizeof value, "%.6g", static_cast<const double*>(data)[i]);
+        json.real(name, static_cast<const double*>(data)[i]);
       }
-      json.out += value;
     }
-    if (field.count > 1) json.out += ']';
+    if (table) json.end_array();
   }
-  json.close();
+  json.end_object();
 }
 
 // Each loaded category: its label and item count.
 void write_categories(JsonWriter& json, const ContentLink& content) {
-  json.key("categories");
-  json.out += '[';
+  json.begin_array("categories");
   const int count = category_count(content);
   for (int n = 1; n <= count; ++n) {
-    if (n > 1) json.out += ',';
-    JsonWriter entry;
-    entry.text16("label", category_label(*content.library, n));
-    entry.number("items", category_items(*content.library, n));
-    entry.out += '}';
-    json.out += entry.out;
+    json.begin_object();
+    json.text16("label", category_label(*content.library, n));
+    json.number("items", category_items(*content.library, n));
+    json.end_object();
   }
-  json.out += ']';
+  json.end_array();
 }
 
 void write_sounds_started(JsonWriter& json, const SoundRegistry& sounds) {
-  json.key("sounds_started");
-  json.out += '[';
-  for (int i = 0; i < sounds.started_count; ++i) {
-    if (i > 0) json.out += ',';
-    json.out += std::to_string(sounds.started[i]);
-  }
-  json.out += ']';
+  json.begin_array("sounds_started");
+  for (int i = 0; i < sounds.started_count; ++i) json.number(nullptr, sounds.started[i]);
+  json.end_array();
 }
 
 // The quiz's own members, then the spine's view of the shared flags.
 void write_quiz(JsonWriter& json, const Game& game) {
-  static char text[1 << 20];   // every history record at its longest fits
-  const int used = write_quiz_dump(game.quiz.state, game.quiz.ctx, text, sizeof text);
-  if (used > 0) {
-    json.out += ',';
-    json.out.append(text, used);
-  }
+  write_quiz_dump(game.quiz.state, game.quiz.ctx, json);
   json.number("penalty_frames", game.quiz.state.judge.penalty_frames);
   json.number("media_loaded_kind", game.app.media_loaded_kind);
-  json.number("session_flag", game.app.session_flag);
+  json.number("session_flag", game.dive.session_flag);
   json.number("in_session", game.app.in_session);
   json.number("practice_flag", game.app.practice_flag);
   json.number("asked_count", game.app.asked_count);
@@ -150,6 +80,7 @@ std::string state_dump(const Game& game, int frame) {
   const AppState& app = game.app;
   const Looks& looks = game.looks;
   JsonWriter json;
+  json.begin_object();
   json.number("frame", frame);
   json.number("state", app.screen_state);
   json.number("resume_state", app.resume_state);
@@ -168,23 +99,23 @@ std::string state_dump(const Game& game, int frame) {
   json.number("money", game.content.save.money);
   write_settings(json, game.content.save);
   write_categories(json, game.content);
-  json.open("tally");
+  json.begin_object("tally");
   json.number("questions", app.tally.questions);
   json.number("correct", app.tally.correct);
   json.number("percent", app.tally.percent);
-  json.close();
+  json.end_object();
   json.number("splash_fade", game.splash.fade_level);
   json.number("session_overlay", app.session_overlay);
   json.number("menu_overlay", app.menu_overlay);
   json.number("measured_period", app.measured_period);
   json.number("touch_library", game.touch.state);
-  append_menu_dump(game, json.out);
+  write_menu_dump(game, json);
   json.number("pointer_x", game.input.pointer_x);
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);
   write_quiz(json, game);
-  json.out += '}';
-  return json.out;
+  json.end_object();
+  return json.str();
 }
 
 }  // namespace zev2

@@ -4,6 +4,8 @@
 // only answers lookups.
 #pragma once
 
+#include "assets/asset_tables.h"
+
 namespace zev2 {
 
 constexpr int kImageIds = 46;       // ids 0..45; id 0 is never a picture
@@ -11,9 +13,6 @@ constexpr int kImageVariants = 100;  // variants 0..99 of one id
 constexpr int kImageSlots = kImageIds * kImageVariants;
 
 // Well-known pictures of the spine.
-constexpr int kImageInterface = 19;  // single interface pictures by variant
-constexpr int kImageOverlay = 21;    // the eight darkening levels of fades and overlays
-constexpr int kImageCoins = 38;
 constexpr int kInterfaceCloseButton = 15;
 constexpr int kInterfacePauseButton = 17;
 constexpr int kInterfaceArrow = 18;       // the virtual cursor

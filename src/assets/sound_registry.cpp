@@ -3,22 +3,11 @@
 
 #include <cstdio>
 
+#include "assets/asset_tables.h"
 #include "platform/platform.h"
 
 namespace zev2 {
 namespace {
-
-constexpr const char* kSoundFiles[kSoundCount + 1] = {
-    nullptr,
-    "px_bbl_long2.wav", "px_bbl_short2.wav", "px_bell2.wav", "px_breath_long.wav",
-    "px_eat2.wav", "px_onara2.wav", "px_pan.wav", "px_pika2.wav",
-    "px_throw01.wav", "px_breath_short.wav", "px_kon01.wav", "px_zevready.wav",
-    "px_pan_s.wav", "px_kon02.wav", "px_kon03.wav", "px_kon04.wav",
-    "px_kon05.wav", "px_kon06.wav", "px_kon07.wav", "px_kon08.wav",
-    "px_kon09.wav", "px_gemo.wav", "px_kon10.wav", "px_fls.wav",
-    "px_breath_rbj.wav", "px_oik.wav", "px_spls.wav", "px_zskg.wav",
-    "px_acht.wav", "px_pan_big.wav",
-};
 
 constexpr int kVolumeByLevel[] = {0, 20, 40, 60, 80, 100, 120, 135, 160, 195, 230};
 
@@ -35,9 +24,10 @@ int load_listed_sound(SoundRegistry& registry, const char* path, int buffers) {
 
 void load_all_sounds(SoundRegistry& registry) {
   char path[96];
-  for (int id = 1; id <= kSoundCount; ++id) {
-    std::snprintf(path, sizeof path, "system/plox_snd/%s", kSoundFiles[id]);
-    registry.handles[id] = load_listed_sound(registry, path, kSoundPlayBuffers);
+  for (const SoundEntry& entry : kSoundTable) {
+    if (!is_effect(entry.id)) continue;
+    std::snprintf(path, sizeof path, "%s%s", kSoundFolder, entry.file);
+    registry.handles[entry.id] = load_listed_sound(registry, path, kSoundPlayBuffers);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/asset_tables.h"
 #include "core/screen_state.h"
 #include "platform/platform.h"
 
@@ -15,10 +16,10 @@ struct ButtonSource {
 };
 
 constexpr ButtonSource kButtonImages[kPadButtonCount] = {
-    {32, 0}, {32, 1}, {32, 2}, {32, 3},   // up, down, left, right
-    {33, 0}, {33, 2}, {33, 3}, {33, 1},   // answers 1..4, choice mode
-    {39, 0}, {39, 2}, {39, 3}, {39, 1},   // answers 1..4, digit entry
-    {19, 27},                             // flush
+    {kImagePadKey, 0}, {kImagePadKey, 1}, {kImagePadKey, 2}, {kImagePadKey, 3},   // up, down, left, right
+    {kImagePadKeyFour, 0}, {kImagePadKeyFour, 2}, {kImagePadKeyFour, 3}, {kImagePadKeyFour, 1},   // answers 1..4, choice mode
+    {kImagePadKeyNumber, 0}, {kImagePadKeyNumber, 2}, {kImagePadKeyNumber, 3}, {kImagePadKeyNumber, 1},   // answers 1..4, digit entry
+    {kImageInterface, 27},   // flush
 };
 
 
@@ -160,7 +161,8 @@ void draw_pad_preview(const TouchPad& pad, const PadSettings& settings,
   const int f = static_cast<int>(s * settings.diagonal * 0.01);
   const int d = static_cast<int>(s * settings.dead * 0.01);
   const int lx = pad.lx, ly = pad.ly, rx = pad.rx, ry = pad.ry;
-  const int square = image_of(34, 0), corner = image_of(34, 1), dead = image_of(34, 2);
+  const int square = image_of(kImageLayoutPreview, 0), corner = image_of(kImageLayoutPreview, 1),
+            dead = image_of(kImageLayoutPreview, 2);
   plat::draw_stretched(lx - s, ly - s, lx + s, ly + s, square, true);
   plat::draw_stretched(lx - s, ly - s, lx - f, ly - f, corner, true);
   plat::draw_stretched(lx - s, ly + f, lx - f, ly + s, corner, true);

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/internal.h"
+#include "platform/driver_hooks.h"
 #include "platform/platform.h"
 
 namespace plat {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/core.h"
+#include "platform/driver_hooks.h"
 #include "platform/platform.h"
 
 namespace plat {

@@ -269,15 +269,6 @@ uint32_t gamepad_bits();
 bool mouse_left_down();
 void mouse_position(int* x, int* y);   // logical coordinates
 
-// Scripted input (driver and tests). Coordinates are logical.
-void inject_key(int code, bool down);
-void inject_mouse_move(int x, int y);
-void inject_mouse_button(bool down);
-// phase: 1 down, 2 move, 0 up; id is the script's finger id.
-void inject_touch(int id, int phase, int x, int y);
-void inject_pad(uint32_t bit, bool down);
-void inject_close();
-void inject_maximise();
 
 // ---------------------------------------------------------------------------
 // Time and chance
@@ -285,10 +276,7 @@ void inject_maximise();
 
 int now_ms();
 void sleep_ms(int ms);
-// Virtual clock (scripted runs): the clock reads what was set last.
-void set_virtual_time_ms(int64_t ms);
 void local_date(int* year, int* month, int* day);
-void set_date(int year, int month, int day);            // fixes the date from now on
 // Returns 0..n, both ends included (n < 0 gives 0).
 int rand_int(int n);
 void seed_random(uint32_t seed);

@@ -17,6 +17,7 @@
 
 #include "platform/core.h"
 #include "platform/internal.h"
+#include "platform/driver_hooks.h"
 #include "platform/platform.h"
 
 namespace plat {

@@ -232,6 +232,7 @@ int run_settle_state(QuizState& quiz, QuizContext& ctx, int base) {
   draw_question_buttons_idle(quiz, ctx);
   if (base == kPracticeBase && quiz.question.correct) quiz_sound(ctx, kPracticeRightSound);
   quiz.judge.answer_result_code = settle_answer(quiz, ctx);
+  if (base == kSessionBase && ctx.dive != nullptr) post_answer(*ctx.dive, quiz.judge.answer_result_code);
   return base + kStepNext;
 }
 

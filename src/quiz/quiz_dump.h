@@ -17,8 +17,8 @@
 
 namespace zev2 {
 
-// Returns the length written (without the terminator); a text that does not
-// fit is cut and the result stays terminated.
-int write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, char* out, int out_size);
+class JsonWriter;
+
+void write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, JsonWriter& json);
 
 }  // namespace zev2

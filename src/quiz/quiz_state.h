@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "content/question_library.h"
+#include "core/dive_link.h"
 #include "core/screen_state.h"
 #include "content/save_file.h"
 #include "ui/widgets.h"
@@ -143,7 +144,7 @@ struct Judgement {
   int next_digit = -1;          // most significant first; -1 finished or not started
   int penalty_frames = 0;
   int media_wait_frames = 0;
-  int answer_result_code = 0;   // 0 wrong, 1 correct, 2 strong; the swimmer clears it
+  int answer_result_code = 0;   // the last settled answer: 0 wrong, 1 correct, 2 strong
 };
 
 struct QuestionPanel {
@@ -246,6 +247,7 @@ struct QuizContext {
   SoundRequestFn request_sound = nullptr;
   void* sound_user = nullptr;
   UiContext* ui = nullptr;             // widgets of the question screens
+  DiveLink* dive = nullptr;            // a dive's swimmer takes the settled answers; none in practice-only tests
   PointerInput pointer;                // this frame's pointer and click
   const int* touch_seen = nullptr;     // the keypad hint hides once touch was used
   int label_font = -1;

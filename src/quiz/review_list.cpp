@@ -2,13 +2,13 @@
 // history with its viewer.
 #include "quiz/review_list.h"
 
+#include "assets/asset_tables.h"
 #include "platform/platform.h"
 #include "quiz/quiz_text.h"
 
 namespace zev2 {
 namespace {
 
-constexpr int kButtonImage = 25;        // 0 weak marker, 1 delete, 2 register
 constexpr int kButtonX = 104, kButtonY = 4, kButtonSize = 50;
 constexpr int kMediaBuffers = 3;
 
@@ -33,11 +33,11 @@ void set_up_buttons(QuizState& quiz, QuizContext& ctx) {
   b.ready = 1;
   const UiContext& ui = *ctx.ui;
   setup_press_button(b.register_button, kButtonX, kButtonY, kButtonSize, kButtonSize,
-                     quiz_image(ctx, kButtonImage, 2), nullptr, PressStyle::kBounce, ui);
+                     quiz_image(ctx, kImageReviewButtons, 2), nullptr, PressStyle::kBounce, ui);
   setup_press_button(b.delete_button, kButtonX, kButtonY, kButtonSize, kButtonSize,
-                     quiz_image(ctx, kButtonImage, 1), nullptr, PressStyle::kBounce, ui);
+                     quiz_image(ctx, kImageReviewButtons, 1), nullptr, PressStyle::kBounce, ui);
   setup_label_plate(b.weak_marker, kButtonX, kButtonY, kButtonSize, kButtonSize,
-                    quiz_image(ctx, kButtonImage, 0), u"", ui);
+                    quiz_image(ctx, kImageReviewButtons, 0), u"", ui);
   setup_label_plate(b.delete_hint, 154, 4, 100, 50, 0, u"<…削除      ", ui);
 }
 

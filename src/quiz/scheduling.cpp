@@ -157,7 +157,10 @@ int review_entries(const QuizContext& ctx) {
   return ctx.review.count != nullptr ? clamp_int(*ctx.review.count, 0, kReviewEntries) : 0;
 }
 
-void reset_session_counters(QuizState& quiz) { quiz.counters = SessionCounters{}; }
+void reset_session_counters(QuizState& quiz) {
+  quiz.counters = SessionCounters{};
+  quiz.judge.answer_result_code = kAnswerWrong;
+}
 
 int weak_items_queued(const QuizState& quiz) {
   for (int i = kWeakQueueSize - 1; i >= 0; --i) {

@@ -2,13 +2,13 @@
 // the touch pad's position and zones with a preview, and the gamepad buttons
 // of the six assignable actions.
 #include "content/save_file.h"
+#include "core/screen_state.h"
 #include "ui/options_internal.h"
 #include "ui/options_rows.h"
 
 namespace zev2 {
 namespace {
 
-constexpr int kStateFirstPage = 2;
 
 bool assignment_saved(const OptionsContext& ctx) {
   for (int a = 0; a < kAssignableActions; ++a) {
@@ -27,7 +27,7 @@ int run_control_settings_page(OptionsPages& pages, OptionsContext& ctx) {
   if (ctx.pad && ctx.pad_settings) draw_pad_preview(*ctx.pad, *ctx.pad_settings, ctx.image);
   if (run_press_button(page.next, ctx.pointer, ui)) {
     stop_key_rows_listening(pages);
-    next = kStateFirstPage;
+    next = state::kOptions;
   }
   for (KeyAssignRow& row : page.keys) {
     run_key_assign_row(row, ctx.pointer, ctx.raw_pad_bits, ctx.button_assignment, ui);

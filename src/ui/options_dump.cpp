@@ -12,183 +12,153 @@
 //   media:          sound / picture: folder_count, total, folders {label,
 //                   path, count, live, selector}; title, title_request
 //   theater_state:  every field of save_gk.dat
-#include <cstdarg>
-#include <cstdio>
-
 #include "content/media_library.h"
 #include "content/save_file.h"
-#include "platform/platform.h"
+#include "core/json_writer.h"
 #include "ui/options_internal.h"
 #include "ui/options_rows.h"
 
 namespace zev2 {
 namespace {
 
-struct JsonOut {
-  char* out;
-  int size;
-  int used = 0;
+void int_array(JsonWriter& j, const char* key, const int32_t* values, int count) {
+  j.begin_array(key);
+  for (int i = 0; i < count; ++i) j.number(nullptr, values[i]);
+  j.end_array();
+}
 
-  void raw(const char* text) {
-    for (; *text; ++text) put(*text);
-  }
-  void put(char c) {
-    if (used < size - 1) out[used++] = c;
-    if (size > 0) out[used < size ? used : size - 1] = 0;
-  }
-  void format(const char* fmt, ...) {
-    char buf[64];
-    va_list args;
-    va_start(args, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    va_end(args);
-    raw(buf);
-  }
-  void string(const char* utf8) {
-    put('"');
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p; ++p) {
-      if (*p == '"' || *p == '\\') {
-        put('\\');
-        put(static_cast<char>(*p));
-      } else if (*p < 0x20) {
-        format("\\u%04x", *p);
-      } else {
-        put(static_cast<char>(*p));
-      }
-    }
-    put('"');
-  }
-  void string(const char16_t* text) {
-    char utf8[kMediaPathUnits * 3];
-    plat::utf16_to_utf8(text ? text : u"", utf8, sizeof utf8);
-    string(utf8);
-  }
-  void ints(const int32_t* values, int count) {
-    put('[');
-    for (int i = 0; i < count; ++i) format(i ? ",%d" : "%d", values[i]);
-    put(']');
-  }
-};
+void row_head(JsonWriter& j, const char* key, const char16_t* label) {
+  j.begin_object();
+  j.text("key", key);
+  j.text16("label", label);
+}
 
-void choice_row(JsonOut& j, const ChoiceRowLayout& layout, const OptionRow& row, bool comma) {
-  if (comma) j.put(',');
-  j.raw("{\"key\":");
-  j.string(layout.key);
-  j.raw(",\"label\":");
-  j.string(layout.label);
-  j.raw(",\"value\":");
+void choice_row(JsonWriter& j, const ChoiceRowLayout& layout, const OptionRow& row) {
+  row_head(j, layout.key, layout.label);
   const bool valid = row.selection >= 1 && row.selection <= layout.count;
-  j.string(valid ? layout.values[row.selection - 1] : u"");
-  j.put('}');
+  j.text16("value", valid ? layout.values[row.selection - 1] : u"");
+  j.end_object();
 }
 
-void number_row(JsonOut& j, const NumberRowLayout& layout, const OptionRow& row, bool comma) {
-  if (comma) j.put(',');
-  j.raw("{\"key\":");
-  j.string(layout.key);
-  j.raw(",\"label\":");
-  j.string(layout.label);
-  j.format(",\"value\":%d}", row.number ? *row.number : 0);
+void number_row(JsonWriter& j, const NumberRowLayout& layout, const OptionRow& row) {
+  row_head(j, layout.key, layout.label);
+  j.number("value", row.number ? *row.number : 0);
+  j.end_object();
 }
 
-void option_page(JsonOut& j, const OptionsPages& pages, const OptionsContext& ctx) {
-  j.raw("\"option_page\":{\"first\":[");
-  for (int i = 0; i < kFirstRowCount; ++i) {
-    choice_row(j, kFirstRows[i], *first_row(pages.first, i), i > 0);
-  }
-  j.raw("],\"first_buttons\":[\"next\",\"復習登録\",\"全消去\",\"操作設定\"");
-  if (ctx.in_session) j.raw(",\"スタートに戻る\"");
-  if (ctx.display_state && *ctx.display_state > 0) j.raw(",\"ウィンドウ化\"");
-  if (!ctx.in_session) j.raw(",\"practice\"");
-  j.format("],\"review_count\":%d,\"controls\":[", pages.first.review_count);
-  for (int i = 0; i < 5; ++i) number_row(j, kPadRows[i], *pad_row(pages.controls, i), i > 0);
-  j.raw("],\"second\":[");
-  for (int i = 0; i < kSecondRowCount; ++i) {
-    choice_row(j, kSecondRows[i], *second_row(pages.second, i), i > 0);
-  }
-  for (int i = 0; i < 6; ++i) number_row(j, kLayoutRows[i], *layout_row(pages.second, i), true);
-  j.raw("]}");
+void option_page(JsonWriter& j, const OptionsPages& pages, const OptionsContext& ctx) {
+  j.begin_object("option_page");
+  j.begin_array("first");
+  for (int i = 0; i < kFirstRowCount; ++i) choice_row(j, kFirstRows[i], *first_row(pages.first, i));
+  j.end_array();
+  j.begin_array("first_buttons");
+  for (const char* name : {"next", "復習登録", "全消去", "操作設定"}) j.text(nullptr, name);
+  if (ctx.in_session) j.text(nullptr, "スタートに戻る");
+  if (ctx.display_state && *ctx.display_state > 0) j.text(nullptr, "ウィンドウ化");
+  if (!ctx.in_session) j.text(nullptr, "practice");
+  j.end_array();
+  j.number("review_count", pages.first.review_count);
+  j.begin_array("controls");
+  for (int i = 0; i < 5; ++i) number_row(j, kPadRows[i], *pad_row(pages.controls, i));
+  j.end_array();
+  j.begin_array("second");
+  for (int i = 0; i < kSecondRowCount; ++i) choice_row(j, kSecondRows[i], *second_row(pages.second, i));
+  for (int i = 0; i < 6; ++i) number_row(j, kLayoutRows[i], *layout_row(pages.second, i));
+  j.end_array();
+  j.end_object();
 }
 
-void pad(JsonOut& j, const OptionsContext& ctx) {
-  j.raw(",\"pad\":{");
+void pair(JsonWriter& j, const char* key, int x, int y) {
+  j.begin_array(key);
+  j.number(nullptr, x);
+  j.number(nullptr, y);
+  j.end_array();
+}
+
+void pad(JsonWriter& j, const OptionsContext& ctx) {
+  j.begin_object("pad");
   if (ctx.pad && ctx.pad_settings) {
     const TouchPad& p = *ctx.pad;
     const PadSettings& s = *ctx.pad_settings;
-    j.format("\"left\":[%d,%d],\"right\":[%d,%d],", p.lx, p.ly, p.rx, p.ry);
-    j.format("\"size\":%d,\"diagonal_percent\":%d,\"dead_percent\":%d,", s.size, s.diagonal, s.dead);
-    j.format("\"diagonal_threshold\":%d,", static_cast<int>(s.size * s.diagonal * 0.01));
-    j.format("\"dead_half_width\":%d", static_cast<int>(s.size * s.dead * 0.01));
+    pair(j, "left", p.lx, p.ly);
+    pair(j, "right", p.rx, p.ry);
+    j.number("size", s.size);
+    j.number("diagonal_percent", s.diagonal);
+    j.number("dead_percent", s.dead);
+    j.number("diagonal_threshold", static_cast<int>(s.size * s.diagonal * 0.01));
+    j.number("dead_half_width", static_cast<int>(s.size * s.dead * 0.01));
   }
-  j.put('}');
+  j.end_object();
 }
 
-void key_assignment(JsonOut& j, const OptionsPages& pages, const OptionsContext& ctx) {
-  j.raw(",\"key_assignment\":{\"buttons\":");
+void key_assignment(JsonWriter& j, const OptionsPages& pages, const OptionsContext& ctx) {
   int32_t buttons[kAssignableActions] = {};
   int32_t listening[kAssignableActions] = {};
   for (int a = 0; a < kAssignableActions; ++a) {
     buttons[a] = ctx.button_assignment ? ctx.button_assignment[a] : 0;
     listening[a] = pages.controls.keys[a].listening;
   }
-  j.ints(buttons, kAssignableActions);
-  j.raw(",\"listening\":");
-  j.ints(listening, kAssignableActions);
-  j.put('}');
+  j.begin_object("key_assignment");
+  int_array(j, "buttons", buttons, kAssignableActions);
+  int_array(j, "listening", listening, kAssignableActions);
+  j.end_object();
 }
 
-void media_list(JsonOut& j, const MediaLibrary& lib, int which) {
+void media_list(JsonWriter& j, const char* key, const MediaLibrary& lib, int which) {
   const MediaList& list = lib.lists[which];
   const int32_t* selectors = list_selectors(lib, which);
-  j.format("{\"folder_count\":%d,\"total\":%d,\"folders\":[", list.folder_count, list.total);
+  j.begin_object(key);
+  j.number("folder_count", list.folder_count);
+  j.number("total", list.total);
+  j.begin_array("folders");
   for (int f = 0; f < list.folder_count && f < kMediaFolders; ++f) {
-    if (f) j.put(',');
-    j.raw("{\"label\":");
-    j.string(list.labels[f]);
-    j.raw(",\"path\":");
-    j.string(list.folders[f]);
-    j.format(",\"count\":%d,\"live\":%d,\"selector\":%d}", list.scanned_count[f], list.live_count[f],
-             selectors[f]);
+    j.begin_object();
+    j.text16("label", list.labels[f]);
+    j.text16("path", list.folders[f]);
+    j.number("count", list.scanned_count[f]);
+    j.number("live", list.live_count[f]);
+    j.number("selector", selectors[f]);
+    j.end_object();
   }
-  j.raw("]}");
+  j.end_array();
+  j.end_object();
 }
 
-void media(JsonOut& j, const OptionsContext& ctx) {
+void media(JsonWriter& j, const OptionsContext& ctx) {
   if (!ctx.media) return;
   const MediaLibrary& lib = *ctx.media;
-  j.raw(",\"media\":{\"sound\":");
-  media_list(j, lib, kSoundList);
-  j.raw(",\"picture\":");
-  media_list(j, lib, kPictureList);
-  j.raw(",\"title\":");
-  j.string(lib.title);
-  j.format(",\"title_request\":%d}", lib.title_request);
+  j.begin_object("media");
+  media_list(j, "sound", lib, kSoundList);
+  media_list(j, "picture", lib, kPictureList);
+  j.text16("title", lib.title);
+  j.number("title_request", lib.title_request);
+  j.end_object();
 
   const TheaterState& s = lib.state;
-  j.raw(",\"theater_state\":{\"sound_selectors\":");
-  j.ints(s.sound_selectors, kSelectorSlots);
-  j.raw(",\"picture_selectors\":");
-  j.ints(s.picture_selectors, kSelectorSlots);
-  j.format(",\"sound_folder_count\":%d,\"picture_folder_count\":%d", s.sound_folder_count,
-           s.picture_folder_count);
-  j.format(",\"resume_state\":%d,\"resume_folder\":%d", s.resume_state, s.resume_folder);
-  j.format(",\"resume_file\":%d,\"resume_position_ms\":%d", s.resume_file, s.resume_position_ms);
-  j.format(",\"resume_pick\":%d,\"resume_from_stop\":%d", s.resume_pick, s.resume_from_stop);
-  j.format(",\"repeat_mode\":%d,\"music_volume\":%d", s.repeat_mode, s.music_volume);
-  j.format(",\"movie_volume\":%d}", s.movie_volume);
+  j.begin_object("theater_state");
+  int_array(j, "sound_selectors", s.sound_selectors, kSelectorSlots);
+  int_array(j, "picture_selectors", s.picture_selectors, kSelectorSlots);
+  j.number("sound_folder_count", s.sound_folder_count);
+  j.number("picture_folder_count", s.picture_folder_count);
+  j.number("resume_state", s.resume_state);
+  j.number("resume_folder", s.resume_folder);
+  j.number("resume_file", s.resume_file);
+  j.number("resume_position_ms", s.resume_position_ms);
+  j.number("resume_pick", s.resume_pick);
+  j.number("resume_from_stop", s.resume_from_stop);
+  j.number("repeat_mode", s.repeat_mode);
+  j.number("music_volume", s.music_volume);
+  j.number("movie_volume", s.movie_volume);
+  j.end_object();
 }
 
 }  // namespace
 
-int write_options_dump(const OptionsPages& pages, const OptionsContext& ctx, char* out, int size) {
-  if (!out || size <= 0) return 0;
-  JsonOut j{out, size};
-  out[0] = 0;
-  option_page(j, pages, ctx);
-  pad(j, ctx);
-  key_assignment(j, pages, ctx);
-  media(j, ctx);
-  return j.used;
+void write_options_dump(const OptionsPages& pages, const OptionsContext& ctx, JsonWriter& json) {
+  option_page(json, pages, ctx);
+  pad(json, ctx);
+  key_assignment(json, pages, ctx);
+  media(json, ctx);
 }
 
 }  // namespace zev2

@@ -17,6 +17,8 @@
 
 namespace zev2 {
 
+class JsonWriter;
+
 struct SaveFile;
 struct MediaLibrary;
 struct QuestionLibrary;
@@ -136,7 +138,6 @@ struct RowTexts {
 
 // Writes the options part of the state dump as JSON members (no outer
 // braces): "option_page", "pad", "key_assignment", "media", "theater_state".
-// Returns the characters written (the text is cut at size - 1).
-int write_options_dump(const OptionsPages& pages, const OptionsContext& ctx, char* out, int size);
+void write_options_dump(const OptionsPages& pages, const OptionsContext& ctx, JsonWriter& json);
 
 }  // namespace zev2

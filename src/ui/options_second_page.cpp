@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "content/question_library.h"
+#include "core/screen_state.h"
+#include "assets/asset_tables.h"
 #include "content/save_file.h"
 #include "platform/platform.h"
 #include "ui/options_internal.h"
@@ -13,13 +15,9 @@
 namespace zev2 {
 namespace {
 
-constexpr int kStateTheaterPage = 5;
 constexpr int kWeightLabelW = 88, kWeightLabelH = 30;
 constexpr int kWeightRowStep = 50;
 constexpr int kWeightColumnStep = 250;
-constexpr int kPreviewImage = 34;
-constexpr int kStripImage = 22;
-constexpr int kInterfaceImage = 19;
 constexpr int kHighlightVariant = 4;
 
 // Minus and plus zones of the three columns: (x1, x2] and the small button's x.
@@ -41,14 +39,14 @@ void draw_layout_preview(const OptionsContext& ctx) {
   const SaveFile& save = *ctx.targets.save;
   const int width = ctx.targets.derived ? ctx.targets.derived->choice_width_limit : 384;
   plat::draw_stretched(save.question_x, save.question_y, save.question_x + width,
-                       save.question_y + 60, image_of(ctx, kPreviewImage, 0), true);
+                       save.question_y + 60, image_of(ctx, kImageLayoutPreview, 0), true);
   plat::draw_stretched(save.choice_x, save.choice_y, save.choice_x + width, save.choice_y + 140,
-                       image_of(ctx, kPreviewImage, 1), true);
+                       image_of(ctx, kImageLayoutPreview, 1), true);
   const double scale = picture_question_scale(save);
   const int half_w = static_cast<int>(960 * scale / 2);
   const int half_h = static_cast<int>(ctx.screen_h * scale / 2);
   plat::draw_stretched(save.picture_x + half_w, save.picture_y + half_h, save.picture_x - half_w,
-                       save.picture_y - half_h, image_of(ctx, kPreviewImage, 2), true);
+                       save.picture_y - half_h, image_of(ctx, kImageLayoutPreview, 2), true);
 }
 
 // The minus and plus zones of the category rows; a click stores the list
@@ -100,7 +98,7 @@ void draw_weight_list(WeightList& list, const OptionsContext& ctx) {
     const int y = ctx.offset + (i % kWeightRows) * kWeightRowStep;
     const bool loaded = i < ctx.category_count;
     plat::draw_image(x + 57, y + 40, list.label_images[i], true);
-    plat::draw_image(x + 140, y + 25, image_of(ctx, kStripImage, loaded ? 0 : 1), true);
+    plat::draw_image(x + 140, y + 25, image_of(ctx, kImageButton, loaded ? 0 : 1), true);
     if (!loaded) continue;
     char text[16];
     std::snprintf(text, sizeof text, "%d", category_weight(save, i + 1));
@@ -110,7 +108,7 @@ void draw_weight_list(WeightList& list, const OptionsContext& ctx) {
   const InputState* in = ctx.ui->input;
   if (in && in->hover[2] > in->hover[0] && in->hover[3] > in->hover[1]) {
     plat::draw_stretched(in->hover[0], in->hover[1], in->hover[2], in->hover[3],
-                         image_of(ctx, kInterfaceImage, kHighlightVariant), true);
+                         image_of(ctx, kImageInterface, kHighlightVariant), true);
   }
 }
 
@@ -146,7 +144,7 @@ int run_options_page_2(OptionsPages& pages, OptionsContext& ctx) {
   draw_label_plate(page.question_label);
   draw_label_plate(page.choice_label);
   draw_label_plate(page.picture_label);
-  if (run_press_button(page.next, ctx.pointer, ui)) next = kStateTheaterPage;
+  if (run_press_button(page.next, ctx.pointer, ui)) next = state::kTheaterSettings;
   return next;
 }
 

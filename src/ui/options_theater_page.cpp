@@ -2,6 +2,7 @@
 // folders with minus, toggle and plus zones per folder row, and the way back
 // to the session or the title.
 #include "content/media_library.h"
+#include "assets/asset_tables.h"
 #include "content/media_page.h"
 #include "core/screen_state.h"
 #include "ui/options_internal.h"
@@ -65,10 +66,10 @@ int run_theater_settings_page(OptionsPages& pages, OptionsContext& ctx) {
     run_media_zones(ctx);
     MediaPageLooks looks;
     looks.list_font = ui.list_font;
-    looks.background = image_of(ctx, 19, 3);
-    looks.button = image_of(ctx, 20, 0);
-    looks.button_empty = image_of(ctx, 20, 1);
-    looks.highlight = image_of(ctx, 19, 4);
+    looks.background = image_of(ctx, kImageInterface, 3);
+    looks.button = image_of(ctx, kImageWideButton, 0);
+    looks.button_empty = image_of(ctx, kImageWideButton, 1);
+    looks.highlight = image_of(ctx, kImageInterface, 4);
     looks.light_grey = ui.light_grey;
     looks.dark_grey = ctx.dark_grey;
     draw_media_page(*ctx.media, looks, ctx.offset, ui.input ? ui.input->hover : nullptr);

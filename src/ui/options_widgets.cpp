@@ -2,20 +2,20 @@
 // shared by the pages: opening the options, the key-assignment rows' listening
 // and the number rows' settings.
 #include "content/save_file.h"
+#include "assets/asset_tables.h"
 #include "ui/options_internal.h"
 #include "ui/options_rows.h"
 
 namespace zev2 {
 namespace {
 
-constexpr int kInterfaceImage = 19;
 constexpr int kNextButtonVariant = 29;
 constexpr int kWideButtonVariant = 6;
 constexpr int kSmallButtonVariant = 22;
 constexpr int kPracticeVariant = 23;
 
 int interface_image(const OptionsContext& ctx, int variant) {
-  return ctx.image ? ctx.image(kInterfaceImage, variant) : -1;
+  return ctx.image ? ctx.image(kImageInterface, variant) : -1;
 }
 
 void make_next_button(PressButton& b, const OptionsContext& ctx) {

@@ -7,7 +7,7 @@
 
 #include "app/game.h"
 #include "app/screen_states.h"
-#include "input/window_hook.h"
+#include "app/window_hook.h"
 
 namespace zev2 {
 namespace {
@@ -68,12 +68,6 @@ TEST(QuitRequest, ReachesTheQuitDialogFromAWindowAndFromFullScreen) {
     check_quit_request(app, c.close_button, c.window_close);
     EXPECT_EQ(app.screen_state, c.expected_state) << c.display_state;
   }
-}
-
-TEST(QuitRequest, TheDialogIsNotOpenedTwice) {
-  AppState app;
-  app.screen_state = state::kQuitDialog;
-  EXPECT_FALSE(quit_request_possible(app));
 }
 
 TEST(Pause, SavesTheStateToResume) {

@@ -36,9 +36,6 @@ bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-#define SKIP_WITHOUT_PLATFORM(run)                                                    \
-  if ((run).exit_code == 255) GTEST_SKIP() << "the platform layer did not start"
-
 // The close button sits at (930, 0) in full screen; a press completes 11
 // frames after the click and locks input for 12 more.
 constexpr const char* kSplashToQuitDialog =
@@ -50,7 +47,7 @@ constexpr const char* kSplashToQuitDialog =
 TEST(Drive, SplashEndsOnTheTitleAndTheCloseButtonOpensTheQuitDialog) {
   const fs::path folder = fresh_game_folder("close");
   const DriveRun run = drive(folder, std::string(kSplashToQuitDialog) + "171 end\n", "--video none");
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0) << run.out;
   EXPECT_TRUE(has(line(run.out, 0), "\"frame\":129")) << run.out;
   EXPECT_TRUE(has(line(run.out, 1), "\"state\":0"));
@@ -64,7 +61,7 @@ TEST(Drive, QuitWithoutSavingWritesNothing) {
   const fs::path folder = fresh_game_folder("nosave");
   const DriveRun run = drive(folder, std::string(kSplashToQuitDialog) + "190 click 580 300\n",
                         "--video none --frames 400");
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_FALSE(fs::exists(folder / "system/save_zev2.dat"));
 }
@@ -73,7 +70,7 @@ TEST(Drive, SaveAndQuitWritesTheSaveFile) {
   const fs::path folder = fresh_game_folder("save");
   const DriveRun run = drive(folder, std::string(kSplashToQuitDialog) + "190 click 380 300\n",
                         "--video none --frames 400");
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   EXPECT_EQ(run.exit_code, 0);
   ASSERT_TRUE(fs::exists(folder / "system/save_zev2.dat"));
   EXPECT_EQ(fs::file_size(folder / "system/save_zev2.dat"), static_cast<uintmax_t>(zev2::kSaveFileBytes));
@@ -88,7 +85,7 @@ TEST(Drive, SavedValuesAndQuestionsAreLoadedAtStartUp) {
   save.background_colour = 5;
   ASSERT_TRUE(zev2::save_save_file(save, (folder / "system/save_zev2.dat").string().c_str()));
   const DriveRun run = drive(folder, "140 dump\n141 end\n", "--video none");
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   EXPECT_NE(run.out.find("\"money\":4321"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"display_state\":0"), std::string::npos);
   EXPECT_NE(run.out.find("\"background_colour\":5"), std::string::npos);
@@ -103,7 +100,7 @@ TEST(Drive, TwoRunsGiveTheSameDumpsAndPictures) {
   const fs::path first = fresh_game_folder("same1");
   const fs::path second = fresh_game_folder("same2");
   const DriveRun run1 = drive(first, script);
-  SKIP_WITHOUT_PLATFORM(run1);
+  REQUIRE_PLATFORM(run1);
   const DriveRun run2 = drive(second, script);
   ASSERT_EQ(run1.exit_code, 0);
   EXPECT_EQ(run1.out, run2.out);

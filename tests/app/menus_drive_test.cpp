@@ -18,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#define SKIP_WITHOUT_PLATFORM(run) \
-  if ((run).exit_code == 255) GTEST_SKIP() << "the platform layer did not start"
-
 // Button centres on a 540-line screen.
 constexpr const char* kNextButton = "29 29";       // options button on the title, next on the pages
 constexpr const char* kControlsButton = "396 510";
@@ -52,7 +49,7 @@ TEST(MenusDrive, TitleToFishBookShopAndRankingsAndBack) {
   script += click(320, "480 186") + dump(345);        // rankings
   script += click(350, "480 300") + dump(355) + "356 end\n";
   const DriveResult run = run_drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_EQ(run.dumps.size(), 8u);
   EXPECT_EQ(states(run), (std::vector<int>{6, 6, 9, 0, 7, 0, 8, 0}));
@@ -75,7 +72,7 @@ TEST(MenusDrive, EveryOptionPageWithTheMouse) {
   script += click(290, kNextButton) + dump(320);
   script += click(325, kNextButton) + dump(355) + "356 end\n";
   const DriveResult run = run_drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_EQ(states(run), (std::vector<int>{2, 3, 2, 4, 5, 0}));
   EXPECT_NE(run.dumps[0].find("\"option_page\""), std::string::npos);
@@ -94,7 +91,7 @@ TEST(MenusDrive, OptionsWithTheKeyboardCursor) {
       "310 key 1 down\n311 key 1 up\n" + dump(340) +
       "350 key 1 down\n351 key 1 up\n" + dump(380) + "381 end\n";
   const DriveResult run = run_drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_EQ(run.dumps.size(), 5u);
   EXPECT_EQ(dump_int_in(run.dumps[0], "virtual_cursor", "on"), 1);
@@ -113,7 +110,7 @@ TEST(MenusDrive, OptionsWithTheGamepad) {
       "235 pad 4 down\n236 pad 4 up\n" + dump(260) +
       "270 pad 4 down\n271 pad 4 up\n" + dump(300) + "301 end\n";
   const DriveResult run = run_drive(folder, script, "--video none --gamepad");
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_EQ(states(run), (std::vector<int>{2, 4}));
 }
@@ -125,7 +122,7 @@ TEST(MenusDrive, OptionsWithTouch) {
       "185 touch 1 down 396 510\n186 touch 1 up 396 510\n" + dump(215) +
       "220 touch 2 down 29 29\n221 touch 2 up 29 29\n" + dump(250) + "251 end\n";
   const DriveResult run = run_drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_EQ(states(run), (std::vector<int>{2, 3, 2}));
   EXPECT_EQ(dump_int(run.dumps[0], "touch_seen"), 1);
@@ -138,7 +135,7 @@ TEST(MenusDrive, PauseOnTheTitleAndResume) {
   const std::string script = click(140, "79 29") + dump(170) + click(175, "480 300") + dump(180) +
                              "181 end\n";
   const DriveResult run = run_drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_EQ(run.dumps.size(), 2u);
   EXPECT_EQ(dump_int(run.dumps[0], "state"), 90);
@@ -152,7 +149,7 @@ TEST(MenusDrive, QuitDialogSavesBothFilesOnlyWithSave) {
     const std::string script =
         click(140, kFullScreenClose) + dump(170) + click(190, save ? kSaveAndQuit : kQuitWithoutSaving);
     const DriveResult run = run_drive(folder, script, "--video none --frames 400");
-    SKIP_WITHOUT_PLATFORM(run);
+    REQUIRE_PLATFORM(run);
     ASSERT_EQ(run.exit_code, 0);
     ASSERT_EQ(run.dumps.size(), 1u) << "the game ends before the frame limit";
     EXPECT_EQ(dump_int(run.dumps[0], "state"), 99);
@@ -172,7 +169,7 @@ TEST(MenusDrive, WindowCloseButtonOpensTheDialog) {
   const std::string script = click(140, kNextButton) + click(180, kWindowButton) + dump(210) +
                              "215 close\n" + dump(220) + "221 end\n";
   const DriveResult run = run_drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_EQ(run.dumps.size(), 2u);
   EXPECT_EQ(dump_int(run.dumps[0], "display_state"), 0);
@@ -188,7 +185,7 @@ TEST(MenusDrive, ChangedSettingsSurviveSavingAndARestart) {
                             click(200, "190 390") + dump(220) + click(230, kFullScreenClose) +
                             click(260, kSaveAndQuit);
   const DriveResult run1 = run_drive(folder, first, "--video none --frames 400");
-  SKIP_WITHOUT_PLATFORM(run1);
+  REQUIRE_PLATFORM(run1);
   ASSERT_EQ(run1.exit_code, 0);
   ASSERT_EQ(run1.dumps.size(), 1u);
   EXPECT_EQ(dump_int_in(run1.dumps[0], "settings", "background_colour"), 2);
@@ -222,9 +219,9 @@ TEST(MenusDrive, FishBookShowsTheCountOfEatenKindsOnly) {
   ASSERT_TRUE(save_save_file(*save, (folder / kSaveFilePath).string().c_str()));
   const DriveResult run = run_drive(folder, click(140, "480 361") + "170 shot book.png\n171 end\n",
                                     "--video hidden");
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
-  if (!zev2::test::start_hidden_platform()) GTEST_SKIP() << "no platform to read the picture";
+  ASSERT_TRUE(zev2::test::start_hidden_platform()) << "no platform to read the picture";
   const int shot = plat::load_image((folder / "book.png").string().c_str());
   const zev2::test::Picture picture = zev2::test::read_picture(shot);
   zev2::test::stop_platform();

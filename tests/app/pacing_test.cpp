@@ -28,6 +28,8 @@ bool fake_flip(void* user) {
   return true;
 }
 
+void fake_sleep(int ms, void* user) { static_cast<FakeDisplay*>(user)->sleep_ms(ms); }
+
 int measure(FakeDisplay& display) { return measure_frame_period({fake_now, fake_flip, &display}); }
 
 TEST(Pacing, MeasuredPeriodOfCommonDisplays) {
@@ -50,8 +52,8 @@ TEST(Pacing, MeasurementCountsAtLeastOneFlip) {
   EXPECT_EQ(measure(display), 500);
 }
 
-// Runs the loop's end of frame (pacing, then the flip) for one second of the
-// fake clock and counts the frames.
+// Runs the loop's end of frame (pacing, then the flip) after work_ms of work
+// for one second of the fake clock and counts the frames.
 int frames_in_one_second(long long refresh_us, int work_ms) {
   FakeDisplay display;
   display.period_us = refresh_us;
@@ -61,10 +63,7 @@ int frames_in_one_second(long long refresh_us, int work_ms) {
   int frames = 0;
   while (display.now_us - start < 1000000) {
     display.sleep_ms(work_ms);
-    const int wait = pacing_wait_ms(period, display.now_ms(), timestamp);
-    display.sleep_ms(wait);
-    if (period < kPacedFrameMs) timestamp = display.now_ms();
-    display.wait_for_refresh();
+    pace_and_flip_frame({fake_now, fake_flip, &display}, {fake_sleep, &display}, period, timestamp);
     ++frames;
   }
   return frames;

@@ -131,9 +131,6 @@ std::vector<int> sounds_started(const DriveRun& run, int first, int last) {
   return ids;
 }
 
-#define SKIP_WITHOUT_PLATFORM(run)                                                    \
-  if ((run).exit_code == 255) GTEST_SKIP() << "the platform layer did not start"
-
 // The splash ends at frame 130; a button press completes 11 frames after its
 // click and input stays locked for 12 frames more.
 constexpr int kTitleClick = 140;
@@ -146,7 +143,7 @@ TEST(QuizDrive, PracticeCountsRightAndWrongKeyAnswersInTheTally) {
   const fs::path folder = library_folder("keys", "spanish.txt", kSpanish);
   std::string script = std::string(kPracticeButton) + dump_at(170);
   const DriveRun first = drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(first);
+  REQUIRE_PLATFORM(first);
   ASSERT_EQ(first.dumps.size(), 1u);
   EXPECT_EQ(state(first.dumps[0]), 21);
   EXPECT_EQ(number(first.dumps[0], {"practice_flag"}), 1);
@@ -197,7 +194,7 @@ TEST(QuizDrive, TheGamepadAnswersThroughTheButtonAssignment) {
   const fs::path folder = library_folder("pad", "spanish.txt", kSpanish);
   std::string script = std::string(kPracticeButton) + dump_at(170);
   const DriveRun first = drive(folder, script, "--gamepad");
-  SKIP_WITHOUT_PLATFORM(first);
+  REQUIRE_PLATFORM(first);
   ASSERT_EQ(first.dumps.size(), 1u);
   const std::string button = std::to_string(5 - correct_choice(first.dumps[0]));
   script += "175 pad " + button + " down\n178 pad " + button + " up\n" + dump_at(190);
@@ -216,7 +213,7 @@ TEST(QuizDrive, ThePointerRegistersTheQuestionButDoesNotAnswer) {
                              "175 click 60 272\n" +   // choice panel 1 at (30, 260)
                              dump_at(200) + "210 click 129 29\n" + dump_at(240);
   const DriveRun run = drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.dumps.size(), 3u);
   EXPECT_EQ(number(run.dumps[0], {"weak_queue", "review_count"}), 0);
   EXPECT_EQ(state(run.dumps[1]), 21);
@@ -229,7 +226,7 @@ TEST(QuizDrive, DigitEntryTakesTheAnswerDigitByDigit) {
   const fs::path folder = library_folder("digits", "times7.txt", kTimesSeven);
   std::string script = std::string(kPracticeButton) + dump_at(170);
   const DriveRun first = drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(first);
+  REQUIRE_PLATFORM(first);
   ASSERT_EQ(first.dumps.size(), 1u);
   EXPECT_EQ(number(first.dumps[0], {"question", "digit_entry"}), 1);
   const std::string answer = raw(first.dumps[0], {"question", "answer"});
@@ -257,7 +254,7 @@ TEST(QuizDrive, ASessionStartsFromTheTitleAndPauseKeepsThePenaltyCount) {
   const fs::path folder = library_folder("session", "spanish.txt", kSpanish);
   std::string script = std::string(kStartButton) + dump_at(170);
   const DriveRun first = drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(first);
+  REQUIRE_PLATFORM(first);
   ASSERT_EQ(first.dumps.size(), 1u);
   const std::string& asked = first.dumps[0];
   EXPECT_EQ(state(asked), 11);
@@ -295,7 +292,7 @@ TEST(QuizDrive, ASessionStartsFromTheTitleAndPauseKeepsThePenaltyCount) {
 TEST(QuizDrive, KeyOneStartsASessionWithoutAnsweringItsFirstQuestion) {
   const fs::path folder = library_folder("key_start", "spanish.txt", kSpanish);
   const DriveRun run = drive(folder, press(kTitleClick, 1) + dump_at(180));
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.dumps.size(), 1u);
   EXPECT_EQ(state(run.dumps[0]), 11);
   EXPECT_EQ(number(run.dumps[0], {"question", "chosen_button"}), 0);
@@ -318,7 +315,7 @@ TEST(QuizDrive, TheOptionsButtonLeavesAQuestionAndThePagesLeadBack) {
     const fs::path folder = library_folder(c.name, "spanish.txt", kSpanish);
     std::string script = std::string(c.title_button) + dump_at(170);
     const DriveRun first = drive(folder, script);
-    SKIP_WITHOUT_PLATFORM(first);
+    REQUIRE_PLATFORM(first);
     ASSERT_EQ(first.dumps.size(), 1u);
     // A press completes 11 frames after its click and locks input for 12 more.
     script += press(kFirstAnswer, correct_choice(first.dumps[0]));
@@ -354,7 +351,7 @@ TEST(QuizDrive, TheFirstOptionsPageRegistersThePastQuestionAndClearsTheList) {
                              "240 click 416 35\n" + dump_at(270) +   // "復習登録"
                              "275 click 565 35\n" + dump_at(300);    // clear all
   const DriveRun run = drive(folder, script);
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.dumps.size(), 3u);
   EXPECT_EQ(state(run.dumps[0]), 2);
   EXPECT_NE(raw(run.dumps[0], {"history", "line1"}), "N/A");
@@ -367,7 +364,7 @@ TEST(QuizDrive, TheFirstOptionsPageRegistersThePastQuestionAndClearsTheList) {
 TEST(QuizDrive, PracticeDarkensTheSeaAndCountsSinceStartUp) {
   const fs::path folder = library_folder("overlay", "spanish.txt", kSpanish);
   const DriveRun run = drive(folder, std::string(kPracticeButton) + dump_at(kTitleClick + 40));
-  SKIP_WITHOUT_PLATFORM(run);
+  REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.dumps.size(), 1u);
   EXPECT_EQ(number(run.dumps[0], {"session_overlay"}), 14);
   EXPECT_EQ(number(run.dumps[0], {"menu_overlay"}), 0);

@@ -16,7 +16,7 @@ namespace {
 // A game in the middle of things: answers counted, a result code waiting.
 std::unique_ptr<Game> game_after_answers(int session_flag) {
   auto game = std::make_unique<Game>();
-  game->app.session_flag = session_flag;
+  game->dive.session_flag = session_flag;
   game->app.asked_count = 7;
   game->app.correct_count = 5;
   game->quiz.state.counters.asked = 7;
@@ -25,10 +25,11 @@ std::unique_ptr<Game> game_after_answers(int session_flag) {
   game->quiz.state.counters.strong = 3;
   game->quiz.state.counters.correct_rate = 71;
   game->quiz.state.judge.answer_result_code = 2;
+  post_answer(game->dive, kAnswerStrong);
   return game;
 }
 
-void expect_session_values_reset(const Game& game) {
+void expect_session_values_reset(Game& game) {
   const SessionCounters& c = game.quiz.state.counters;
   EXPECT_EQ(c.asked, 0);
   EXPECT_EQ(c.correct, 0);
@@ -36,6 +37,7 @@ void expect_session_values_reset(const Game& game) {
   EXPECT_EQ(c.strong, 0);
   EXPECT_EQ(c.correct_rate, 0);
   EXPECT_EQ(game.quiz.state.judge.answer_result_code, 0);
+  EXPECT_EQ(take_answer(game.dive), -1);   // nothing waits for the swimmer
   EXPECT_EQ(game.app.asked_count, 0);
   EXPECT_EQ(game.app.correct_count, 0);
 }
@@ -44,7 +46,7 @@ TEST(QuizLink, StartingASessionResetsTheSessionAndSetsTheFlag) {
   auto game = game_after_answers(0);
   start_session(*game);
   EXPECT_EQ(game->app.screen_state, state::kNextQuestion);
-  EXPECT_EQ(game->app.session_flag, 1);
+  EXPECT_EQ(game->dive.session_flag, 1);
   expect_session_values_reset(*game);
 }
 
@@ -53,7 +55,7 @@ TEST(QuizLink, PracticeResetsTheSessionButLeavesTheSessionFlag) {
     auto game = game_after_answers(flag);
     start_practice(*game);
     EXPECT_EQ(game->app.screen_state, state::kPracticeNext);
-    EXPECT_EQ(game->app.session_flag, flag);
+    EXPECT_EQ(game->dive.session_flag, flag);
     expect_session_values_reset(*game);
   }
 }

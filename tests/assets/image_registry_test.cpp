@@ -62,7 +62,7 @@ class LoadedRegistry : public ::testing::Test {
              fs::copy_options::recursive);
     fs::remove(folder_ / "system/plox_img/ktp/kozeni010.png");
     fs::current_path(folder_);
-    if (!test::start_hidden_platform()) GTEST_SKIP() << "the platform cannot start here";
+    ASSERT_TRUE(test::start_hidden_platform()) << "the platform cannot start here";
     load_all_images(*images_);
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 
 #include "app/frame_hooks.h"
 #include "app/game.h"
+#include "platform/driver_hooks.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The quiz's members of the driver's state dump.
 #include "quiz/quiz_dump.h"
+#include "core/json_writer.h"
 #include "quiz/quiz_text.h"
 #include "quiz/scheduling.h"
 #include "quiz_fixture.h"
@@ -13,10 +14,12 @@ TEST_F(QuizDumpTest, WritesTheQuestionCountersAndHistory) {
   add_category({u"say \"hi\"", u"b", u"c", u"d"}, {u"x\\y", u"B", u"C", u"D"});
   push_weak_item(*quiz, 2101);
   quiz->counters.asked = 3;
-  std::vector<char> buffer(400000);
   next_question(*quiz, ctx);
-  const int n = write_quiz_dump(*quiz, ctx, buffer.data(), static_cast<int>(buffer.size()));
-  const std::string dump(buffer.data(), n);
+  JsonWriter json;
+  json.begin_object();
+  write_quiz_dump(*quiz, ctx, json);
+  json.end_object();
+  const std::string& dump = json.str();
   for (const char* key : {"\"question\":{", "\"text\":", "\"lines\":[", "\"choices\":[",
                           "\"correct_choice\":", "\"digit_entry\":0", "\"next_digit\":-1",
                           "\"counters\":{", "\"asked\":3", "\"answer_result_code\":0",
@@ -40,13 +43,6 @@ TEST_F(QuizDumpTest, WritesTheQuestionCountersAndHistory) {
   }
   EXPECT_EQ(depth, 0);
   EXPECT_FALSE(in_string);
-}
-
-TEST_F(QuizDumpTest, ASmallBufferIsCutAndTerminated) {
-  char small[64];
-  const int n = write_quiz_dump(*quiz, ctx, small, sizeof small);
-  EXPECT_EQ(n, 63);
-  EXPECT_EQ(small[63], 0);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// A driver run whose platform did not start fails the test: the machines that
+// run the tests have the platform.
+#define REQUIRE_PLATFORM(run) \
+  ASSERT_NE((run).exit_code, 255) << "the platform layer did not start"
+
 namespace zev2::testing {
 
 // The build folder (where zev2-drive is) and the default content folder.

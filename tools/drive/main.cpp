@@ -14,6 +14,7 @@
 #include "app/frame_hooks.h"
 #include "app/game.h"
 #include "app/state_dump.h"
+#include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "script.h"
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/media_files.h"
 
@@ -71,7 +72,7 @@ class VirtualClockMedia : public ::testing::Test {
   }
   static void TearDownTestSuite() { plat::shutdown(); }
   void SetUp() override {
-    if (!platform_up()) GTEST_SKIP() << "the platform core is not linked in";
+    ASSERT_TRUE(platform_up()) << "the platform core is not linked in";
     plat::set_async_loading(false);
     frame_at(0);
   }

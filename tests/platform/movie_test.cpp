@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "media/media_fixture.h"
+#include "platform/media_fixture.h"
 #include "platform/media.h"
 
 namespace {
@@ -119,9 +119,22 @@ TEST_F(Movie, BrokenFilesFailWithoutCrashing) {
   for (const std::string& path : broken_movies()) {
     int movie = plat::open_movie(path.c_str());
     if (movie == -1) continue;  // failed at once
-    // Some damage only shows while playing: it must still be safe.
+    // Some damage only shows while playing: it must still be safe, keep its
+    // position within the time played, and keep a picture of sane size.
     plat::play_movie(movie);
-    for (int t = 0; t < 3000; t += 500) frame_at(t);
+    for (int t = 0; t < 3000; t += 500) {
+      frame_at(t);
+      const int position = plat::movie_position_ms(movie);
+      EXPECT_GE(position, 0) << path << " at " << t;
+      EXPECT_LE(position, t + 500) << path << " at " << t;
+    }
+    int w = 0, h = 0;
+    if (plat::image_size(movie, &w, &h)) {
+      EXPECT_GT(w, 0) << path;
+      EXPECT_LE(w, 4096) << path;
+      EXPECT_GT(h, 0) << path;
+      EXPECT_LE(h, 4096) << path;
+    }
     plat::close_movie(movie);
   }
   for (const std::string& path : {broken_movies()[0], broken_movies()[1], broken_movies()[3]}) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/pixels.h"
 

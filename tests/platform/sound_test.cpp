@@ -2,7 +2,7 @@
 // and failures that never crash.
 #include <gtest/gtest.h>
 
-#include "media/media_fixture.h"
+#include "platform/media_fixture.h"
 #include "platform/media.h"
 
 namespace {
@@ -182,7 +182,7 @@ TEST(SoundDevice, MixerOpensOnTheDummyDriver) {
   // media_fixture sets SDL_AUDIODRIVER=dummy when nothing else is asked for;
   // the suites above ran on it, so it opened then. Open it here on its own.
   media_test::start_platform(true);
-  if (!media_test::platform_up()) GTEST_SKIP() << "the platform core is not linked in";
+  ASSERT_TRUE(media_test::platform_up()) << "the platform core is not linked in";
   EXPECT_TRUE(plat::media::audio_open());
   plat::shutdown();
 }

@@ -11,56 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_tables.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-// Expected files: path under system/plox_img/ktp/, width, full height (a sheet
-// of N frames of W x H is W wide and N x H high).
-struct Expected {
-  const char* file;
-  int w, h;
-};
-const Expected kExpectedPictures[] = {
-    {"surfaco.png", 500, 60}, {"brilo/brilo0.png", 110, 420}, {"brilo/brilo1.png", 90, 460},
-    {"brilo/brilo2.png", 70, 400}, {"brilo/brilo3.png", 130, 380}, {"spr_bubble1.png", 50, 8 * 40},
-    {"spr_bubble2.png", 45, 8 * 35}, {"spr_bubble3.png", 30, 8 * 20}, {"spr_bubble4.png", 20, 8 * 20},
-    {"kero.png", 70, 11 * 70}, {"eksplodo01.png", 200, 30 * 200}, {"fumo01.png", 60, 30 * 60},
-    {"kuglo01.png", 60, 19 * 60}, {"eksplodo02.png", 150, 30 * 150}, {"gawgho_framo.png", 104, 19},
-    {"gawgho_r.png", 100, 10 * 8}, {"gawgho_b.png", 100, 10 * 8}, {"ordono.png", 68, 2 * 68},
-    {"fumo02.png", 70, 30 * 70}, {"brileto01.png", 40, 10 * 40}, {"brileto02.png", 50, 18 * 50},
-    {"komenco.png", 460, 110}, {"konfigurado.png", 50, 50}, {"opt02.png", 880, 470},
-    {"mousescr.png", 200, 40}, {"HN.png", 80, 22}, {"btn03.png", 100, 50}, {"high.png", 230, 30},
-    {"report.png", 180, 40}, {"shop.png", 100, 40}, {"hatena.png", 50, 50}, {"yen.png", 48, 96},
-    {"yenmini.png", 12, 16}, {"x.png", 16, 16}, {"hp.png", 40, 22}, {"close.png", 30, 20},
-    {"win.png", 30, 20}, {"halto.png", 50, 50}, {"sago.png", 32, 32}, {"QASCR.png", 32, 24},
-    {"QASCR_l.png", 12, 24}, {"QASCR_r.png", 12, 24}, {"btn04.png", 86, 40}, {"Q.png", 50, 50},
-    {"nusi.png", 54, 22}, {"atd.png", 220, 50}, {"NNDSP.png", 280, 40}, {"FLS.png", 60, 60},
-    {"grat.png", 300, 64}, {"nxt.png", 50, 50}, {"MRIV.png", 480, 200}, {"btn02.png", 185, 3 * 50},
-    {"bmt.png", 240, 8 * 136}, {"btn01.png", 150, 3 * 50}, {"XYAB_b.png", 24, 4 * 24},
-    {"OX.png", 30, 2 * 30}, {"NF.png", 50, 3 * 50}, {"rank.png", 100, 10 * 50},
-    {"GK_CTL_m.png", 14, 9 * 14}, {"kcf.png", 185, 3 * 40}, {"ombro_t.png", 64, 16},
-    {"ombro_l.png", 16, 64}, {"ombro_r.png", 16, 64}, {"ombro_b.png", 64, 16}, {"UNK.png", 50, 5 * 40},
-    {"stpika.png", 240, 3 * 80}, {"jk.png", 80, 4 * 80}, {"4k.png", 80, 4 * 80},
-    {"clrscrn.png", 50, 4 * 50}, {"kuglo02.png", 60, 19 * 60}, {"btm1.png", 500, 100},
-    {"btm2.png", 500, 100}, {"btm3.png", 500, 100}, {"XYAB_n.png", 24, 4 * 24},
-    {"kozeni001.png", 26, 26}, {"kozeni005.png", 28, 28}, {"kozeni010.png", 30, 30},
-    {"kozeni050.png", 28, 28}, {"kozeni100.png", 32, 32}, {"kozeni500.png", 38, 38},
-    {"nk.png", 80, 4 * 80}, {"ombrscl100.png", 240, 136}, {"ombrscl080.png", 240, 136},
-    {"ombrscl060.png", 240, 136}, {"ombrscl040.png", 240, 136}, {"ombrscl020.png", 240, 136},
-    {"hp2.png", 80, 4 * 50}, {"bb1.png", 60, 50}, {"bb2.png", 60, 50}, {"bb3.png", 50, 40},
-    {"bb4.png", 50, 40}, {"LFBL.png", 70, 6 * 70}, {"SISLV.png", 76, 7 * 76},
-    {"kuglo03.png", 70, 19 * 70},
-};
-
-const char* const kExpectedSounds[] = {
-    "px_bbl_long2.wav", "px_bbl_short2.wav", "px_bell2.wav",   "px_breath_long.wav", "px_eat2.wav",
-    "px_onara2.wav",    "px_pan.wav",        "px_pika2.wav",   "px_throw01.wav",     "px_breath_short.wav",
-    "px_kon01.wav",     "px_zevready.wav",   "px_pan_s.wav",   "px_kon02.wav",       "px_kon03.wav",
-    "px_kon04.wav",     "px_kon05.wav",      "px_kon06.wav",   "px_kon07.wav",       "px_kon08.wav",
-    "px_kon09.wav",     "px_gemo.wav",       "px_kon10.wav",   "px_fls.wav",         "px_breath_rbj.wav",
-    "px_oik.wav",       "px_spls.wav",       "px_zskg.wav",    "px_acht.wav",        "px_pan_big.wav",
-};
 
 fs::path game_dir() {
   const char* dir = std::getenv("ZEV2_GAME_DIR");
@@ -138,19 +93,21 @@ std::vector<std::string> names_in(const fs::path& dir, const std::string& ext) {
 }  // namespace
 
 TEST(ContentPack, EveryFixedPictureHasItsSheetSize) {
-  for (const Expected& e : kExpectedPictures) {
+  // A sheet of N frames of W x H is W wide and N x H high.
+  for (const zev2::ImageEntry& e : zev2::kImageTable) {
     int w = 0, h = 0;
-    const fs::path path = game_dir() / "system/plox_img/ktp" / e.file;
+    const fs::path path = game_dir() / zev2::kImageFolder / e.file;
     ASSERT_TRUE(png_size(path, &w, &h)) << path;
     EXPECT_EQ(w, e.w) << e.file;
-    EXPECT_EQ(h, e.h) << e.file;
+    EXPECT_EQ(h, e.frames * e.h) << e.file;
   }
 }
 
 TEST(ContentPack, EverySoundIsCleanPcmBelowClipping) {
   const int kMinusOneDbfs = 29204;  // 32767 x 10^(-1/20)
-  for (const char* file : kExpectedSounds) {
-    const WavInfo wav = read_wav(game_dir() / "system/plox_snd" / file);
+  for (const zev2::SoundEntry& sound : zev2::kSoundTable) {
+    const char* file = sound.file;
+    const WavInfo wav = read_wav(game_dir() / zev2::kSoundFolder / file);
     ASSERT_TRUE(wav.ok) << file;
     EXPECT_GT(wav.data_bytes, 0u) << file;
     EXPECT_GE(wav.rate, 22050u) << file;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/pixels.h"
 

@@ -1,6 +1,6 @@
 // The window-message hook: window creation, resizing and touch pointer
 // messages.
-#include "input/window_hook.h"
+#include "app/window_hook.h"
 
 #include "app/game.h"
 #include "input/touch_slots.h"

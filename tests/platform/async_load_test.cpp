@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "media/media_fixture.h"
+#include "platform/media_fixture.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ class AsyncRealClock : public ::testing::Test {
   }
   static void TearDownTestSuite() { plat::shutdown(); }
   void SetUp() override {
-    if (!media_test::platform_up()) GTEST_SKIP() << "the platform core is not linked in";
+    ASSERT_TRUE(media_test::platform_up()) << "the platform core is not linked in";
   }
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json_writer.h"
+
 #include <memory>
 #include <string>
 
@@ -116,10 +118,10 @@ TEST(OptionPages, WindowButtonOnlyInFullScreen) {
     o.display_state = display;
     EXPECT_EQ(o.click(run_options_page_1, 541 + 43, 490 + 20), -1);
     EXPECT_EQ(o.display_state, display > 0 ? -1 : display);
-    char dump[16384];
     o.display_state = display;
-    write_options_dump(o.pages, o.ctx, dump, sizeof dump);
-    EXPECT_EQ(std::string(dump).find("ウィンドウ化") != std::string::npos, display > 0);
+    JsonWriter dump;
+    write_options_dump(o.pages, o.ctx, dump);
+    EXPECT_EQ(dump.str().find("ウィンドウ化") != std::string::npos, display > 0);
   }
 }
 
@@ -258,11 +260,11 @@ TEST(ControlSettings, PadRowsLayThePadOutAgain) {
 
 TEST(OptionsDump, RowsAsShown) {
   Options shown(540, 1);
-  char dump[16384];
   shown.save->strong_throw_extra_ms = 12000;
   create_option_widgets(shown.pages, shown.ctx);
-  const int n = write_options_dump(shown.pages, shown.ctx, dump, sizeof dump);
-  const std::string text(dump, static_cast<size_t>(n));
+  JsonWriter dump;
+  write_options_dump(shown.pages, shown.ctx, dump);
+  const std::string& text = dump.str();
   EXPECT_NE(text.find("\"key\":\"strong_throw_time\",\"label\":\"強ゴミ投げ受付時間追加\",\"value\":\"+10秒\""),
             std::string::npos);
   EXPECT_NE(text.find("\"key\":\"weak_item_time\",\"label\":\"自動苦手登録される時間\",\"value\":\"不正解時のみ\""),
@@ -272,10 +274,6 @@ TEST(OptionsDump, RowsAsShown) {
   EXPECT_NE(text.find("\"key_assignment\":{\"buttons\":[4,3,2,1,5,6]"), std::string::npos);
   EXPECT_NE(text.find("\"theater_state\":{"), std::string::npos);
   EXPECT_NE(text.find("\"music_volume\":180"), std::string::npos);
-  // A small buffer is cut, never overrun.
-  char small[32];
-  write_options_dump(shown.pages, shown.ctx, small, sizeof small);
-  EXPECT_EQ(std::string(small).size(), 31u);
 }
 
 }  // namespace

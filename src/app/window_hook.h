@@ -1,7 +1,7 @@
 // The window-message hook: runs inside the platform's message pump and window
 // operations, before the platform handles the message. It writes only the
-// display state, the pointer scales and (later) the touch slots, which the
-// next frame reads.
+// spine's display state, the screen's pointer scales and, through the input's
+// touch slots, the touch contacts, which the next frame reads.
 #pragma once
 
 #include <cstdint>

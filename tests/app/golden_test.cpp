@@ -1,0 +1,93 @@
+// The determinism guard: one scripted run of the real game loop through
+// zev2-drive on the default content (the title, practice with right and wrong
+// answers, the option pages and back) whose state dumps hash to a stored
+// value. Any change of game logic changes the hash. When logic changes on
+// purpose, update kGoldenHash in the same commit and say why; the test prints
+// the new value.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/drive_run.h"
+
+namespace zev2::testing {
+namespace {
+
+constexpr uint64_t kGoldenHash = 0xc25d8a0fa61a5d6f;
+
+// FNV-1a over every dump line, each ended by a line feed.
+uint64_t hash_lines(const std::vector<std::string>& lines) {
+  uint64_t hash = 1469598103934665603ull;
+  for (const std::string& line : lines) {
+    for (const char c : line + "\n") {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+std::string key_press(int frame, const char* key) {
+  return std::to_string(frame) + " key " + key + " down\n" + std::to_string(frame + 3) + " key " +
+         key + " up\n";
+}
+
+// The title at frame 140, practice from its button, forty answers by the keys
+// 1..4 in a fixed pattern (some right, some wrong with their penalty), the
+// option pages from the options button, the pages' next buttons back to the
+// title, and the fish book. A dump every fifth frame.
+std::string golden_script() {
+  std::string script;
+  script += "140 click 931 511\n";                  // practice
+  const char* keys[] = {"1", "2", "3", "4", "2", "1", "4", "3"};
+  int frame = 175;
+  for (int i = 0; i < 40; ++i) {
+    script += key_press(frame, keys[i % 8]);
+    frame += 30 + (i % 5) * 17;
+  }
+  script += std::to_string(frame + 300) + " click 29 29\n";   // options
+  for (int page = 0; page < 4; ++page) {
+    script += std::to_string(frame + 340 + page * 40) + " click 29 29\n";   // next
+  }
+  script += std::to_string(frame + 520) + " click 480 400\n";   // whatever stands there on the title
+  std::string dumps;
+  const int last = frame + 700;
+  for (int f = 0; f <= last; f += 5) dumps += std::to_string(f) + " dump\n";
+  // Script lines must be in frame order: merge the two lists.
+  std::string merged;
+  std::vector<std::pair<int, std::string>> lines;
+  for (const std::string* text : {&script, &dumps}) {
+    size_t at = 0;
+    while (at < text->size()) {
+      const size_t end = text->find('\n', at);
+      const std::string line = text->substr(at, end - at);
+      lines.emplace_back(std::stoi(line), line);
+      at = end + 1;
+    }
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& line : lines) merged += line.second + "\n";
+  merged += std::to_string(last) + " end\n";
+  return merged;
+}
+
+TEST(Golden, AScriptedRunHashesToItsStoredValue) {
+  const auto folder = fresh_game_folder("golden");
+  const DriveResult run = run_drive(folder, golden_script(), "--video none --seed 7");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  ASSERT_GT(run.dumps.size(), 500u);
+  const uint64_t hash = hash_lines(run.dumps);
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "0x%016llx", static_cast<unsigned long long>(hash));
+  EXPECT_EQ(hash, kGoldenHash) << "the game's logic changed: the run now hashes to " << shown;
+}
+
+}  // namespace
+}  // namespace zev2::testing
