@@ -117,10 +117,19 @@ WEAK bool text_file_eof(int file) { return false; }
 WEAK int read_text_line(int file, char16_t* buf, int units) { return -1; }
 WEAK void close_text_file(int file) {}
 WEAK bool text_line_continues(int file) { return false; }
+WEAK int text_line_replaced(int file) { return 0; }
+WEAK TextEncoding text_file_encoding(int file) { return TextEncoding::kUtf8; }
+WEAK const char* legacy_encoding() { return kDefaultLegacyEncoding; }
+WEAK const char* refused_legacy_encoding() { return ""; }
+WEAK bool set_legacy_encoding(const char* name) { return false; }
+WEAK const char* encoding_name(TextEncoding encoding) { return ""; }
+WEAK TextEncoding detect_text_encoding(const char* path) { return TextEncoding::kUtf8; }
+WEAK int decode_text(TextEncoding encoding, const char* in, int in_bytes, char16_t* out, int out_units, int* replaced) { return -1; }
+WEAK int whole_characters(TextEncoding encoding, const char* in, int in_bytes) { return in_bytes; }
 WEAK int list_directory(const char* folder, const char* ext, bool folders_only, NameVisitor visit, void* user) { return -1; }
 WEAK bool is_folder(const char* path) { return false; }
 WEAK bool file_exists(const char* path) { return false; }
-WEAK bool resolve_shortcut(const char* path, char* out, int out_size) { return false; }
+WEAK bool resolve_shortcut(const char* path, char* out, int out_size, const char** encoding) { return false; }
 WEAK bool write_file_atomic(const char* path, const void* data, int size) { return false; }
 WEAK int read_file(const char* path, void* data, int size) { return -1; }
 WEAK int64_t file_size(const char* path) { return -1; }
