@@ -1,6 +1,8 @@
 // The system settings file "system/plox_sys/sys.txt": ten lines the person
 // installing the game may edit (window title, version suffix, colour of
 // background 0, theater start mode). Read once at start-up, never written.
+// Its text may be UTF-16, UTF-8 (with or without its mark) or the legacy
+// encoding, told apart as for question files (platform.h).
 #pragma once
 
 namespace zev2 {

@@ -136,6 +136,7 @@ TEST(QuestionFileEncodings, ALongLineIsNeverCutInsideACharacter) {
 TEST(LegacyEncoding, TheSettingChangesHowAFileIsRead) {
   TempFolder dir;
   dir.bytes("questions/q.txt", "\xB8\xA4\r\n\xA4\xA4\xA4\xCC\r\n");   // 犬 / いぬ in EUC-JP
+  EXPECT_TRUE(plat::set_legacy_encoding(nullptr));   // code page 932, whatever the environment says
   EXPECT_STREQ(plat::legacy_encoding(), "CP932");
   auto as_cp932 = load(dir);
   EXPECT_EQ(as_cp932->items(1), (Pairs{{u"\uFF78\uFF64", u"\uFF64\uFF64\uFF64\uFF8C"}}));
