@@ -237,6 +237,7 @@ void load_text_categories(QuestionLibrary& lib, LibraryReport report) {
       event.name = lib.text_files[k];
       event.reason = load.reason;
       event.utf16 = load.utf16;
+      event.encoding = load.encoding;
       note(report, event);
       break;
     }
@@ -248,6 +249,7 @@ void load_text_categories(QuestionLibrary& lib, LibraryReport report) {
     event.category = k + 1;
     event.items = load.items;
     event.utf16 = load.utf16;
+    event.encoding = load.encoding;
     note(report, event);
   }
   if (k == kMaxCategories && k < lib.text_file_count) {
@@ -276,13 +278,14 @@ void select_question_root(QuestionLibrary& lib, const char* base, LibraryReport 
   FirstName first{};
   plat::list_directory(questions, "lnk", false, keep_first_shortcut, &first);
   char16_t shortcut[kPathUnits] = {0};
+  const char* shortcut_encoding = "";
   if (first.seen > 0) {
     plat::utf8_to_utf16(first.name, shortcut, kPathUnits);
     char link[kPathBytes];
     char target[kPathBytes];
     join_path(link, questions, first.name);
     char16_t target16[kPathUnits + 1];
-    bool fits = plat::resolve_shortcut(link, target, kPathBytes) &&
+    bool fits = plat::resolve_shortcut(link, target, kPathBytes, &shortcut_encoding) &&
                 plat::utf8_to_utf16(target, target16, kPathUnits + 1) < kPathUnits;
     if (fits) {
       copy_text(lib.root, target16, kPathUnits);
@@ -292,11 +295,13 @@ void select_question_root(QuestionLibrary& lib, const char* base, LibraryReport 
       event.shortcut = shortcut;
       note(report, event);
       shortcut[0] = 0;
+      shortcut_encoding = "";
     }
   }
   LibraryEvent event{LibraryNote::kRoot};
   event.text = lib.root;
   event.shortcut = shortcut;
+  event.encoding = shortcut_encoding;
   note(report, event);
 }
 

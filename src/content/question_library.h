@@ -24,7 +24,7 @@ constexpr int kLabelSlots = 30;
 constexpr int kFillerCount = 26;
 constexpr int kMaxMediaFolders = 30;
 constexpr int kUtf16LineUnits = 250;      // read buffer of UTF-16 question files
-constexpr int kAnsiLineBytes = 269;       // longest piece of an ANSI question line
+constexpr int kAnsiLineBytes = 269;       // longest piece of a line in any byte encoding
 constexpr int kLabelWidthLimit = 85;      // px of five characters in the list font
 constexpr int kItemStoreEntries = kMaxCategories * kItemSlotsPerCategory;
 
@@ -56,12 +56,15 @@ int measure_in_font(const char16_t* text, int chars, void* font_handle);
 
 // What the loaders found, reported as they go (for the content checker).
 enum class LibraryNote {
-  kRoot,             // text = question root; shortcut = the shortcut used, if any
+  kRoot,             // text = question root; shortcut = the shortcut used, if any,
+                     // encoding = its text's encoding ("" for a link)
   kShortcutBroken,   // shortcut = the shortcut that did not resolve; root stays "questions"
   kTooManyTextFiles, // items = ".txt" names found (only the first 100 are kept)
-  kTextCategory,     // name, category, items, utf16, text = label
-  kTextStop,         // name, reason: text loading stops at this file
+  kTextCategory,     // name, category, items, utf16, encoding, text = label
+  kTextStop,         // name, reason, encoding: text loading stops at this file
   kLongLine,         // name, line: a line longer than an entry, split into pieces
+  kUndecodable,      // name, line, encoding, items = bytes that did not decode
+                     // (each shows as U+FFFD)
   kMediaCategory,    // name, category, items, counts = jpg/png/wav files found
   kMediaSkipped,     // name, reason
   kExtensionCase,    // name = folder, text = file whose extension is not lower case
@@ -88,6 +91,7 @@ struct LibraryEvent {
   int items = 0;
   int line = 0;
   bool utf16 = false;
+  const char* encoding = "";   // "UTF-16", "UTF-8 with mark", "UTF-8" or the legacy encoding
   int counts[3] = {0, 0, 0};
 };
 

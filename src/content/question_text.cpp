@@ -1,6 +1,9 @@
-// Reading question text files into the item store. The two encodings follow
-// different line rules: a UTF-16 file ends at its first empty line, while an
-// ANSI file keeps empty lines as empty texts and only ends with the file.
+// Reading question text files into the item store. The two kinds of file
+// follow different line rules: a UTF-16 file ends at its first empty line,
+// while any other ("ANSI") file keeps empty lines as empty texts and only ends
+// with the file. An ANSI file is UTF-8 when it starts with the UTF-8 mark or
+// is valid UTF-8 all through, and otherwise in the legacy encoding (code page
+// 932 unless set otherwise); its lengths count UTF-16 units after decoding.
 #include "content/question_text.h"
 
 #include <cstdio>
@@ -15,14 +18,17 @@ void note(LibraryReport report, const LibraryEvent& event) {
   if (report.report != nullptr) report.report(event, report.user);
 }
 
-// Counts physical lines so that a line split into pieces is reported once.
+// Counts physical lines so that a line split into pieces is reported once,
+// and the bytes of each line that did not decode.
 struct LineCounter {
   const char16_t* name;
   LibraryReport report;
+  const char* encoding = "";
   int line = 1;
   bool in_long_line = false;
+  int replaced = 0;   // bytes of the current line shown as U+FFFD
 
-  void piece_read(bool continues) {
+  void piece_read(bool continues, int bad_bytes = 0) {
     if (continues && !in_long_line) {
       LibraryEvent event{LibraryNote::kLongLine};
       event.name = name;
@@ -30,7 +36,23 @@ struct LineCounter {
       note(report, event);
     }
     in_long_line = continues;
-    if (!continues) ++line;
+    replaced += bad_bytes;
+    if (!continues) {
+      finish_line();
+      ++line;
+    }
+  }
+
+  void finish_line() {
+    if (replaced > 0) {
+      LibraryEvent event{LibraryNote::kUndecodable};
+      event.name = name;
+      event.line = line;
+      event.items = replaced;
+      event.encoding = encoding;
+      note(report, event);
+    }
+    replaced = 0;
   }
 };
 
@@ -84,16 +106,34 @@ int read_byte_line(ByteLines& in, char* out, bool* continues) {
   return text;
 }
 
-// Converts a byte line into an entry; the text ends at a NUL byte.
-void store_ansi_line(const char* line, int len, char16_t* entry) {
+// Reads the next piece of a line and decodes it into an entry; the text ends
+// at a NUL byte. A piece cut from a longer line ends before a character the
+// cut would split, which then starts the next piece. Returns the bytes taken,
+// or -1 at the end of the file.
+int read_ansi_entry(ByteLines& in, plat::TextEncoding encoding, char16_t* entry, LineCounter& lines) {
+  char line[kAnsiLineBytes + 1];
+  bool continues;
+  int len = read_byte_line(in, line, &continues);
+  if (len < 0) return -1;
+  if (continues) {
+    int whole = plat::whole_characters(encoding, line, len);
+    if (whole > 0 && whole < len) {
+      in.pos -= len - whole;
+      len = whole;
+    }
+  }
   const void* nul = std::memchr(line, 0, static_cast<size_t>(len));
-  if (nul != nullptr) len = static_cast<int>(static_cast<const char*>(nul) - line);
-  plat::ansi_to_utf16(line, len, entry, kItemUnits);
+  int text = nul != nullptr ? static_cast<int>(static_cast<const char*>(nul) - line) : len;
+  int replaced = 0;
+  plat::decode_text(encoding, line, text, entry, kItemUnits, &replaced);
+  lines.piece_read(continues, replaced);
+  return len;
 }
 
-TextLoad load_ansi_file(QuestionLibrary& lib, const char* path, int k, const char16_t* name,
-                        LibraryReport report) {
+TextLoad load_ansi_file(QuestionLibrary& lib, const char* path, plat::TextEncoding encoding, int k,
+                        const char16_t* name, LibraryReport report) {
   TextLoad load;
+  load.encoding = plat::encoding_name(encoding);
   static ByteLines in;   // 64 KB: one reader, reused for every file
   in.file = std::fopen(path, "rb");
   if (in.file == nullptr) {
@@ -102,25 +142,20 @@ TextLoad load_ansi_file(QuestionLibrary& lib, const char* path, int k, const cha
   }
   in.drained = false;
   in.pos = in.len = 0;
-  LineCounter lines{name, report};
-  char line[kAnsiLineBytes + 1];
-  bool continues;
+  if (encoding == plat::TextEncoding::kUtf8Marked && available(in, 3) >= 3) in.pos = 3;   // not part of line 1
+  LineCounter lines{name, report, load.encoding};
   int base = k * kItemSlotsPerCategory;
   bool any_line = false;
   int i = 0;
   for (;;) {
-    int n = read_byte_line(in, line, &continues);
-    if (n < 0) break;
+    if (read_ansi_entry(in, encoding, lib.front[base + i], lines) < 0) break;
     any_line = true;
-    lines.piece_read(continues);
-    store_ansi_line(line, n, lib.front[base + i]);
-    n = read_byte_line(in, line, &continues);
-    if (n < 0) break;   // a front line without its back line is dropped
-    lines.piece_read(continues);
-    store_ansi_line(line, n, lib.back[base + i]);
+    // A front line without its back line is dropped.
+    if (read_ansi_entry(in, encoding, lib.back[base + i], lines) < 0) break;
     ++i;
     if (i > kMaxTextItems - 1) break;
   }
+  lines.finish_line();
   std::fclose(in.file);
   in.file = nullptr;
   load.items = i;
@@ -138,6 +173,7 @@ TextLoad load_utf16_file(QuestionLibrary& lib, const char* path, int k, const ch
                          LibraryReport report) {
   TextLoad load;
   load.utf16 = true;
+  load.encoding = plat::encoding_name(plat::TextEncoding::kUtf16);
   int file = plat::open_text_file(path);
   if (file < 0) {
     load.reason = StopReason::kCannotOpen;
@@ -200,7 +236,7 @@ bool is_utf16_file(const char* path) {
 TextLoad load_text_file(QuestionLibrary& lib, const char* path, int k, const char16_t* name,
                         LibraryReport report) {
   if (is_utf16_file(path)) return load_utf16_file(lib, path, k, name, report);
-  return load_ansi_file(lib, path, k, name, report);
+  return load_ansi_file(lib, path, plat::detect_text_encoding(path), k, name, report);
 }
 
 }  // namespace zev2

@@ -1,7 +1,8 @@
 // Reading one question text file into a category of the item store: UTF-16
-// files through the platform's line reader, ANSI files as byte lines of at
-// most 269 bytes converted from the user's encoding. Also the few UTF-16
-// string helpers the library uses.
+// files through the platform's line reader, every other file ("ANSI": UTF-8
+// with or without its mark, or the legacy encoding) as byte lines of at most
+// 269 bytes decoded into UTF-16. Also the few UTF-16 string helpers the
+// library uses.
 #pragma once
 
 #include "content/question_library.h"
@@ -18,6 +19,7 @@ int find_text(const char16_t* text, const char16_t* needle);
 struct TextLoad {
   int items = 0;
   bool utf16 = false;
+  const char* encoding = "";   // the encoding's name, as the platform gives it
   StopReason reason = StopReason::kNone;   // not kNone: text loading stops here
 };
 

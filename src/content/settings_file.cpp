@@ -9,11 +9,32 @@
 namespace zev2 {
 namespace {
 
+// The open file, with the line count and undecodable bytes for the report.
+struct SettingsReader {
+  int file;
+  SettingsReport* report;
+  int line = 1;       // the file's line the next read starts in
+  int replaced = 0;   // bytes of that line that did not decode so far
+};
+
 // Reads the next line into buf; fewer than 1 character (empty or missing)
 // gives an empty text.
-int read_line(int file, char16_t* buf, int units) {
-  int n = plat::read_text_line(file, buf, units);
-  if (n < 0) buf[0] = 0;
+int read_line(SettingsReader& in, char16_t* buf, int units) {
+  int n = plat::read_text_line(in.file, buf, units);
+  if (n < 0) {
+    buf[0] = 0;
+    return n;
+  }
+  in.replaced += plat::text_line_replaced(in.file);
+  if (plat::text_line_continues(in.file)) return n;
+  SettingsReport* report = in.report;
+  if (report != nullptr && in.replaced > 0 && report->undecodable < kSettingsReads) {
+    report->line[report->undecodable] = in.line;
+    report->bytes[report->undecodable] = in.replaced;
+    ++report->undecodable;
+  }
+  ++in.line;
+  in.replaced = 0;
   return n;
 }
 
@@ -26,9 +47,9 @@ void copy_default(char16_t* dst, const char16_t* text) {
 void copy_line(char16_t* dst, const char16_t* line) { copy_default(dst, line); }
 
 // A colour component: a value outside 0..255 keeps the current one.
-void read_colour(int file, int* component) {
+void read_colour(SettingsReader& in, int* component) {
   char16_t line[kSettingsNumberUnits];
-  read_line(file, line, kSettingsNumberUnits);
+  read_line(in, line, kSettingsNumberUnits);
   int value = parse_setting_number(line);
   if (value >= 0 && value <= 255) *component = value;
 }
@@ -50,34 +71,36 @@ int parse_setting_number(const char16_t* text) {
   return static_cast<int>(value);
 }
 
-bool read_system_settings(SystemSettings& settings, const char* path) {
+bool read_system_settings(SystemSettings& settings, const char* path, SettingsReport* report) {
   int file = plat::open_text_file(path);
   char16_t line[kSettingsLineUnits];
   if (file < 0) {
     copy_default(settings.window_title, u"VKT");
     return false;
   }
-  read_line(file, line, kSettingsLineUnits);   // caption
-  if (read_line(file, line, kSettingsLineUnits) < 1) {
+  if (report != nullptr) report->encoding = plat::encoding_name(plat::text_file_encoding(file));
+  SettingsReader in{file, report};
+  read_line(in, line, kSettingsLineUnits);   // caption
+  if (read_line(in, line, kSettingsLineUnits) < 1) {
     copy_default(settings.window_title, u"VKT");
     plat::close_text_file(file);
     return true;
   }
   copy_line(settings.window_title, line);
-  read_line(file, line, kSettingsLineUnits);   // caption
-  if (read_line(file, line, kSettingsLineUnits) < 1) {
+  read_line(in, line, kSettingsLineUnits);   // caption
+  if (read_line(in, line, kSettingsLineUnits) < 1) {
     copy_default(settings.version_suffix, u"X");
     plat::close_text_file(file);
     return true;
   }
   copy_line(settings.version_suffix, line);
-  read_line(file, line, kSettingsLineUnits);   // caption
-  read_colour(file, &settings.background0_red);
-  read_colour(file, &settings.background0_green);
-  read_colour(file, &settings.background0_blue);
-  read_line(file, line, kSettingsLineUnits);   // caption
+  read_line(in, line, kSettingsLineUnits);   // caption
+  read_colour(in, &settings.background0_red);
+  read_colour(in, &settings.background0_green);
+  read_colour(in, &settings.background0_blue);
+  read_line(in, line, kSettingsLineUnits);   // caption
   char16_t mode[kSettingsNumberUnits];
-  read_line(file, mode, kSettingsNumberUnits);
+  read_line(in, mode, kSettingsNumberUnits);
   int value = parse_setting_number(mode);
   if (value == 0 || value == 1) settings.theater_start_mode = value;
   plat::close_text_file(file);

@@ -4,7 +4,8 @@
 //
 // A shortcut on Linux is a "*.lnk" entry that is either a symbolic link to a
 // folder or a small text file whose first line is the folder's path (relative
-// paths count from the shortcut's own folder). Resolving one only looks at
+// paths count from the shortcut's own folder; the text in any encoding the
+// question files may have). Resolving one only looks at
 // what the path names: nothing is run.
 #include <dirent.h>
 #include <fcntl.h>
@@ -95,15 +96,19 @@ bool copy_out(const std::string& path, char* out, int out_size) {
   return true;
 }
 
-// The first line of a small text shortcut, trimmed; UTF-8 or UTF-16 LE with
-// its mark. Empty when it holds no line.
-std::string shortcut_first_line(const char* path) {
+// The first line of a small text shortcut, trimmed, as a UTF-8 path. The
+// text is read by the rules of every text file the user writes: UTF-16 LE
+// with its mark, UTF-8 (with or without its mark), or the legacy encoding.
+// Empty when it holds no line.
+std::string shortcut_first_line(const char* path, TextEncoding* encoding) {
   char bytes[kMaxShortcutBytes + 1];
   int n = read_file(path, bytes, kMaxShortcutBytes);
   if (n <= 0) return {};
   bytes[n] = 0;
+  *encoding = detect_text_encoding(path);
   std::string text;
-  if (n >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xFE) {
+  char utf8[kMaxShortcutBytes * 3 + 1];
+  if (*encoding == TextEncoding::kUtf16) {
     char16_t units[kMaxShortcutBytes / 2 + 1];
     int count = (n - 2) / 2;
     for (int i = 0; i < count; ++i) {
@@ -111,12 +116,16 @@ std::string shortcut_first_line(const char* path) {
                                        (static_cast<uint8_t>(bytes[3 + 2 * i]) << 8));
     }
     units[count] = 0;
-    char utf8[kMaxShortcutBytes * 2];
+    utf16_to_utf8(units, utf8, sizeof utf8);
+    text = utf8;
+  } else if (*encoding == TextEncoding::kLegacy) {
+    char16_t units[kMaxShortcutBytes + 1];
+    decode_text(TextEncoding::kLegacy, bytes, n, units, kMaxShortcutBytes + 1);
     utf16_to_utf8(units, utf8, sizeof utf8);
     text = utf8;
   } else {
     text.assign(bytes, std::strlen(bytes));
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    if (*encoding == TextEncoding::kUtf8Marked) text.erase(0, 3);
   }
   size_t end = text.find_first_of("\r\n");
   if (end != std::string::npos) text.resize(end);
@@ -180,7 +189,8 @@ bool file_exists(const char* path) {
   return path != nullptr && ::stat(path, &st) == 0;
 }
 
-bool resolve_shortcut(const char* path, char* out, int out_size) {
+bool resolve_shortcut(const char* path, char* out, int out_size, const char** encoding) {
+  if (encoding != nullptr) *encoding = "";
   if (path == nullptr || out == nullptr || out_size < 2) return false;
   struct stat st;
   if (::lstat(path, &st) != 0) return false;
@@ -191,7 +201,9 @@ bool resolve_shortcut(const char* path, char* out, int out_size) {
     if (n <= 0) return false;
     target.assign(link, static_cast<size_t>(n));
   } else if (S_ISREG(st.st_mode) && st.st_size <= kMaxShortcutBytes) {
-    target = shortcut_first_line(path);
+    TextEncoding text_encoding = TextEncoding::kUtf8;
+    target = shortcut_first_line(path, &text_encoding);
+    if (encoding != nullptr) *encoding = encoding_name(text_encoding);
   }
   if (target.empty()) return false;
   std::string resolved = join_target(path, target);

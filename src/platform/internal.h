@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 namespace plat::internal {
 
 // --- images (owned by the drawing module) ---
@@ -33,5 +35,13 @@ int media_load_status(int handle);
 // --- run mode (owned by the window module) ---
 bool video_none();
 bool virtual_clock();
+
+// --- text encodings (owned by the text encoding module) ---
+// Decodes in[0..in_bytes-1] as decode_text() does and tells in *used how many
+// bytes the units written hold (fewer than in_bytes when out is full).
+int decode_prefix(TextEncoding encoding, const char* in, int in_bytes, char16_t* out, int out_units,
+                  int* used, int* replaced);
+// True when the bytes from fd's offset to its end are all valid UTF-8.
+bool rest_is_utf8(int fd);
 
 }  // namespace plat::internal

@@ -1,12 +1,14 @@
 // Offline helpers for the content tools: PNG writing through SDL2_image, text
 // rendering through SDL2_ttf with the Japanese font found by fontconfig, and
-// movie writing through FFmpeg's MPEG-4 encoder. Used by tools only.
+// movie writing through FFmpeg's MPEG-4 encoder, text encoding through iconv.
+// Used by tools only.
 #include "platform/offline.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <iconv.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -198,6 +200,20 @@ bool write_movie(const char* path, const uint8_t* frames_rgba, int frame_count, 
   avcodec_free_context(&codec);
   avformat_free_context(format);
   return ok;
+}
+
+int encode_text(const char* utf8, const char* encoding, char* out, int out_bytes) {
+  if (utf8 == nullptr || encoding == nullptr || out == nullptr || out_bytes < 0) return -1;
+  iconv_t cd = iconv_open(encoding, "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return -1;
+  char* in = const_cast<char*>(utf8);
+  size_t in_left = std::strlen(utf8);
+  char* op = out;
+  size_t out_left = static_cast<size_t>(out_bytes);
+  const bool ok = iconv(cd, &in, &in_left, &op, &out_left) != static_cast<size_t>(-1) &&
+                  iconv(cd, nullptr, nullptr, &op, &out_left) != static_cast<size_t>(-1);
+  iconv_close(cd);
+  return ok ? static_cast<int>(op - out) : -1;
 }
 
 }  // namespace plat::offline

@@ -1,5 +1,5 @@
-// Offline helpers for the content tools: writing PNG pictures and movies and
-// rendering Japanese text into an alpha mask. The content generator uses them
+// Offline helpers for the content tools: writing PNG pictures and movies,
+// rendering Japanese text into an alpha mask, and encoding sample text. The content generator uses them
 // to build the default pictures and sample media; the game itself never calls
 // them (it draws through platform.h).
 #pragma once
@@ -27,5 +27,11 @@ bool render_text(const char* utf8, int size_px, bool bold, int outline_px, uint8
 // encoder flags and fixed timestamps.
 bool write_movie(const char* path, const uint8_t* frames_rgba, int frame_count, int w, int h,
                  int fps);
+
+// Encodes UTF-8 text into the named encoding (for example "CP932") through
+// iconv, for sample files written the way players' editors save them.
+// Returns the bytes written into out, or -1 when a character has no form in
+// that encoding, the encoding is unknown or out is too small.
+int encode_text(const char* utf8, const char* encoding, char* out, int out_bytes);
 
 }  // namespace plat::offline

@@ -285,10 +285,45 @@ void seed_random(uint32_t seed);
 // Files
 // ---------------------------------------------------------------------------
 
-// Line-oriented text reading: UTF-16 little-endian with its byte-order mark,
-// or ANSI text in the user's locale (UTF-8 under the C locale). Lines end at
-// CR LF or LF; the mark is not part of line 1.
+// Encodings of the text files the user writes (question files, the system
+// settings file, text shortcuts). A file that begins with FF FE is UTF-16
+// little-endian; one that begins with EF BB BF is UTF-8 (the mark is not part
+// of its first line); any other file is UTF-8 when all of it is valid UTF-8,
+// and otherwise in the legacy encoding: code page 932 (Windows Japanese), or
+// the encoding the environment variable ZEV2_LEGACY_ENCODING names when the
+// C library's iconv knows it. The system's locale plays no part.
+enum class TextEncoding { kUtf16, kUtf8Marked, kUtf8, kLegacy };
+
+constexpr const char* kLegacyEncodingVariable = "ZEV2_LEGACY_ENCODING";
+constexpr const char* kDefaultLegacyEncoding = "CP932";
+
+// The legacy encoding in use, as named ("CP932" unless the variable names
+// another one that iconv knows). Read from the environment at first use.
+const char* legacy_encoding();
+// The name the variable gave when iconv does not know it ("" otherwise).
+const char* refused_legacy_encoding();
+// Uses another legacy encoding from now on; nullptr or "" returns to code
+// page 932. False (and code page 932) when iconv does not know the name.
+bool set_legacy_encoding(const char* name);
+// "UTF-16", "UTF-8 with mark", "UTF-8", or the legacy encoding's name.
+const char* encoding_name(TextEncoding encoding);
+// The encoding of the file at path by the rules above (a missing file counts
+// as UTF-8: it has nothing to decode).
+TextEncoding detect_text_encoding(const char* path);
+// Bytes of text in a byte encoding (not kUtf16) into UTF-16: at most
+// out_units including the terminator, a character is never split. Each byte
+// that does not decode becomes U+FFFD and is counted in *replaced (if given).
+// Returns the units written.
+int decode_text(TextEncoding encoding, const char* in, int in_bytes, char16_t* out, int out_units,
+                int* replaced = nullptr);
+// The length of the longest prefix of in that does not end inside a
+// character: where a piece of a longer line may be cut.
+int whole_characters(TextEncoding encoding, const char* in, int in_bytes);
+
+// Line-oriented text reading in any of the encodings above. Lines end at
+// CR LF or LF; a byte-order mark is not part of line 1.
 int open_text_file(const char* path);
+TextEncoding text_file_encoding(int file);
 bool text_file_eof(int file);
 // Reads one line into buf (units including the terminator). A line longer
 // than units - 1 comes in pieces. Returns the characters read, or -1 at end of
@@ -298,6 +333,8 @@ void close_text_file(int file);
 // True when the last read_text_line() stopped before the end of its line
 // (the rest comes with the next read).
 bool text_line_continues(int file);
+// Bytes of the last read_text_line() that did not decode (each shown as U+FFFD).
+int text_line_replaced(int file);
 
 // Lists the names in folder matching "*.<ext>" (ext matched in any letter
 // case; ext "*" or nullptr lists every entry, "." and ".." included as the
@@ -310,9 +347,10 @@ int list_directory(const char* folder, const char* ext, bool folders_only,
 bool is_folder(const char* path);
 bool file_exists(const char* path);
 // A shortcut "*.lnk" is a symbolic link to a folder, or a small text file whose
-// first line is the folder's path. Writes the folder path; false when it does
-// not resolve.
-bool resolve_shortcut(const char* path, char* out, int out_size);
+// first line is the folder's path (in any encoding of the text files above).
+// Writes the folder path; false when it does not resolve. *encoding (when
+// given) becomes the text shortcut's encoding name, or "" for a link.
+bool resolve_shortcut(const char* path, char* out, int out_size, const char** encoding = nullptr);
 // Writes a whole file atomically: a temporary file in the same folder, then
 // renamed over the old one. The old file stays intact on failure.
 bool write_file_atomic(const char* path, const void* data, int size);
@@ -320,9 +358,10 @@ bool write_file_atomic(const char* path, const void* data, int size);
 int read_file(const char* path, void* data, int size);
 int64_t file_size(const char* path);   // -1 when missing
 
-// Text conversion between UTF-16 and UTF-8, and from the user's locale
-// encoding (ANSI). Each writes at most out_units including the terminator and
-// returns the units written without it.
+// Text conversion between UTF-16 and UTF-8, and from the text a user wrote
+// (ANSI: UTF-8 when all of it is valid UTF-8, otherwise the legacy encoding).
+// Each writes at most out_units including the terminator and returns the
+// units written without it.
 int utf8_to_utf16(const char* in, char16_t* out, int out_units);
 int utf16_to_utf8(const char16_t* in, char* out, int out_bytes);
 int ansi_to_utf16(const char* in, int in_bytes, char16_t* out, int out_units);

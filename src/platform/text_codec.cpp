@@ -1,12 +1,8 @@
-// Text in and out of the game: UTF-8 and UTF-16 conversion, the user's locale
-// encoding (ANSI text), and the line-oriented text-file reader the question
-// library and the system settings file use.
-//
-// ANSI text is decoded in the encoding of the current LC_CTYPE locale. Under
-// the C or POSIX locale it is read as UTF-8, so UTF-8 question files work the
-// same everywhere. Bytes that do not decode become U+FFFD.
+// Text in and out of the game: UTF-8 and UTF-16 conversion, and the
+// line-oriented text-file reader the question library and the system settings
+// file use. Which encoding a file is in, and decoding from it, is the text
+// encoding module's (text_encoding.cpp).
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,8 +10,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
-#include <cwchar>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -63,56 +59,6 @@ int decode_utf8(const uint8_t* p, int n, char32_t* cp) {
   return extra + 1;
 }
 
-// True when ANSI text is UTF-8: the C/POSIX locale or a UTF-8 locale.
-bool locale_is_utf8() {
-  const char* name = std::setlocale(LC_CTYPE, nullptr);
-  if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
-    return true;
-  }
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
-// The answer of locale_is_utf8(), fixed when use_user_locale() runs or at
-// first use.
-int g_ansi_utf8 = -1;
-
-bool ansi_is_utf8() {
-  if (g_ansi_utf8 < 0) g_ansi_utf8 = locale_is_utf8() ? 1 : 0;
-  return g_ansi_utf8 == 1;
-}
-
-// Decodes one character of ANSI text. Returns the bytes consumed (at least 1).
-int decode_ansi(const uint8_t* p, int n, bool utf8, std::mbstate_t* state, char32_t* cp) {
-  if (utf8 || p[0] < 0x80) {
-    if (utf8) return decode_utf8(p, n, cp);
-    *cp = p[0];
-    return 1;
-  }
-  wchar_t wc = 0;
-  size_t r = std::mbrtowc(&wc, reinterpret_cast<const char*>(p), static_cast<size_t>(n), state);
-  if (r == static_cast<size_t>(-1) || r == static_cast<size_t>(-2)) {
-    *state = std::mbstate_t{};
-    *cp = kReplacement;
-    return 1;
-  }
-  *cp = static_cast<char32_t>(wc);
-  return r == 0 ? 1 : static_cast<int>(r);
-}
-
-// The number of leading ASCII bytes in p[0..max-1], eight at a time.
-int ascii_run(const uint8_t* p, int max) {
-  int run = 0;
-  while (run + 8 <= max) {
-    uint64_t word;
-    std::memcpy(&word, p + run, 8);
-    if (word & 0x8080808080808080ull) break;
-    run += 8;
-  }
-  while (run < max && p[run] < 0x80) ++run;
-  return run;
-}
-
 int utf16_units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
 
 void put_utf16(char32_t cp, char16_t* out) {
@@ -131,15 +77,14 @@ void put_utf16(char32_t cp, char16_t* out) {
 
 constexpr int kMaxTextFiles = 8;
 constexpr int kTextBufferBytes = 64 * 1024;
-constexpr int kLookaheadBytes = 16;   // enough for CR LF in UTF-16 and any character
 
 struct TextFile {
   int fd = -1;
   bool utf16 = false;        // UTF-16 little-endian (the file began with FF FE)
-  bool ansi_utf8 = true;     // ANSI text decoded as UTF-8
+  TextEncoding encoding = TextEncoding::kUtf8;
   bool drained = false;      // the descriptor has nothing more to give
   bool continues = false;    // the last line read stopped before its end
-  std::mbstate_t state{};
+  int replaced = 0;          // bytes of the last line that did not decode
   int pos = 0;
   int len = 0;
   uint8_t bytes[kTextBufferBytes];
@@ -223,52 +168,41 @@ int read_utf16_line(TextFile* f, char16_t* buf, int units) {
   return n;
 }
 
-// Reads one line of ANSI text, decoding it character by character.
-int read_ansi_line(TextFile* f, char16_t* buf, int units) {
-  int limit = units - 1;
-  int n = 0;
-  for (;;) {
-    int avail = fill(f, kLookaheadBytes);
-    if (avail < 1) break;
-    const uint8_t* p = f->bytes + f->pos;
-    if (p[0] == '\n') {
-      f->pos += 1;
-      break;
-    }
-    if (p[0] == '\r' && avail >= 2 && p[1] == '\n') {
-      f->pos += 2;
-      break;
-    }
-    if (n == limit) {
-      f->continues = true;
-      break;
-    }
-    // A run of plain ASCII needs no decoding: copy it straight.
-    int run = 0;
-    const int room = std::min(avail, limit - n);
-    while (run < room && p[run] < 0x80 && p[run] != '\n' && p[run] != '\r') {
-      buf[n + run] = static_cast<char16_t>(p[run]);
-      ++run;
-    }
-    if (run > 0) {
-      n += run;
-      f->pos += run;
-      continue;
-    }
-    char32_t cp;
-    int used = decode_ansi(p, avail, f->ansi_utf8, &f->state, &cp);
-    if (n + utf16_units(cp) > limit) {
-      if (n > 0) {
-        f->continues = true;
-        break;
-      }
-      cp = kReplacement;   // a one-unit buffer cannot hold a surrogate pair
-    }
-    put_utf16(cp, buf + n);
-    n += utf16_units(cp);
-    f->pos += used;
+// Reads one line of a UTF-8 or legacy-encoded file. The line's bytes are
+// found first (up to LF or CR LF), then decoded as far as buf holds them; the
+// rest of a longer line comes with the next read.
+int read_byte_line(TextFile* f, char16_t* buf, int units) {
+  int avail = fill(f, kTextBufferBytes);
+  const char* p = reinterpret_cast<const char*>(f->bytes + f->pos);
+  const void* lf = std::memchr(p, '\n', static_cast<size_t>(avail));
+  int line;       // bytes of text
+  int taken;      // bytes the whole line takes with its end
+  bool whole = true;
+  if (lf != nullptr) {
+    line = static_cast<int>(static_cast<const char*>(lf) - p);
+    taken = line + 1;
+    if (line > 0 && p[line - 1] == '\r') --line;
+  } else if (f->drained) {
+    line = taken = avail;
+  } else {   // longer than the buffer: what it holds, never half a character
+    line = taken = whole_characters(f->encoding, p, avail);
+    if (line == 0) line = taken = avail;
+    whole = false;
   }
-  buf[n] = 0;
+  int used = 0;
+  int n = internal::decode_prefix(f->encoding, p, line, buf, units, &used, &f->replaced);
+  if (used == 0 && line > 0 && units > 1) {
+    // A buffer of one unit cannot hold a surrogate pair: the byte shows as U+FFFD.
+    buf[0] = 0xFFFD, buf[1] = 0;
+    n = used = 1;
+    ++f->replaced;
+  }
+  if (used < line || !whole) {   // the rest of the line comes with the next read
+    f->continues = true;
+    f->pos += used;
+  } else {
+    f->pos += taken;
+  }
   return n;
 }
 
@@ -291,11 +225,24 @@ int open_text_file(const char* path) {
   f->pos = f->len = 0;
   f->drained = false;
   f->continues = false;
-  f->state = std::mbstate_t{};
-  f->ansi_utf8 = ansi_is_utf8();
-  int avail = fill(f, 2);
+  f->replaced = 0;
+  int avail = fill(f, 3);
   f->utf16 = avail >= 2 && f->bytes[0] == 0xFF && f->bytes[1] == 0xFE;
-  if (f->utf16) f->pos = 2;   // the byte-order mark is not part of line 1
+  if (f->utf16) {
+    f->encoding = TextEncoding::kUtf16;
+    f->pos = 2;   // the byte-order mark is not part of line 1
+  } else if (avail >= 3 && f->bytes[0] == 0xEF && f->bytes[1] == 0xBB && f->bytes[2] == 0xBF) {
+    f->encoding = TextEncoding::kUtf8Marked;
+    f->pos = 3;
+  } else {
+    // Valid UTF-8 all through, or the legacy encoding: one pass over the file.
+    ::lseek(fd, 0, SEEK_SET);
+    bool utf8 = internal::rest_is_utf8(fd);
+    f->encoding = utf8 ? TextEncoding::kUtf8 : TextEncoding::kLegacy;
+    ::lseek(fd, 0, SEEK_SET);
+    f->pos = f->len = 0;
+    f->drained = false;
+  }
   return slot + 1;
 }
 
@@ -309,11 +256,22 @@ int read_text_line(int file, char16_t* buf, int units) {
   TextFile* f = text_file(file);
   if (f == nullptr || buf == nullptr || units < 1) return -1;
   f->continues = false;
+  f->replaced = 0;
   if (text_file_eof(file)) {
     buf[0] = 0;
     return -1;
   }
-  return f->utf16 ? read_utf16_line(f, buf, units) : read_ansi_line(f, buf, units);
+  return f->utf16 ? read_utf16_line(f, buf, units) : read_byte_line(f, buf, units);
+}
+
+TextEncoding text_file_encoding(int file) {
+  TextFile* f = text_file(file);
+  return f != nullptr ? f->encoding : TextEncoding::kUtf8;
+}
+
+int text_line_replaced(int file) {
+  TextFile* f = text_file(file);
+  return f != nullptr ? f->replaced : 0;
 }
 
 bool text_line_continues(int file) {
@@ -388,38 +346,10 @@ int utf16_to_utf8(const char16_t* in, char* out, int out_bytes) {
   return n;
 }
 
-int ansi_to_utf16(const char* in, int in_bytes, char16_t* out, int out_units) {
-  if (out == nullptr || out_units < 1) return 0;
-  bool utf8 = ansi_is_utf8();
-  std::mbstate_t state{};
-  const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
-  int left = in == nullptr ? 0 : in_bytes;
-  int n = 0;
-  while (left > 0) {
-    int run = ascii_run(p, left < out_units - 1 - n ? left : out_units - 1 - n);
-    if (run > 0) {   // plain ASCII needs no decoding
-      for (int i = 0; i < run; ++i) out[n + i] = p[i];
-      n += run;
-      p += run;
-      left -= run;
-      continue;
-    }
-    char32_t cp;
-    int used = decode_ansi(p, left, utf8, &state, &cp);
-    if (n + utf16_units(cp) > out_units - 1) break;
-    put_utf16(cp, out + n);
-    n += utf16_units(cp);
-    p += used;
-    left -= used;
-  }
-  out[n] = 0;
-  return n;
-}
-
 void use_user_locale() {
-  // Only the character type: numbers keep their C formatting everywhere.
+  // Only the character type: numbers keep their C formatting everywhere. The
+  // user's text files do not depend on it (text_encoding.cpp).
   std::setlocale(LC_CTYPE, "");
-  g_ansi_utf8 = locale_is_utf8() ? 1 : 0;
 }
 
 }  // namespace plat

@@ -163,6 +163,8 @@ TEST(ContentPack, SettingsAndQuestionFilesUseTheirEncodings) {
   EXPECT_EQ(read_all(q / "世界の首都.txt").substr(0, 2), "\xFF\xFE");
   const std::string words = read_all(q / "words_basic.txt");
   EXPECT_NE(words.substr(0, 3), "\xEF\xBB\xBF");
+  // One set as a Japanese Windows editor saves "ANSI" text: code page 932, CR LF.
+  EXPECT_EQ(read_all(q / "海の漢字.txt").substr(0, 12), "\x8C\x7E\r\n\x82\xAD\x82\xB6\x82\xE7\r\n");   // 鯨 / くじら
   EXPECT_GE(names_in(q / "図形", ".png").size(), 4u);
   EXPECT_GE(names_in(q / "音階", ".wav").size(), 4u);
   EXPECT_GE(names_in(game_dir() / "bgm", ".wav").size(), 2u);

@@ -41,12 +41,13 @@ TEST(ContentCheck, ReportsWhatTheGameLoads) {
   out = run_check("--fake-widths " + dir.str(), dir.str("out.txt"), &status);
   ASSERT_EQ(WEXITSTATUS(status), 0);
   std::string expected = "zev2-check: " + dir.str() + "\n" + R"(Label widths: the list font is not available here; 10 px per ASCII character and 20 px per other character stand in for it
+Legacy encoding: CP932 (for text files that are neither UTF-16 nor valid UTF-8)
 
 Question root: questions
 
 Text files:
-  a.txt: ANSI, 3 items, label "a", category 1
-    line 5 is longer than a text entry holds (249 characters, or 269 bytes in ANSI): its pieces count as lines
+  a.txt: UTF-8, 3 items, label "a", category 1
+    line 5 is longer than a text entry holds (249 characters in UTF-16, 269 bytes in other encodings): its pieces count as lines
   b.txt: no complete question/answer pair (the file is empty): later text files are not loaded
 
 Media folders:
@@ -58,7 +59,7 @@ Categories: 2
   1: "a", 3 items
   2: "pics", 2 items
 
-System settings (system/plox_sys/sys.txt):
+System settings (system/plox_sys/sys.txt): UTF-8
   window title: My Quiz
   version label: v1.41b
   background 0: 20, 40, 130

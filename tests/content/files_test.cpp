@@ -73,7 +73,7 @@ TEST(TextReader, Utf8UnderTheCLocaleAndOnlyFFFESelectsUtf16) {
   dir.bytes("big.txt", std::string("\xFE\xFF\0Q\0\n", 6));
   auto mark = read_lines(dir.str("mark.txt"), 250);
   ASSERT_EQ(mark.size(), 1u);
-  EXPECT_EQ(mark[0], u"\uFEFF猫");
+  EXPECT_EQ(mark[0], u"猫");   // the UTF-8 mark is not part of line 1
   auto big = read_lines(dir.str("big.txt"), 250);
   ASSERT_EQ(big.size(), 1u);
   EXPECT_EQ(big[0].substr(0, 2), u"\uFFFD\uFFFD");

@@ -124,9 +124,9 @@ TEST(TextCategories, MarksAndByteOrders) {
   dir.bytes("questions/c_big.txt", std::string("\xFE\xFF\0Q\0\n\0A\0\n", 10));
   auto loaded = load(dir);
   ASSERT_EQ(loaded->count, 3);
-  EXPECT_EQ(loaded->front(1, 0), u"\uFEFFQ");   // the mark stays, converted
+  EXPECT_EQ(loaded->front(1, 0), u"Q");   // the UTF-8 mark is not part of line 1
   EXPECT_EQ(loaded->front(2, 0), u"猫");
-  EXPECT_EQ(loaded->front(3, 0), u"\uFFFD\uFFFD");   // read as ANSI up to its first NUL byte
+  EXPECT_EQ(loaded->front(3, 0), u"\uFFFD\uFFFD");   // legacy bytes up to its first NUL byte
   EXPECT_EQ(loaded->back(3, 0), u"");
 }
 

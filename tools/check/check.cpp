@@ -1,8 +1,9 @@
 // zev2-check [--fake-widths] [DIR]: tells in plain words what the game will
 // load from its working folder DIR (default: the current folder) and why
 // something is not loaded. It runs the game's own loaders and prints what
-// they report: the question root, each text file and media folder, the
-// system settings file, the save file, and the theater's shortcuts.
+// they report: the legacy encoding, the question root, each text file (with
+// its encoding and any line that did not decode cleanly) and media folder,
+// the system settings file, the save file, and the theater's shortcuts.
 //
 // Exit status: 0 when the folder could be read, 2 when it does not exist.
 #include <cstdio>
@@ -74,6 +75,14 @@ const char* stop_reason(StopReason reason) {
   return "";
 }
 
+// A line holding bytes that did not decode, and what the game shows for them.
+std::string undecodable_line(int line, int bytes, const char* encoding) {
+  char text[256];
+  std::snprintf(text, sizeof text, "    line %d: %d byte%s not valid %s and show%s as \"\uFFFD\"", line, bytes,
+                bytes == 1 ? " is" : "s are", encoding, bytes == 1 ? "s" : "");
+  return text;
+}
+
 void report_library(const LibraryEvent& event, void* user) {
   auto& check = *static_cast<Checker*>(user);
   std::string name = utf8(event.name);
@@ -81,7 +90,11 @@ void report_library(const LibraryEvent& event, void* user) {
   switch (event.note) {
     case LibraryNote::kRoot:
       std::printf("Question root: %s", check.relative(utf8(event.text)).c_str());
-      if (event.shortcut[0] != 0) std::printf(" (redirected by the shortcut questions/%s)", utf8(event.shortcut).c_str());
+      if (event.shortcut[0] != 0) {
+        std::printf(" (redirected by the shortcut questions/%s", utf8(event.shortcut).c_str());
+        if (event.encoding[0] != 0) std::printf(", text in %s", event.encoding);
+        std::printf(")");
+      }
       std::printf("\n");
       break;
     case LibraryNote::kShortcutBroken:
@@ -95,21 +108,29 @@ void report_library(const LibraryEvent& event, void* user) {
     case LibraryNote::kTextCategory:
       check.text_section();
       std::printf("  %s: %s, %d item%s, label \"%s\", category %d\n", name.c_str(),
-                  event.utf16 ? "UTF-16" : "ANSI", event.items, event.items == 1 ? "" : "s",
+                  event.encoding, event.items, event.items == 1 ? "" : "s",
                   utf8(event.text).c_str(), event.category);
       check.flush();
       break;
     case LibraryNote::kTextStop:
       check.text_section();
-      std::printf("  %s: %s: later text files are not loaded\n", name.c_str(), stop_reason(event.reason));
+      if (event.reason == StopReason::kNoPair) {   // the file holds lines: say how they were read
+        std::printf("  %s: %s, %s: later text files are not loaded\n", name.c_str(), event.encoding,
+                    stop_reason(event.reason));
+      } else {
+        std::printf("  %s: %s: later text files are not loaded\n", name.c_str(), stop_reason(event.reason));
+      }
       check.flush();
       break;
     case LibraryNote::kLongLine:
       std::snprintf(line, sizeof line,
-                    "    line %d is longer than a text entry holds (249 characters, or 269 bytes in ANSI): "
-                    "its pieces count as lines",
+                    "    line %d is longer than a text entry holds (249 characters in UTF-16, 269 bytes in "
+                    "other encodings): its pieces count as lines",
                     event.line);
       check.pending.push_back(line);
+      break;
+    case LibraryNote::kUndecodable:
+      check.pending.push_back(undecodable_line(event.line, event.items, event.encoding));
       break;
     case LibraryNote::kMediaCategory:
       check.media_section();
@@ -144,11 +165,15 @@ void report_library(const LibraryEvent& event, void* user) {
 void check_settings(const Checker& check) {
   std::string path = check.in_base(kSystemSettingsPath);
   SystemSettings settings;
+  SettingsReport report;
   std::printf("\nSystem settings (%s):", kSystemSettingsPath);
-  if (!read_system_settings(settings, path.c_str())) {
+  if (!read_system_settings(settings, path.c_str(), &report)) {
     std::printf(" not found: the defaults hold\n");
   } else {
-    std::printf("\n");
+    std::printf(" %s\n", report.encoding);
+    for (int i = 0; i < report.undecodable; ++i) {
+      std::printf("%s\n", undecodable_line(report.line[i], report.bytes[i], report.encoding).c_str() + 2);
+    }
   }
   std::printf("  window title: %s\n", utf8(settings.window_title).c_str());
   std::printf("  version label: v1.41%s\n", utf8(settings.version_suffix).c_str());
@@ -198,8 +223,11 @@ bool print_shortcut(const char* name, bool, void* user) {
   auto& list = *static_cast<Shortcuts*>(user);
   std::string path = list.check->in_base(list.root) + "/" + name;
   char target[1024];
-  if (plat::resolve_shortcut(path.c_str(), target, sizeof target)) {
-    std::printf("  %s/%s -> %s\n", list.root, name, list.check->relative(target).c_str());
+  const char* encoding = "";
+  if (plat::resolve_shortcut(path.c_str(), target, sizeof target, &encoding)) {
+    std::printf("  %s/%s -> %s", list.root, name, list.check->relative(target).c_str());
+    if (encoding[0] != 0) std::printf(" (text in %s)", encoding);
+    std::printf("\n");
   } else {
     std::printf("  %s/%s: does not lead to a folder\n", list.root, name);
   }
@@ -254,9 +282,16 @@ int main(int argc, char** argv) {
   TextMeasure measure{fake_width, nullptr};
   if (font >= 0) measure = TextMeasure{measure_in_font, &font};
   std::printf("zev2-check: %s\n", dir != nullptr ? dir : ".");
-  std::printf("Label widths: %s\n\n", font >= 0 ? "measured in the list font"
-                                               : "the list font is not available here; 10 px per ASCII "
-                                                 "character and 20 px per other character stand in for it");
+  std::printf("Label widths: %s\n", font >= 0 ? "measured in the list font"
+                                             : "the list font is not available here; 10 px per ASCII "
+                                               "character and 20 px per other character stand in for it");
+  if (plat::refused_legacy_encoding()[0] != 0) {
+    std::printf("Legacy encoding: %s (%s names \"%s\", which this system cannot decode)\n\n", plat::legacy_encoding(),
+                plat::kLegacyEncodingVariable, plat::refused_legacy_encoding());
+  } else {
+    std::printf("Legacy encoding: %s (for text files that are neither UTF-16 nor valid UTF-8)\n\n",
+                plat::legacy_encoding());
+  }
 
   auto lib = std::make_unique<QuestionLibrary>();
   int count = load_question_library(*lib, check.base.c_str(), measure, LibraryReport{report_library, &check});

@@ -1,6 +1,6 @@
 // Sample content in the user's folders: the settings file, question sets
-// (text in UTF-16 and UTF-8, pictures, sounds, numbers), theater music, a
-// short movie and pictures for the picture show.
+// (text in UTF-16, UTF-8 and code page 932, pictures, sounds, numbers),
+// theater music, a short movie and pictures for the picture show.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -18,6 +18,23 @@ namespace {
 std::string utf8_lines(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// Lines ended by CR LF in code page 932, as a Japanese Windows editor saves
+// "ANSI" text.
+std::string cp932_lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) {
+    char bytes[1024];
+    const int n = plat::offline::encode_text(l.c_str(), "CP932", bytes, sizeof bytes);
+    if (n < 0) {
+      std::fprintf(stderr, "gen_content: \"%s\" has no form in code page 932\n", l.c_str());
+      continue;
+    }
+    out.append(bytes, size_t(n));
+    out += "\r\n";
+  }
   return out;
 }
 
@@ -61,6 +78,14 @@ void make_text_sets() {
     times.push_back(std::to_string(7 * b));
   }
   save_bytes("questions/7の段.txt", utf8_lines(times));
+  // Sea creatures written in kanji, and their readings: saved as a Japanese
+  // Windows machine saves "ANSI" text.
+  const std::vector<std::string> sea_kanji = {
+      "鯨", "くじら", "鮫", "さめ", "鰯", "いわし", "鯛", "たい", "鮪", "まぐろ", "蛸", "たこ",
+      "烏賊", "いか", "海老", "えび", "蟹", "かに", "鰻", "うなぎ", "鮭", "さけ", "鯖", "さば",
+      "鰹", "かつお", "鱈", "たら", "河豚", "ふぐ", "海月", "くらげ", "海豚", "いるか", "秋刀魚", "さんま",
+      "鮃", "ひらめ", "海星", "ひとで"};
+  save_bytes("questions/海の漢字.txt", cp932_lines(sea_kanji));
 }
 
 void make_shape_set() {

@@ -1,0 +1,324 @@
+// The encodings of the text a user writes: which one a file is in, and
+// decoding from it. Question files come from Windows machines as UTF-16 with
+// its mark, as UTF-8 (often with its mark), or as "ANSI" text, which on a
+// Japanese Windows is code page 932. A file without a mark that is valid
+// UTF-8 all through is UTF-8; anything else is decoded in the legacy encoding
+// through the C library's iconv. The locale plays no part, so a question set
+// reads the same under every locale.
+#include <fcntl.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr int kEncodingNameBytes = 64;
+constexpr int kScanBytes = 16 * 1024;
+
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// The legacy encoding: its name and two converters from it, one into UTF-16
+// in the machine's byte order (lines) and one into UTF-32 (one character).
+struct Legacy {
+  bool ready = false;
+  char name[kEncodingNameBytes] = "";
+  char refused[kEncodingNameBytes] = "";
+  iconv_t to_utf16 = kNoConverter;
+  iconv_t to_utf32 = kNoConverter;
+};
+
+Legacy g_legacy;
+
+const char* utf16_native() { return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE"; }
+const char* utf32_native() { return std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE"; }
+
+void close_converters() {
+  if (g_legacy.to_utf16 != kNoConverter) iconv_close(g_legacy.to_utf16);
+  if (g_legacy.to_utf32 != kNoConverter) iconv_close(g_legacy.to_utf32);
+  g_legacy.to_utf16 = g_legacy.to_utf32 = kNoConverter;
+}
+
+// Opens both converters from name; false (nothing open) when iconv does not know it.
+bool open_converters(const char* name) {
+  close_converters();
+  g_legacy.to_utf16 = iconv_open(utf16_native(), name);
+  g_legacy.to_utf32 = iconv_open(utf32_native(), name);
+  if (g_legacy.to_utf16 == kNoConverter || g_legacy.to_utf32 == kNoConverter) {
+    close_converters();
+    return false;
+  }
+  std::snprintf(g_legacy.name, sizeof g_legacy.name, "%s", name);
+  return true;
+}
+
+bool use_encoding(const char* name) {
+  g_legacy.ready = true;
+  g_legacy.refused[0] = 0;
+  if (name != nullptr && name[0] != 0 && std::strlen(name) < kEncodingNameBytes && open_converters(name)) {
+    return true;
+  }
+  if (name != nullptr && name[0] != 0) std::snprintf(g_legacy.refused, sizeof g_legacy.refused, "%s", name);
+  if (!open_converters(kDefaultLegacyEncoding)) {
+    std::snprintf(g_legacy.name, sizeof g_legacy.name, "%s", kDefaultLegacyEncoding);
+  }
+  return name == nullptr || name[0] == 0;
+}
+
+Legacy& legacy() {
+  if (!g_legacy.ready) use_encoding(std::getenv(kLegacyEncodingVariable));
+  return g_legacy;
+}
+
+void reset(iconv_t cd) { iconv(cd, nullptr, nullptr, nullptr, nullptr); }
+
+// Checks one UTF-8 sequence at p[0..n-1]: its length when it is a whole valid
+// character (stored in *cp), 0 when it is invalid, -1 when it is the valid
+// start of a character that n cuts off.
+int utf8_sequence(const uint8_t* p, int n, char32_t* cp) {
+  uint8_t b = p[0];
+  if (b < 0x80) {
+    *cp = b;
+    return 1;
+  }
+  int extra;
+  char32_t value;
+  if (b >= 0xC2 && b <= 0xDF) {
+    extra = 1, value = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    extra = 2, value = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    extra = 3, value = b & 0x07;
+  } else {
+    return 0;
+  }
+  for (int i = 1; i <= extra; ++i) {
+    if (i >= n) return -1;
+    if ((p[i] & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (p[i] & 0x3F);
+    // Overlong forms, surrogates and values past U+10FFFF show in the first
+    // continuation byte already.
+    if (i == 1) {
+      if (extra == 2 && value < 0x20) return 0;                      // below U+0800
+      if (extra == 2 && value >= 0x360 && value <= 0x37F) return 0;  // U+D800..U+DFFF
+      if (extra == 3 && (value < 0x10 || value > 0x10F)) return 0;   // outside U+10000..U+10FFFF
+    }
+  }
+  *cp = value;
+  return extra + 1;
+}
+
+int utf16_units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
+
+void put_utf16(char32_t cp, char16_t* out) {
+  if (cp > 0xFFFF) {
+    cp -= 0x10000;
+    out[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
+    out[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  } else {
+    out[0] = static_cast<char16_t>(cp);
+  }
+}
+
+bool all_utf8(const char* in, int in_bytes) {
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
+  char32_t cp;
+  for (int i = 0; i < in_bytes;) {
+    int used = utf8_sequence(p + i, in_bytes - i, &cp);
+    if (used <= 0) return false;
+    i += used;
+  }
+  return true;
+}
+
+int decode_utf8_text(const char* in, int in_bytes, char16_t* out, int out_units, int* used,
+                     int* replaced) {
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
+  int n = 0;
+  int i = 0;
+  while (i < in_bytes) {
+    char32_t cp;
+    int length = utf8_sequence(p + i, in_bytes - i, &cp);
+    bool bad = length <= 0;
+    if (bad) cp = kReplacement, length = 1;
+    if (n + utf16_units(cp) > out_units - 1) break;
+    put_utf16(cp, out + n);
+    n += utf16_units(cp);
+    i += length;
+    if (bad && replaced != nullptr) ++*replaced;
+  }
+  out[n] = 0;
+  *used = i;
+  return n;
+}
+
+int decode_legacy_text(const char* in, int in_bytes, char16_t* out, int out_units, int* used,
+                       int* replaced) {
+  iconv_t cd = legacy().to_utf16;
+  if (cd == kNoConverter) {   // no converter at all: every byte beyond ASCII is unknown
+    int n = 0;
+    for (; n < in_bytes && n < out_units - 1; ++n) {
+      uint8_t b = static_cast<uint8_t>(in[n]);
+      out[n] = b < 0x80 ? b : static_cast<char16_t>(kReplacement);
+      if (b >= 0x80 && replaced != nullptr) ++*replaced;
+    }
+    out[n] = 0;
+    *used = n;
+    return n;
+  }
+  char* ip = const_cast<char*>(in);
+  size_t il = static_cast<size_t>(in_bytes);
+  char* op = reinterpret_cast<char*>(out);
+  size_t ol = static_cast<size_t>(out_units - 1) * 2;
+  reset(cd);
+  while (il > 0) {
+    if (iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG || ol < 2) break;   // the buffer is full
+    // EILSEQ or EINVAL: this byte starts no character; the next one may.
+    char16_t mark = static_cast<char16_t>(kReplacement);
+    std::memcpy(op, &mark, 2);
+    op += 2, ol -= 2;
+    ++ip, --il;
+    if (replaced != nullptr) ++*replaced;
+    reset(cd);
+  }
+  int n = static_cast<int>((op - reinterpret_cast<char*>(out)) / 2);
+  out[n] = 0;
+  *used = static_cast<int>(ip - in);
+  return n;
+}
+
+}  // namespace
+
+namespace internal {
+
+int decode_prefix(TextEncoding encoding, const char* in, int in_bytes, char16_t* out, int out_units,
+                  int* used, int* replaced) {
+  *used = 0;
+  if (out == nullptr || out_units < 1) return 0;
+  out[0] = 0;
+  if (in == nullptr || in_bytes < 1) return 0;
+  if (encoding == TextEncoding::kLegacy) return decode_legacy_text(in, in_bytes, out, out_units, used, replaced);
+  return decode_utf8_text(in, in_bytes, out, out_units, used, replaced);
+}
+
+bool rest_is_utf8(int fd) {
+  static uint8_t bytes[kScanBytes];   // one scan at a time; kept off the stack
+  int len = 0;
+  bool drained = false;
+  while (!drained || len > 0) {
+    while (!drained && len < kScanBytes) {
+      ssize_t got = ::read(fd, bytes + len, static_cast<size_t>(kScanBytes - len));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        drained = true;
+        break;
+      }
+      len += static_cast<int>(got);
+    }
+    int i = 0;
+    char32_t cp;
+    while (i < len) {
+      int used = utf8_sequence(bytes + i, len - i, &cp);
+      if (used == 0 || (used < 0 && drained)) return false;
+      if (used < 0) break;   // a character the next read completes
+      i += used;
+    }
+    std::memmove(bytes, bytes + i, static_cast<size_t>(len - i));
+    len -= i;
+  }
+  return true;
+}
+
+}  // namespace internal
+
+const char* legacy_encoding() { return legacy().name; }
+
+const char* refused_legacy_encoding() { return legacy().refused; }
+
+bool set_legacy_encoding(const char* name) { return use_encoding(name); }
+
+const char* encoding_name(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf16: return "UTF-16";
+    case TextEncoding::kUtf8Marked: return "UTF-8 with mark";
+    case TextEncoding::kUtf8: return "UTF-8";
+    case TextEncoding::kLegacy: break;
+  }
+  return legacy_encoding();
+}
+
+TextEncoding detect_text_encoding(const char* path) {
+  if (path == nullptr) return TextEncoding::kUtf8;
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return TextEncoding::kUtf8;
+  uint8_t mark[3] = {0, 0, 0};
+  ssize_t got = ::read(fd, mark, 3);
+  TextEncoding encoding;
+  if (got >= 2 && mark[0] == 0xFF && mark[1] == 0xFE) {
+    encoding = TextEncoding::kUtf16;
+  } else if (got == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) {
+    encoding = TextEncoding::kUtf8Marked;
+  } else {
+    ::lseek(fd, 0, SEEK_SET);
+    encoding = internal::rest_is_utf8(fd) ? TextEncoding::kUtf8 : TextEncoding::kLegacy;
+  }
+  ::close(fd);
+  return encoding;
+}
+
+int decode_text(TextEncoding encoding, const char* in, int in_bytes, char16_t* out, int out_units,
+                int* replaced) {
+  int used;
+  return internal::decode_prefix(encoding, in, in_bytes, out, out_units, &used, replaced);
+}
+
+int whole_characters(TextEncoding encoding, const char* in, int in_bytes) {
+  if (in == nullptr || in_bytes < 1) return 0;
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
+  if (encoding != TextEncoding::kLegacy) {
+    // The last character starts at most three bytes from the end.
+    int start = in_bytes - 1;
+    while (start > 0 && start > in_bytes - 4 && (p[start] & 0xC0) == 0x80) --start;
+    char32_t cp;
+    return utf8_sequence(p + start, in_bytes - start, &cp) < 0 ? start : in_bytes;
+  }
+  iconv_t cd = legacy().to_utf32;
+  if (cd == kNoConverter) return in_bytes;
+  reset(cd);
+  char* ip = const_cast<char*>(in);
+  size_t il = static_cast<size_t>(in_bytes);
+  char32_t scratch[64];
+  while (il > 0) {
+    char* op = reinterpret_cast<char*>(scratch);
+    size_t ol = sizeof scratch;
+    if (iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1)) break;
+    if (errno == EINVAL) return static_cast<int>(ip - in);   // a character the cut splits
+    if (errno == EILSEQ) {
+      ++ip, --il;
+      reset(cd);
+    }
+  }
+  return in_bytes;
+}
+
+int ansi_to_utf16(const char* in, int in_bytes, char16_t* out, int out_units) {
+  if (out == nullptr || out_units < 1) return 0;
+  if (in == nullptr || in_bytes < 1) {
+    out[0] = 0;
+    return 0;
+  }
+  TextEncoding encoding = all_utf8(in, in_bytes) ? TextEncoding::kUtf8 : TextEncoding::kLegacy;
+  return decode_text(encoding, in, in_bytes, out, out_units);
+}
+
+}  // namespace plat
