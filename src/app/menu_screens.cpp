@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "app/later_steps.h"
 #include "app/screen_states.h"
+#include "app/sea_link.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -156,7 +157,7 @@ void load_fish_kinds_of_game(Game& game) {
   tools.small_yen = image(game.images, kImageInterface, kInterfaceSmallYen);
   tools.card_mark = image(game.images, kImageInterface, kInterfaceCardMark);
   tools.glow_bake = bake_glow;
-  load_fish_kinds(*game.menus.fish, kFishFolder, tools);
+  load_fish_kinds(*game.sea.fish, kFishFolder, tools);
 }
 
 void make_large_digits_of_game(Game& game) {
@@ -179,7 +180,7 @@ void create_menu_widgets(Game& game) {
 
 void set_up_menu_screens(Game& game) {
   MenuScreens& m = game.menus;
-  build_fish_tiers(*m.tiers, *m.fish);
+  build_fish_tiers(*game.sea.tiers, *game.sea.fish);
   lay_out_touch_pad(m.pad, m.pad_settings);
   m.fish_book_page = 0;
   m.last_state = state::kTitle;
@@ -188,7 +189,10 @@ void set_up_menu_screens(Game& game) {
 void release_menu_widgets(Game& game) { registry_for_lookups = nullptr; }
 
 // The steps of the prologue and the frame named by the spine.
-void count_picture_kinds(Game& game) { load_fish_kinds_of_game(game); }
+void count_picture_kinds(Game& game) {
+  load_fish_kinds_of_game(game);
+  load_sea_kinds(game);
+}
 void prepare_text_images(Game& game) { make_large_digits_of_game(game); }
 void create_widgets(Game& game) { create_menu_widgets(game); }
 void set_up_screens(Game& game) { set_up_menu_screens(game); }
@@ -215,7 +219,7 @@ int fish_book_last_page(int kinds) {
 
 int run_fish_book(Game& game) {
   MenuScreens& m = game.menus;
-  const FishKinds& fish = *m.fish;
+  const FishKinds& fish = *game.sea.fish;
   const int kinds = fish.count < kMaxFishKinds ? fish.count : kMaxFishKinds;
   const int last_page = fish_book_last_page(kinds);
   if (m.fish_book_page < 0 || m.fish_book_page > last_page) m.fish_book_page = 0;
@@ -275,7 +279,7 @@ void append_menu_dump(const Game& game, std::string& out) {
          ",\"y\":" + std::to_string(c.y) + "}";
   add_number(out, "input_lockout", in.input_lockout);
   add_number(out, "click_cooldown", game.app.click_cooldown);
-  add_number(out, "fish_kinds", game.menus.fish->count);
+  add_number(out, "fish_kinds", game.sea.fish->count);
   add_number(out, "fish_book_page", game.menus.fish_book_page);
   static char options[65536];
   const int n = write_options_dump(game.menus.options, game.menus.options_context, options,

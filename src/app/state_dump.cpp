@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/game.h"
+#include "app/sea_link.h"
 #include "quiz/quiz_dump.h"
 #include "platform/platform.h"
 
@@ -179,6 +180,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("measured_period", app.measured_period);
   json.number("touch_library", game.touch.state);
   append_menu_dump(game, json.out);
+  append_sea_dump(game, json.out);
   json.number("pointer_x", game.input.pointer_x);
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);
