@@ -20,7 +20,7 @@ void destroy_widgets(Game& game);
 void run_theater_steps(Game& game);         // update, movie, controls, advance check, pictures
 void run_flush_boost_step(Game& game);
 void run_touch_pad_step(Game& game);
-void run_sea_world(Game& game);             // backgrounds, spawner, world update and contacts
+void run_sea_world(Game& game);             // backgrounds, spawner, world update and contacts (app/sea_link.cpp)
 void advance_theater_picture(Game& game);
 int theater_picture_interval(const Game& game);   // seconds; 0 = never
 void draw_theater_time(Game& game);
@@ -33,7 +33,7 @@ void draw_touch_pad(Game& game);
 bool flush_pressed(const Game& game);
 void trigger_flush_boost(Game& game);
 void run_achievement_notices(Game& game);
-void draw_sea_layers(Game& game);           // smoke, world, bubbles, shadow, surface, ...
+void draw_sea_layers(Game& game);           // smoke, world, bubbles, shadow, surface, ... (app/sea_link.cpp)
 
 // Quit.
 void stop_theater_media(Game& game);

@@ -26,6 +26,26 @@ constexpr FixedKind kFixedKinds[] = {
     {104, 100, -1.4, 0.2}, {105, 500, -1.4, 0.15}, {106, 0, -0.8, 0.3},  {107, 0, -0.8, 0.3},
     {108, 0, -0.8, 0.3},  {116, 0, -0.8, 0.3},   {117, 0, -0.8, 0.3},  {118, 0, -0.8, 0.3}};
 
+// Impulse factor and weight (tonnes) of a fish by its half size.
+void size_fish(FishRecord& f) {
+  struct Band {
+    int above;
+    double impulse, weight;
+  };
+  static constexpr Band kBands[] = {{200, 0.04, 0.06}, {70, 0.1, 0.03},    {65, 0.15, 0.015},
+                                    {60, 0.2, 0.009},  {55, 0.225, 0.005}, {50, 0.25, 0.0025},
+                                    {45, 0.3, 0.0015}, {40, 0.35, 0.001},  {35, 0.4, 0.0005}};
+  f.impulse = 0.45;
+  f.weight = 0.0002;
+  for (const Band& b : kBands) {
+    if (f.half_size > b.above) {
+      f.impulse = b.impulse;
+      f.weight = b.weight;
+      break;
+    }
+  }
+}
+
 int picture_half_height(int picture, int fallback) {
   int w = 0, h = 0;
   if (plat::image_size(picture, &w, &h) && h > 0) return h / 2;
@@ -67,6 +87,7 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
     f.value = k.price;
     f.buoyancy = 1.12;
     f.half_size = picture_half_height(k.picture, k.size / 2);
+    size_fish(f);
   } else if (kind >= kCreatureFirst && kind <= kCreatureLast) {
     f.picture = a1;
     f.label = a2;

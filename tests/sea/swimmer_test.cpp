@@ -175,6 +175,16 @@ TEST(Swimmer, TheDropInFallsIntoTheWater) {
   EXPECT_LT(t.swimmer().root_y, 540 - 80);
 }
 
+TEST(Swimmer, ThePreviewLeavesTheSwimmerWhereItIs) {
+  TestSea t;
+  t.place_swimmer(300, 250);
+  const SwimmerRecord before = t.swimmer();
+  world(t.sea, world_op::kPreview, 0, 700.7, 120.2);
+  EXPECT_EQ(t.swimmer().root_x, before.root_x);
+  EXPECT_EQ(t.swimmer().head.y, before.head.y);
+  EXPECT_EQ(t.swimmer().angles[pose::kUpperArm1], before.angles[pose::kUpperArm1]);
+}
+
 TEST(Swimmer, RigPlacesTheJointsFromTheRoot) {
   TestSea t;
   SwimmerRecord& s = t.swimmer();
