@@ -114,4 +114,29 @@ TEST(DiveDrive, RightAnswersThrowAndADrownedSwimmerEndsTheDive) {
   EXPECT_LT(result, 3000);
 }
 
+// "スタートに戻る" on the first options page gives the dive up: the swimmer
+// dies at once, drifts away, and the result screen follows.
+TEST(DiveDrive, GivingUpFromTheOptionsEndsTheDive) {
+  const fs::path folder = dive_folder();
+  std::string script = "140 click 480 270\n200 click 29 29\n" + dump_at(235) +   // options button
+                       "240 click 490 510\n" + dump_at(275);                   // give-up button
+  for (int f = 300; f <= 1200; f += 20) script += dump_at(f);
+  const DriveResult run = drive(folder, script, 1201);
+  ASSERT_EQ(run.exit_code, 0);
+  const std::string* options = dump_of(run, 235);
+  const std::string* given_up = dump_of(run, 275);
+  ASSERT_NE(options, nullptr);
+  ASSERT_NE(given_up, nullptr);
+  EXPECT_EQ(dump_int(*options, "state"), 2);
+  EXPECT_EQ(dump_int_in(*options, "swimmer", "hp"), 100);
+  EXPECT_EQ(dump_int_in(*given_up, "swimmer", "hp"), 0);
+  EXPECT_EQ(dump_int_in(*given_up, "swimmer", "dead"), 1);
+  EXPECT_GE(dump_int_in(*given_up, "swimmer", "action_state"), 30);
+  int result = -1;
+  for (const std::string& d : run.dumps) {
+    if (result < 0 && dump_int(d, "state") == 16) result = dump_int(d, "frame");
+  }
+  EXPECT_GT(result, 275);
+}
+
 }  // namespace
