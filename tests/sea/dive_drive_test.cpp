@@ -22,8 +22,9 @@ using zev2::testing::dump_int_in;
 using zev2::testing::DriveResult;
 
 // A working folder with six questions and the default pictures and sounds.
-fs::path dive_folder() {
-  const fs::path folder = fs::temp_directory_path() / "zev2_sea_dive";
+// Each test has its own (tests may run side by side).
+fs::path dive_folder(const std::string& name) {
+  const fs::path folder = fs::temp_directory_path() / ("zev2_sea_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / "spanish.txt", std::ios::binary)
@@ -71,7 +72,7 @@ constexpr const char* kStart = "140 click 480 270\n141 key DOWN down\n";
 constexpr int kFirstAnswer = 175, kSecondAnswer = 305;
 
 TEST(DiveDrive, RightAnswersThrowAndADrownedSwimmerEndsTheDive) {
-  const fs::path folder = dive_folder();
+  const fs::path folder = dive_folder("drown");
   std::string script = std::string(kStart) + dump_at(170);
   const DriveResult first = drive(folder, script, 171);
   ASSERT_EQ(first.exit_code, 0);
@@ -117,7 +118,7 @@ TEST(DiveDrive, RightAnswersThrowAndADrownedSwimmerEndsTheDive) {
 // "スタートに戻る" on the first options page gives the dive up: the swimmer
 // dies at once, drifts away, and the result screen follows.
 TEST(DiveDrive, GivingUpFromTheOptionsEndsTheDive) {
-  const fs::path folder = dive_folder();
+  const fs::path folder = dive_folder("give_up");
   std::string script = "140 click 480 270\n200 click 29 29\n" + dump_at(235) +   // options button
                        "240 click 490 510\n" + dump_at(275);                   // give-up button
   for (int f = 300; f <= 1200; f += 20) script += dump_at(f);
