@@ -54,6 +54,8 @@ void throw_piece(SeaState& sea, int selector, const Point& from) {
   world(sea, world_op::kThrowGarbage, 0, from.x, from.y, selector);
 }
 
+bool down_alone(const SeaLink& in) { return in.down && !in.up && !in.left && !in.right; }
+
 // The legs: the stroke while a direction is held, else the idle drift.
 void run_legs(SwimmerRecord& s, const SeaLink& in) {
   const bool any = in.up || in.down || in.left || in.right;
@@ -74,7 +76,7 @@ void run_legs(SwimmerRecord& s, const SeaLink& in) {
   if (in.down && in.right) {
     s.stroke_time = 40;
     f = 0.25;
-  } else if (in.down) {
+  } else if (down_alone(in)) {
     s.stroke_time = 50;
     f = 0.5;
   }
@@ -109,8 +111,8 @@ void swim_pose(SwimmerRecord& s, const SeaLink& in) {
     return;
   }
   run_legs(s, in);
-  double e = 0;
-  if (in.down) e = 0.75;
+  // The arms reach down while diving down (alone or to the right).
+  const double e = (in.down && in.right) || down_alone(in) ? 0.75 : 0;
   const double sg = s.stroke_sign;
   const int t = s.stroke_time;
   const Target arms[] = {{kUpperArm1, 0.08 * sg + 0.3 * e, t}, {kUpperArm2, 0.3 * e - 0.08 * sg, t},
