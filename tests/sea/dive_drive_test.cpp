@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -22,9 +23,11 @@ using zev2::testing::dump_int_in;
 using zev2::testing::DriveResult;
 
 // A working folder with six questions and the default pictures and sounds.
-// Each test has its own (tests may run side by side).
+// Each test has its own, and so has each build folder (tests of other builds
+// may run side by side on the same machine).
 fs::path dive_folder(const std::string& name) {
-  const fs::path folder = fs::temp_directory_path() / ("zev2_sea_" + name);
+  const std::string build = std::to_string(std::hash<std::string>{}(zev2::testing::bin_dir()) % 1000000);
+  const fs::path folder = fs::temp_directory_path() / ("zev2_sea_" + name + "_" + build);
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / "spanish.txt", std::ios::binary)
