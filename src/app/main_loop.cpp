@@ -11,6 +11,7 @@
 #include "app/pacing.h"
 #include "app/quiz_link.h"
 #include "app/screen_states.h"
+#include "app/sea_link.h"
 #include "app/spine_widgets.h"
 #include "input/input_poll.h"
 #include "platform/platform.h"
@@ -153,6 +154,7 @@ void run_prologue(Game& game) {
   load_all_sounds(game.sounds);
   make_large_digits_of_game(game);
   load_fish_kinds_of_game(game);
+  load_sea_kinds(game);
   recount_achievements(game);
   set_up_ui_context(game);
   create_spine_widgets(game);

@@ -8,6 +8,7 @@
 #include "core/json_writer.h"
 #include "app/stand_in_steps.h"
 #include "app/screen_states.h"
+#include "app/sea_link.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -140,7 +141,7 @@ void load_fish_kinds_of_game(Game& game) {
   tools.small_yen = image(game.images, kImageInterface, kInterfaceSmallYen);
   tools.card_mark = image(game.images, kImageInterface, kInterfaceCardMark);
   tools.glow_bake = bake_glow;
-  load_fish_kinds(*game.menus.fish, kFishFolder, tools);
+  load_fish_kinds(*game.sea.fish, kFishFolder, tools);
 }
 
 void make_large_digits_of_game(Game& game) {
@@ -162,7 +163,7 @@ void create_menu_widgets(Game& game) {
 
 void set_up_menu_screens(Game& game) {
   MenuScreens& m = game.menus;
-  build_fish_tiers(*m.tiers, *m.fish);
+  build_fish_tiers(*game.sea.tiers, *game.sea.fish);
   lay_out_touch_pad(m.pad, m.pad_settings);
   m.fish_book_page = 0;
 }
@@ -190,7 +191,7 @@ int fish_book_last_page(int kinds) {
 
 int run_fish_book(Game& game) {
   MenuScreens& m = game.menus;
-  const FishKinds& fish = *m.fish;
+  const FishKinds& fish = *game.sea.fish;
   const int kinds = fish.count < kMaxFishKinds ? fish.count : kMaxFishKinds;
   const int last_page = fish_book_last_page(kinds);
   if (m.fish_book_page < 0 || m.fish_book_page > last_page) m.fish_book_page = 0;
@@ -245,7 +246,7 @@ void write_menu_dump(const Game& game, JsonWriter& json) {
   json.end_object();
   json.number("input_lockout", in.input_lockout);
   json.number("click_cooldown", game.app.click_cooldown);
-  json.number("fish_kinds", game.menus.fish->count);
+  json.number("fish_kinds", game.sea.fish->count);
   json.number("fish_book_page", game.menus.fish_book_page);
   write_options_dump(game.menus.options, game.menus.options_context, json);
 }

@@ -1,16 +1,14 @@
 // The menu screens the state machine runs besides the title and the quit
 // dialog: the four option pages (states 2 to 5), the fish book (state 6), and
 // what they need from the prologue: the touch pad, the fish kinds with their
-// book cards, the large digits of the money display. Also the touch pad's two
-// frame steps and the menu values of the state dump.
+// book cards (kept in the sea's state), the large digits of the money
+// display. Also the touch pad's two frame steps and the menu values of the
+// state dump.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "input/touch_pad.h"
-#include "sea/fish_kinds.h"
-#include "sea/fish_tiers.h"
 #include "ui/options_pages.h"
 #include "ui/text_images.h"
 
@@ -33,8 +31,6 @@ struct MenuScreens {
   TouchPad pad;
   PadSettings pad_settings;        // the pad's live copy of the saved settings
   TextImages text;                 // large digits and text pictures
-  std::unique_ptr<FishKinds> fish = std::make_unique<FishKinds>();
-  std::unique_ptr<FishTiers> tiers = std::make_unique<FishTiers>();
   int fish_book_page = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "app/screen_states.h"
+#include "app/sea_link.h"
 #include "quiz/judgement.h"
 #include "quiz/presentation.h"
 #include "quiz/review_list.h"
@@ -147,6 +148,7 @@ void release_quiz(Game& game) {
 
 void start_session(Game& game) {
   reset_quiz_session(game);
+  begin_sea_dive(game);
   game.dive.session_flag = 1;
   game.app.screen_state = state::kNextQuestion;
 }

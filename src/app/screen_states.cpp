@@ -5,9 +5,10 @@
 
 #include "app/game.h"
 #include "app/menu_screens.h"
-#include "app/stand_in_steps.h"
 #include "app/quit_dialog.h"
 #include "app/quiz_link.h"
+#include "app/sea_link.h"
+#include "app/stand_in_steps.h"
 #include "app/title_screen.h"
 #include "platform/platform.h"
 

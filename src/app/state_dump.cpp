@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "app/menu_screens.h"
+#include "app/sea_link.h"
 #include "core/json_writer.h"
 #include "quiz/quiz_dump.h"
 #include "platform/platform.h"
@@ -110,6 +111,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("measured_period", app.measured_period);
   json.number("touch_library", game.touch.state);
   write_menu_dump(game, json);
+  write_sea_dump(game, json);
   json.number("pointer_x", game.input.pointer_x);
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "sea/name_tokens.h"
 
 namespace zev2 {
 namespace {
@@ -26,57 +27,21 @@ constexpr Range kFields[6] = {
     {&FishKind::price, 0, 9999},  {&FishKind::tier, 0, 99},  {&FishKind::rarity, 0, 999},
 };
 
-// Decimal prefix conversion: optional sign, then digits; anything else ends it.
-long read_number(const char16_t* s, int length) {
-  int i = 0;
-  while (i < length && (s[i] == u' ' || s[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < length && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
-  long value = 0;
-  for (; i < length && s[i] >= u'0' && s[i] <= u'9'; ++i) {
-    if (value < 100000000) value = value * 10 + (s[i] - u'0');
-  }
-  return negative ? -value : value;
-}
-
 }  // namespace
 
 void parse_fish_file_name(const char16_t* stem, FishKind& kind) {
-  // Token boundaries.
-  int start[kTokens] = {};
-  int length[kTokens] = {};
-  int tokens = 0;
-  int pos = 0;
-  while (tokens < kTokens) {
-    int end = pos;
-    while (stem[end] && stem[end] != u'.') ++end;
-    start[tokens] = pos;
-    length[tokens] = end - pos;
-    ++tokens;
-    if (!stem[end]) break;
-    pos = end + 1;
-  }
-  // A name with the name token itself holding dots keeps the rest of the name.
-  if (tokens == kTokens) {
-    int end = start[kTokens - 1];
-    while (stem[end]) ++end;
-    length[kTokens - 1] = end - start[kTokens - 1];
-  }
-  for (int t = tokens; t < kTokens; ++t) {
-    start[t] = start[tokens - 1];
-    length[t] = length[tokens - 1];
-  }
-
-  const long price = read_number(stem + start[4], length[4]);
+  // The name token (T7) keeps any further dots of the name.
+  const NameTokens t = split_name_tokens(stem, kTokens);
+  const long price = token_number(stem, t, 4);
   const FishKind defaults;
   for (int f = 0; f < 6; ++f) {
-    const long raw = read_number(stem + start[f + 1], length[f + 1]);
+    const long raw = token_number(stem, t, f + 1);
     kind.*kFields[f].field =
         price <= 0 ? defaults.*kFields[f].field
                    : static_cast<int>(std::clamp<long>(raw, kFields[f].low, kFields[f].high));
   }
-  const int name_units = std::min(length[7], kFishNameUnits - 1);
-  std::memcpy(kind.name, stem + start[7], name_units * sizeof(char16_t));
+  const int name_units = std::min(t.length[7], kFishNameUnits - 1);
+  std::memcpy(kind.name, stem + t.start[7], name_units * sizeof(char16_t));
   kind.name[name_units] = 0;
 }
 

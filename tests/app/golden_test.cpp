@@ -18,7 +18,7 @@
 namespace zev2::testing {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x5a98483540722730;
+constexpr uint64_t kGoldenHash = 0x64d4fabc64ae09d7;
 
 // FNV-1a over every dump line, each ended by a line feed.
 uint64_t hash_lines(const std::vector<std::string>& lines) {
@@ -39,8 +39,9 @@ std::string key_press(int frame, const char* key) {
 
 // The title at frame 140, practice from its button, forty answers by the keys
 // 1..4 in a fixed pattern (some right, some wrong with their penalty), the
-// option pages from the options button, the pages' next buttons back to the
-// title, and the fish book. A dump every fifth frame.
+// option pages from the options button and their next buttons back to the
+// title, then a dive from the start button: answers throw garbage while the
+// swimmer swims down and up. A dump every fifth frame.
 std::string golden_script() {
   std::string script;
   script += "140 click 931 511\n";                  // practice
@@ -51,12 +52,22 @@ std::string golden_script() {
     frame += 30 + (i % 5) * 17;
   }
   script += std::to_string(frame + 300) + " click 29 29\n";   // options
-  for (int page = 0; page < 4; ++page) {
+  for (int page = 0; page < 3; ++page) {
     script += std::to_string(frame + 340 + page * 40) + " click 29 29\n";   // next
   }
-  script += std::to_string(frame + 520) + " click 480 400\n";   // whatever stands there on the title
+  frame += 520;
+  script += std::to_string(frame) + " click 480 270\n";   // start: a dive
+  script += std::to_string(frame + 60) + " key DOWN down\n" + std::to_string(frame + 400) + " key DOWN up\n";
+  script += std::to_string(frame + 700) + " key UP down\n" + std::to_string(frame + 900) + " key UP up\n";
+  // Found once from the run itself: every third answer is wrong on purpose,
+  // the others right; presses that fall into a penalty do nothing.
+  const char* dive_keys[30] = {"4", "2", "1", "1", "1", "1", "2", "2", "3", "1",
+                               "1", "1", "1", "3", "2", "1", "1", "1", "1", "4",
+                               "4", "1", "1", "1", "1", "1", "2", "1", "1", "1"};
+  for (int i = 0; i < 30; ++i) script += key_press(frame + 40 + i * 45, dive_keys[i]);
+  frame += 40 + 30 * 45;
   std::string dumps;
-  const int last = frame + 700;
+  const int last = frame + 300;
   for (int f = 0; f <= last; f += 5) dumps += std::to_string(f) + " dump\n";
   // Script lines must be in frame order: merge the two lists.
   std::string merged;

@@ -80,6 +80,19 @@ Save file (system/save_zev2.dat): not found: a new game starts with the defaults
 
 Theater shortcuts:
   bgm/Jazz.lnk -> bgm/../音楽 (text in CP932)
+
+Garbage kinds (system/plox_img/rubajxo): 0
+  none: one kind with the default values and no picture is thrown
+
+Swimmer body parts:
+  system/plox_img/homo/kapo (head): 0 pictures
+    none: the swimmer is drawn without a head
+  system/plox_img/homo/torso (torso): 0 pictures
+    none: the swimmer is drawn without a torso
+  system/plox_img/homo/brako (arm): 0 pictures
+    none: the swimmer is drawn without arms
+  system/plox_img/homo/kruro (leg): 0 pictures
+    none: the swimmer is drawn without legs
 )";
   EXPECT_EQ(out, expected);
 }

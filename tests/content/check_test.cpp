@@ -34,6 +34,9 @@ TEST(ContentCheck, ReportsWhatTheGameLoads) {
   dir.bytes("system/save_zev2.dat", std::string(100, '\0'));
   dir.bytes("bgm/Jazz-live.lnk", "/nonexistent/music\n");
   dir.folder("img");
+  dir.bytes("system/plox_img/rubajxo/001.80.0.png", "");
+  dir.bytes("system/plox_img/rubajxo/002.100000.300.10.12.10.png", "");
+  dir.bytes("system/plox_img/homo/brako/00.png", "");
   int status = 0;
   std::string out = run_check("--fake-widths " + dir.str("game"), dir.str("missing.out"), &status);
   EXPECT_EQ(WEXITSTATUS(status), 2);
@@ -80,6 +83,28 @@ Save file (system/save_zev2.dat): 100 bytes, money 0 yen
 
 Theater shortcuts:
   bgm/Jazz-live.lnk: does not lead to a folder
+
+Garbage kinds (system/plox_img/rubajxo): 2
+  001.80.0.png: kind 0, 50 yen, 50 px, buoyancy class 3, power 0, knock class 3
+    the size token reads 0 or less: every field takes its default
+  002.100000.300.10.12.10.png: kind 1, 99999 yen, 200 px, buoyancy class 9, power 99, knock class 99
+    price 100000 is out of range: 99999 is used
+    size 300 is out of range: 200 is used
+    buoyancy class 10 is out of range: 9 is used
+    power 12 is out of range: 99 is used
+    knock class 10 is out of range: 99 is used
+    power 99: one hit knocks out any fish of up to 99 HP
+    knock class 99: the piece knocks without a sound of its own
+
+Swimmer body parts:
+  system/plox_img/homo/kapo (head): 0 pictures
+    none: the swimmer is drawn without a head
+  system/plox_img/homo/torso (torso): 0 pictures
+    none: the swimmer is drawn without a torso
+  system/plox_img/homo/brako (arm): 1 picture
+    0: 00.png
+  system/plox_img/homo/kruro (leg): 0 pictures
+    none: the swimmer is drawn without legs
 )";
   EXPECT_EQ(out, expected);
 }

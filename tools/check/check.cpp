@@ -3,9 +3,11 @@
 // something is not loaded. It runs the game's own loaders and prints what
 // they report: the legacy encoding, the question root, each text file (with
 // its encoding and any line that did not decode cleanly) and media folder,
-// the system settings file, the save file, and the theater's shortcuts.
+// the system settings file, the save file, the theater's shortcuts, the
+// garbage kinds and the swimmer's body parts.
 //
 // Exit status: 0 when the folder could be read, 2 when it does not exist.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,6 +18,9 @@
 #include "content/save_file.h"
 #include "content/settings_file.h"
 #include "platform/platform.h"
+#include "sea/garbage.h"
+#include "sea/name_tokens.h"
+#include "sea/swimmer.h"
 
 namespace {
 
@@ -246,6 +251,90 @@ void check_theater_shortcuts(const Checker& check) {
   if (total == 0) std::printf("  none\n");
 }
 
+// The .png files of a folder in the order the game numbers them.
+std::vector<std::u16string> png_names(const std::string& folder) {
+  std::vector<std::u16string> names;
+  plat::list_directory(
+      folder.c_str(), "png", false,
+      [](const char* name, bool is_folder, void* user) {
+        if (is_folder) return true;
+        char16_t wide[512];
+        plat::utf8_to_utf16(name, wide, 512);
+        static_cast<std::vector<std::u16string>*>(user)->emplace_back(wide);
+        return true;
+      },
+      &names);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::u16string stem_of(const std::u16string& file) { return file.substr(0, file.size() >= 4 ? file.size() - 4 : 0); }
+
+// What a garbage kind's file name gives, and what the loader made of it.
+void check_garbage(const Checker& check) {
+  const std::vector<std::u16string> names = png_names(check.in_base(kGarbageFolder));
+  std::printf("\nGarbage kinds (%s): %zu\n", kGarbageFolder, names.size());
+  if (names.empty()) std::printf("  none: one kind with the default values and no picture is thrown\n");
+  if (names.size() > static_cast<size_t>(kMaxGarbageKinds)) {
+    std::printf("  only the first %d files are loaded\n", kMaxGarbageKinds);
+  }
+  static const char* const kFields[5] = {"price", "size", "buoyancy class", "power", "knock class"};
+  for (size_t i = 0; i < names.size() && i < static_cast<size_t>(kMaxGarbageKinds); ++i) {
+    const std::u16string stem = stem_of(names[i]);
+    GarbageKind k;
+    parse_garbage_file_name(stem.c_str(), k);
+    std::printf("  %s: kind %zu, %d yen, %d px, buoyancy class %d, power %d, knock class %d\n",
+                utf8(names[i].c_str()).c_str(), i, k.price, k.size, k.buoyancy_class, k.power,
+                k.knock_class);
+    const NameTokens t = split_name_tokens(stem.c_str(), 6);
+    if (token_number(stem.c_str(), t, 2) <= 0) {
+      std::printf("    the size token reads 0 or less: every field takes its default\n");
+      continue;
+    }
+    const int read[5] = {k.price, k.size, k.buoyancy_class, k.power, k.knock_class};
+    for (int f = 0; f < 5; ++f) {
+      const long raw = token_number(stem.c_str(), t, f + 1);
+      if (raw != read[f]) std::printf("    %s %ld is out of range: %d is used\n", kFields[f], raw, read[f]);
+    }
+    if (k.power == 99) std::printf("    power 99: one hit knocks out any fish of up to 99 HP\n");
+    if (k.knock_class == 99) std::printf("    knock class 99: the piece knocks without a sound of its own\n");
+  }
+}
+
+// The four body-part folders: how many pictures each holds and whether they
+// have the size the cut lines are made for.
+void check_body_parts(const Checker& check, bool sizes) {
+  static const char* const kRows[kPartRows] = {"head", "torso", "arm", "leg"};
+  static const char* const kMissing[kPartRows] = {"a head", "a torso", "arms", "legs"};
+  static const int kExpected[kPartRows][2] = {{150, 150}, {120, 200}, {44, 112}, {40, 158}};
+  std::printf("\nSwimmer body parts:\n");
+  for (int row = 0; row < kPartRows; ++row) {
+    const std::vector<std::u16string> names = png_names(check.in_base(kPartFolders[row]));
+    std::printf("  %s (%s): %zu picture%s\n", kPartFolders[row], kRows[row], names.size(),
+                names.size() == 1 ? "" : "s");
+    if (names.empty()) std::printf("    none: the swimmer is drawn without %s\n", kMissing[row]);
+    for (size_t i = 0; i < names.size() && i < static_cast<size_t>(kMaxPartFiles); ++i) {
+      const std::string name = utf8(names[i].c_str());
+      if (!sizes) {
+        std::printf("    %zu: %s\n", i, name.c_str());
+        continue;
+      }
+      const int image = plat::load_image((check.in_base(kPartFolders[row]) + "/" + name).c_str());
+      int w = 0, h = 0;
+      const bool read = plat::image_size(image, &w, &h);
+      plat::delete_image(image);
+      if (!read) {
+        std::printf("    %zu: %s: not a picture the game can read\n", i, name.c_str());
+      } else if (w != kExpected[row][0] || h != kExpected[row][1]) {
+        std::printf("    %zu: %s: %d x %d, drawn as if it were %d x %d\n", i, name.c_str(), w, h,
+                    kExpected[row][0], kExpected[row][1]);
+      } else {
+        std::printf("    %zu: %s: %d x %d\n", i, name.c_str(), w, h);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,6 +398,8 @@ int main(int argc, char** argv) {
   check_settings(check);
   check_save(check);
   check_theater_shortcuts(check);
+  check_garbage(check);
+  check_body_parts(check, platform_up);
   if (font >= 0) plat::delete_font(font);
   if (platform_up) plat::shutdown();
   return 0;

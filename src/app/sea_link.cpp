@@ -1,0 +1,75 @@
+// The sea game's hand-over with the spine, the quiz and the save record.
+#include "app/sea_link.h"
+
+#include "app/game.h"
+#include "app/stand_in_steps.h"
+#include "core/json_writer.h"
+#include "sea/sea_dump.h"
+
+namespace zev2 {
+namespace {
+
+// Everything the sea reads this frame.
+void hand_to_sea(Game& game) {
+  SeaLink& link = game.sea.link;
+  const InputState& in = game.input;
+  link.up = in.actions[kActionUp] != 0;
+  link.down = in.actions[kActionDown] != 0;
+  link.left = in.actions[kActionLeft] != 0;
+  link.right = in.actions[kActionRight] != 0;
+  const DiveLink& dive = game.dive;
+  link.answer_result_code = dive.answer_waiting ? dive.answer_result_code : kAnswerWrong;
+  link.give_up_request = dive.give_up_request;
+  link.session_flag = dive.session_flag;
+  link.in_session = game.app.in_session;
+  link.sea_speed = game.app.sea_speed;
+  link.screen_h = game.screen.h;
+  link.garbage_states = game.content.save.garbage_state;
+  link.garbage_state_count = kGarbageKinds;
+  for (int row = 0; row < kPartRows; ++row) link.part_choice[row] = selected_body_part(game.content.save, row);
+}
+
+// What the sea took or ended.
+void take_from_sea(Game& game) {
+  SeaState& sea = game.sea;
+  DiveLink& dive = game.dive;
+  // The swimmer takes a waiting answer by clearing its code.
+  if (dive.answer_waiting && sea.link.answer_result_code == kAnswerWrong) take_answer(dive);
+  dive.give_up_request = sea.link.give_up_request;
+  dive.session_flag = sea.link.session_flag;
+  if (sea.requests.bell != 0) {
+    game.sounds.bell_request = sea.requests.bell;
+    sea.requests.bell = 0;
+  }
+}
+
+}  // namespace
+
+void load_sea_kinds(Game& game) {
+  SeaServices& services = game.sea.services;
+  services.images = &game.images;
+  services.sounds = &game.sounds;
+  services.list_font = game.looks.list_font;
+  services.small_font = game.looks.small_font;
+  load_garbage_kinds_of_sea(game.sea);
+}
+
+void begin_sea_dive(Game& game) { begin_dive(game.sea); }
+
+void write_sea_dump(const Game& game, JsonWriter& json) { dump_sea(game.sea, json); }
+
+// Frame step 7.
+void run_sea_world(Game& game) {
+  hand_to_sea(game);
+  run_sea_world_step(game.sea);
+  take_from_sea(game);
+}
+
+// The sea layers of every screen that shows the sea.
+void draw_sea_layers(Game& game) {
+  hand_to_sea(game);
+  draw_sea_world(game.sea);
+  take_from_sea(game);
+}
+
+}  // namespace zev2

@@ -1,0 +1,99 @@
+// Everything of the sea game in one place: the kinds loaded from the user's
+// folders, the world's pools, the swimmer, the effects it draws, the dive's
+// figures, and the values handed over by the rest of the game each frame.
+// A test creates a fresh SeaState.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "sea/fish_kinds.h"
+#include "sea/fish_tiers.h"
+#include "sea/garbage.h"
+#include "sea/sea_effects.h"
+#include "sea/swimmer.h"
+#include "sea/world.h"
+
+namespace zev2 {
+
+struct ImageRegistry;
+struct SoundRegistry;
+
+// What the sea draws and plays with. Null registries draw and play nothing.
+struct SeaServices {
+  ImageRegistry* images = nullptr;
+  SoundRegistry* sounds = nullptr;
+  int list_font = -1;
+  int small_font = -1;
+  bool make_pictures = true;    // false: kinds and parts are read without pictures
+};
+
+// The values the rest of the game hands the sea each frame; the sea writes
+// back the answer code it took, the give-up request it took and the session
+// flag it cleared.
+struct SeaLink {
+  int up = 0, down = 0, left = 0, right = 0;   // direction actions held
+  int answer_result_code = 0;    // 0 none or wrong, 1 correct, 2 correct and fast
+  int give_up_request = 0;       // "スタートに戻る" was pressed
+  int session_flag = 0;          // a dive may go on
+  int in_session = 0;            // the screen state is 10..16
+  double sea_speed = 1.2;
+  int screen_h = 540;            // logical height H
+  int shake_x = 0, shake_y = 0;  // offsets of the strong-throw shake
+  const int32_t* garbage_states = nullptr;   // shop table: 1 = kind in use
+  int garbage_state_count = 0;
+  int part_choice[kPartRows] = {};            // body parts chosen in the shop
+};
+
+// Requests for the play-screen indicators, taken by their owner.
+struct SeaRequests {
+  int banner = 0;                // 1: start the strong-throw banner at (banner_x, banner_y)
+  double banner_x = 0, banner_y = 0;
+  int ready_notice = 0;          // 1 the gauge is full, 2 it was spent or reset
+  int flush_boost = 0;           // 2: a boost after a delay (the swimmer died)
+  int bell = 0;                  // 1 low air, -1 not (the low-air bell)
+};
+
+// The dive's figures that the result screen reads.
+struct DiveFigures {
+  int score = 0;                 // yen
+  int distance = 0;              // metres
+  double catch_tonnes = 0;
+  double scrolled = 0;           // pixels scrolled since the dive began
+};
+
+struct SeaState {
+  SeaServices services;
+  SeaLink link;
+  SeaRequests requests;
+  std::unique_ptr<FishKinds> fish = std::make_unique<FishKinds>();
+  std::unique_ptr<FishTiers> tiers = std::make_unique<FishTiers>();
+  std::unique_ptr<GarbageKinds> garbage_kinds = std::make_unique<GarbageKinds>();
+  std::unique_ptr<SwimmerParts> parts = std::make_unique<SwimmerParts>();
+  std::unique_ptr<WorldPools> pools = std::make_unique<WorldPools>();
+  SwimmerRecord swimmer;
+  SeaEffects effects;
+  DiveFigures dive;
+  int throw_pattern = 0;         // 0, 1, 2: advances with every throw of the swimmer
+  long long garbage_thrown = 0;  // pieces launched since start-up
+  double surface_y = 20;         // the water surface line
+  double depth_offset = 0;       // 0 at the top of the water .. 50 at the bottom
+  bool built = false;            // the swimmer's pictures are made
+};
+
+// Prologue: the garbage kinds (the fish kinds are loaded beside them).
+void load_garbage_kinds_of_sea(SeaState& sea);
+// A dive starts from the title: its figures back to 0.
+void begin_dive(SeaState& sea);
+// Frame step 7: the world update and contacts (and the distance of a dive).
+void run_sea_world_step(SeaState& sea);
+// The sea layers of a screen that shows the sea: the world's drawing, then
+// the bubbles.
+void draw_sea_world(SeaState& sea);
+
+// Sound request through the registry (none without one).
+void sea_sound(SeaState& sea, int id);
+// A registry picture, 0 without a registry.
+int sea_image(const SeaState& sea, int id, int variant);
+
+}  // namespace zev2
