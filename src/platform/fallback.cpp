@@ -133,6 +133,12 @@ WEAK void raise_priority() {}
 WEAK void* load_library(const char* path) { return nullptr; }
 WEAK void* library_symbol(void* library, const char* name) { return nullptr; }
 WEAK void unload_library(void* library) {}
+WEAK bool program_folder(char* out, int out_size) { return false; }
+WEAK const char* environment(const char* name) { return nullptr; }
+WEAK bool make_folders(const char* path) { return false; }
+WEAK bool copy_file(const char* from, const char* to) { return false; }
+WEAK bool file_fingerprint(const char* path, uint64_t* out) { return false; }
+WEAK bool change_folder(const char* path) { return false; }
 
 }  // namespace plat
 

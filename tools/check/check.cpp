@@ -1,5 +1,6 @@
 // zev2-check [--fake-widths] [DIR]: tells in plain words what the game will
-// load from its working folder DIR (default: the current folder) and why
+// load from its working folder DIR (default: the current folder, or the
+// player's game folder when the checker is installed) and why
 // something is not loaded. It runs the game's own loaders and prints what
 // they report: the question root, each text file and media folder, the
 // system settings file, the save file, and the theater's shortcuts.
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_folder.h"
 #include "content/question_library.h"
 #include "content/save_file.h"
 #include "content/settings_file.h"
@@ -232,6 +234,13 @@ int main(int argc, char** argv) {
     } else {
       dir = argv[i];
     }
+  }
+  // An installed checker looks at the player's game folder by default, the
+  // one the installed game plays in.
+  std::string user_folder;
+  if (dir == nullptr && !find_installed_files().data.empty()) {
+    user_folder = user_game_folder(plat::environment("XDG_DATA_HOME"), plat::environment("HOME"));
+    if (!user_folder.empty()) dir = user_folder.c_str();
   }
   Checker check;
   if (dir != nullptr && std::strcmp(dir, ".") != 0) {
