@@ -140,16 +140,15 @@ InstalledFiles find_installed_files() {
 }
 
 std::string user_game_folder(const char* xdg_data_home, const char* home) {
-  std::string base;
-  if (xdg_data_home != nullptr && xdg_data_home[0] == '/') {
-    base = xdg_data_home;
-  } else if (home != nullptr && home[0] == '/') {
-    base = std::string(home) + "/.local/share";
-  } else {
-    return {};
-  }
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  return (base == "/" ? std::string() : base) + "/" + kUserFolderName;
+  auto trimmed = [](std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;   // "" for "/"
+  };
+  if (xdg_data_home != nullptr && xdg_data_home[0] == '/')
+    return trimmed(xdg_data_home) + "/" + kUserFolderName;
+  if (home != nullptr && home[0] == '/')
+    return trimmed(home) + "/.local/share/" + kUserFolderName;
+  return {};
 }
 
 bool fill_game_folder(const std::string& defaults, const std::string& folder, FillReport* report) {
