@@ -361,7 +361,8 @@ void unload_library(void* library);
 bool program_folder(char* out, int out_size);
 // An environment variable's value; nullptr when it is not set.
 const char* environment(const char* name);
-// Makes a folder and any missing parents; true when it is a folder afterwards.
+// Makes a folder and any missing parents, new ones readable by their owner
+// only (as the XDG folders are made); true when it is a folder afterwards.
 bool make_folders(const char* path);
 // Copies a file through a temporary file beside the target that is renamed
 // over it, so the target is either the old file or a whole copy. The copy can
