@@ -10,6 +10,7 @@ packages=(
   libfontconfig-dev fonts-noto-cjk
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream
 )
 
 missing=()

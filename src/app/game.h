@@ -106,8 +106,9 @@ struct Game {
   int frame = 0;               // frames run, splash included
 };
 
-// Runs start-up, the splash and the frame loop; returns 0, or -1 when the
-// platform could not start.
-int run_game();
+// Runs start-up, the splash and the frame loop in the current folder, loading
+// the touch library from touch_library; returns 0, or -1 when the platform
+// could not start.
+int run_game(const char* touch_library = kTouchLibraryPath);
 
 }  // namespace zev2

@@ -90,10 +90,10 @@ void load_content(Game& game) {
 
 }  // namespace
 
-int run_game() {
+int run_game(const char* touch_library) {
   auto game = std::make_unique<Game>();
   start_up_screen(*game);
-  load_touch_library(game->touch, plat::os_version(), kTouchLibraryPath);
+  load_touch_library(game->touch, plat::os_version(), touch_library);
   plat::raise_priority();
   plat::use_user_locale();
   read_settings_and_save(*game);

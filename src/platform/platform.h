@@ -379,4 +379,25 @@ void* load_library(const char* path);
 void* library_symbol(void* library, const char* name);
 void unload_library(void* library);
 
+// ---------------------------------------------------------------------------
+// Installation and the player's game folder
+// ---------------------------------------------------------------------------
+
+// The folder holding the running program (no trailing "/"); false when the
+// system cannot tell.
+bool program_folder(char* out, int out_size);
+// An environment variable's value; nullptr when it is not set.
+const char* environment(const char* name);
+// Makes a folder and any missing parents, new ones readable by their owner
+// only (as the XDG folders are made); true when it is a folder afterwards.
+bool make_folders(const char* path);
+// Copies a file through a temporary file beside the target that is renamed
+// over it, so the target is either the old file or a whole copy. The copy can
+// be written by its owner whatever the source's permissions.
+bool copy_file(const char* from, const char* to);
+// A 64-bit FNV-1a fingerprint of a file's bytes; false when it cannot be read.
+bool file_fingerprint(const char* path, uint64_t* out);
+// Makes path the working folder, the folder every relative path counts from.
+bool change_folder(const char* path);
+
 }  // namespace plat

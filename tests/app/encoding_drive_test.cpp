@@ -27,7 +27,7 @@ const std::map<std::string, std::string> kAnswers = {
     {"犬", "いぬ"}, {"猫", "ねこ"}, {"魚", "さかな"}, {"表", "ひょう"}, {"馬", "うま"}, {"牛", "うし"}};
 
 fs::path cp932_folder(const std::string& name) {
-  const fs::path folder = fs::temp_directory_path() / ("zev2_encoding_" + name);
+  const fs::path folder = zev2::testing::test_folder("encoding_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / "動物.txt", std::ios::binary) << kAnimals;

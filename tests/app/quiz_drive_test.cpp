@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // A working folder with one question file and the default pictures and
 // sounds (linked, not copied).
 fs::path library_folder(const std::string& name, const std::string& file, const std::string& text) {
-  const fs::path folder = fs::temp_directory_path() / ("zev2_quiz_" + name);
+  const fs::path folder = zev2::testing::test_folder("quiz_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / file, std::ios::binary) << text;

@@ -26,8 +26,7 @@ using zev2::testing::DriveResult;
 // Each test has its own, and so has each build folder (tests of other builds
 // may run side by side on the same machine).
 fs::path dive_folder(const std::string& name) {
-  const std::string build = std::to_string(std::hash<std::string>{}(zev2::testing::bin_dir()) % 1000000);
-  const fs::path folder = fs::temp_directory_path() / ("zev2_sea_" + name + "_" + build);
+  const fs::path folder = zev2::testing::test_folder("sea_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / "spanish.txt", std::ios::binary)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace zev2::testing {
@@ -29,8 +30,13 @@ std::string bin_dir() {
   return fs::path(game_dir()).parent_path().string();
 }
 
+fs::path test_folder(const std::string& name) {
+  const std::string build = std::to_string(std::hash<std::string>{}(bin_dir()) % 1000000);
+  return fs::temp_directory_path() / ("zev2_" + name + "_" + build);
+}
+
 fs::path fresh_game_folder(const std::string& name) {
-  const fs::path folder = fs::temp_directory_path() / ("zev2_drive_" + name);
+  const fs::path folder = test_folder("drive_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path content = game_dir();

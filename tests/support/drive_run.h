@@ -31,6 +31,11 @@ struct DriveResult {
   std::vector<std::string> dumps;   // one JSON line per dump command
 };
 
+// A folder under the temporary folder for one test: "zev2_" and the name,
+// with a tag of the build folder, since tests of other builds may run side by
+// side on the same machine. Not created.
+std::filesystem::path test_folder(const std::string& name);
+
 // A folder under the temporary folder holding a copy of ZEV2_GAME_DIR.
 std::filesystem::path fresh_game_folder(const std::string& name);
 

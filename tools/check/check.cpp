@@ -1,5 +1,6 @@
 // zev2-check [--fake-widths] [DIR]: tells in plain words what the game will
-// load from its working folder DIR (default: the current folder) and why
+// load from its working folder DIR (default: the current folder, or the
+// player's game folder when the checker is installed) and why
 // something is not loaded. It runs the game's own loaders and prints what
 // they report: the legacy encoding, the question root, each text file (with
 // its encoding and any line that did not decode cleanly) and media folder,
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_folder.h"
 #include "content/question_library.h"
 #include "content/save_file.h"
 #include "content/settings_file.h"
@@ -349,6 +351,13 @@ int main(int argc, char** argv) {
     } else {
       dir = argv[i];
     }
+  }
+  // An installed checker looks at the player's game folder by default, the
+  // one the installed game plays in.
+  std::string user_folder;
+  if (dir == nullptr && !find_installed_files().data.empty()) {
+    user_folder = user_game_folder(plat::environment("XDG_DATA_HOME"), plat::environment("HOME"));
+    if (!user_folder.empty()) dir = user_folder.c_str();
   }
   Checker check;
   if (dir != nullptr && std::strcmp(dir, ".") != 0) {
