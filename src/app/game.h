@@ -15,6 +15,7 @@
 #include "assets/sound_registry.h"
 #include "core/screen_state.h"
 #include "input/input_state.h"
+#include "progress/progress_state.h"
 #include "ui/widgets.h"
 
 namespace zev2 {
@@ -56,6 +57,9 @@ struct AppState {
   int media_load_pending = 0;        // question or theater media still loading
   int media_loaded_kind = 0;         // 0 none, 1 picture, 2 sound
   int asked_count = 0, correct_count = 0;   // session counters (kept by the quiz)
+  int dive_score = 0;                // yen collected in this dive (kept by the sea game)
+  int swim_distance = 0;             // metres swum in this dive (kept by the sea game)
+  double dive_catch = 0.0;           // tonnes eaten in this dive (kept by the sea game)
   RunningTally tally;
   int measured_period = 16;          // ms per displayed frame
   int pacing_timestamp = 0;          // clock at the end of the last paced frame
@@ -98,6 +102,7 @@ struct Game {
   UiContext ui;
   SpineWidgets widgets;
   MenuScreens menus;           // option pages, fish book, touch pad, large digits
+  ProgressState progress;      // result screen, rankings screen
   char window_title[kTextBufferUnits * 3] = "NOW LOADING...";   // UTF-8, as shown
   int frame = 0;               // frames run, splash included
 };

@@ -9,6 +9,8 @@
 #include "app/quiz_link.h"
 #include "app/title_screen.h"
 #include "platform/platform.h"
+#include "progress/rankings_screen.h"
+#include "progress/result_screen.h"
 
 namespace zev2 {
 namespace {
@@ -50,6 +52,9 @@ void run_pause_screen(Game& game) {
 void reset_session_values(AppState& app) {
   app.asked_count = 0;
   app.correct_count = 0;
+  app.dive_score = 0;
+  app.swim_distance = 0;
+  app.dive_catch = 0.0;
 }
 
 bool windowed(const AppState& app) { return app.display_state <= 0; }
@@ -95,6 +100,8 @@ void run_screen_state(Game& game) {
     case state::kPause: run_pause_screen(game); break;
     case state::kResume: app.screen_state = app.resume_state; break;
     case state::kQuitDialog: run_quit_dialog(game); break;
+    case state::kRankings: run_rankings_screen(game); break;
+    case state::kSessionResult: run_result_screen(game); break;
     default:
       if (question_state(s)) {
         run_question_screen(game);

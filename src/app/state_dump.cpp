@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/game.h"
+#include "progress/progress_dump_text.h"
 #include "quiz/quiz_dump.h"
 #include "platform/platform.h"
 
@@ -183,6 +184,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);
   write_quiz(json, game);
+  append_progress_dump(game.progress, game.content.save, json.out);
   json.out += '}';
   return json.out;
 }
