@@ -1,8 +1,9 @@
 // A dive from the title to the rankings, through the game's real start-up and
-// frame loop: the test plays the swimmer's part at the end of the dive (its
-// score, distance and catch, and the session flag cleared), then takes the
-// result screen, the rankings screen with the new row, and saves with "する".
-// A second run through zev2-drive finds the rankings in the save file.
+// frame loop: two questions answered, then the test plays the swimmer's part
+// at the end of the dive (its score, distance and catch, and the session flag
+// cleared). The result screen ignores answer 1 during its first 50 frames and
+// goes to the title on it later; the rankings screen shows the new rows; "する"
+// saves them. A second run through zev2-drive finds them in the save file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,6 +41,13 @@ struct DiveRun {
   int result_entry_on_result = -1;
   int achievements[kAchievementSlots] = {};
   int asked_on_result = -1;
+  std::vector<int> key1_presses;   // frames answer 1 is pressed on the result screen
+  int early_check_at = -1;      // a press before 51 frames on the result screen leaves nothing
+  int state_after_early_press = -1;
+  int left_check_at = -1;       // a few frames after answer 1 left the result screen
+  int state_after_leaving = -1;
+  int entry_after_leaving = -1;
+  int places_after_leaving = -1;   // the three places added up
   std::vector<int> states;      // the state at the end of every 10th frame
   int last_frame = 0;
 };
@@ -54,6 +62,7 @@ constexpr int kFirstAnswerFrame = 200;
 constexpr int kAnswerPitch = 240;       // more than a wrong answer's 3-second penalty
 constexpr int kAnswersGiven = 2;
 constexpr int kResultShotDelay = 30;    // frames into the result screen
+constexpr int kEarlyPressDelay = 10;    // well inside the 50 frames the screen waits
 constexpr int kResultLeaveDelay = 60;   // more than the 50 the screen waits
 
 void begin(Game& game, int frame, void* user) {
@@ -74,6 +83,10 @@ void begin(Game& game, int frame, void* user) {
     plat::inject_key(plat::key::k1, true);
   }
   if ((frame - kFirstAnswerFrame) % kAnswerPitch == 2) plat::inject_key(plat::key::k1, false);
+  for (int press : run.key1_presses) {
+    if (frame == press) plat::inject_key(plat::key::k1, true);
+    if (frame == press + 3) plat::inject_key(plat::key::k1, false);
+  }
   // The swimmer's part: once two questions are answered and the next waits,
   // the dive ends with its figures.
   AppState& app = game.app;
@@ -107,13 +120,23 @@ bool end(Game& game, int frame, void* user) {
     run.result_entry_on_result = game.progress.result_entry;
     run.asked_on_result = game.progress.dive.asked;
     for (int i = 0; i < kAchievementSlots; ++i) run.achievements[i] = game.content.save.achievements[i];
+    run.key1_presses.push_back(frame + kEarlyPressDelay);
+    run.early_check_at = frame + kEarlyPressDelay + 5;
     const int leave = frame + kResultLeaveDelay;
-    run.clicks.push_back({leave, kStartX, kStartY});
+    run.key1_presses.push_back(leave);
+    run.left_check_at = leave + 5;
     run.clicks.push_back({leave + 40, kRankingsX, kRankingsY});
     run.rankings_shot_at = leave + 80;
     run.clicks.push_back({leave + 90, kStartX, kStartY});
     run.clicks.push_back({leave + 120, kFullScreenCloseX, kFullScreenCloseY});
     run.clicks.push_back({leave + 150, kSaveAndQuitX, kSaveAndQuitY});
+  }
+  if (frame == run.early_check_at) run.state_after_early_press = game.app.screen_state;
+  if (frame == run.left_check_at) {
+    run.state_after_leaving = game.app.screen_state;
+    run.entry_after_leaving = game.progress.result_entry;
+    run.places_after_leaving = 0;
+    for (int place : game.progress.places) run.places_after_leaving += place;
   }
   return frame < kFrameLimit;
 }
@@ -168,6 +191,10 @@ TEST(ResultFlow, ADiveIsPaidRankedSavedAndReadBack) {
   EXPECT_EQ(run.asked_on_result, kAnswersGiven) << "the quiz's counters of the dive";
   for (int flag : {7, 11, 12}) EXPECT_EQ(run.achievements[flag], 1) << flag;
   for (int flag : {2, 8, 9}) EXPECT_EQ(run.achievements[flag], 0) << flag;
+  EXPECT_EQ(run.state_after_early_press, state::kSessionResult);
+  EXPECT_EQ(run.state_after_leaving, state::kTitle) << "answer 1 after 50 frames";
+  EXPECT_EQ(run.entry_after_leaving, 1);
+  EXPECT_EQ(run.places_after_leaving, 0);
   EXPECT_LT(run.last_frame, kFrameLimit) << "the game ended through the quit dialog";
   EXPECT_TRUE(fs::exists(folder / "result.png"));
   EXPECT_TRUE(fs::exists(folder / "rankings.png"));
