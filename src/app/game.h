@@ -17,6 +17,7 @@
 #include "core/screen_state.h"
 #include "input/input_state.h"
 #include "sea/sea_state.h"
+#include "progress/progress_state.h"
 #include "ui/widgets.h"
 
 namespace zev2 {
@@ -102,6 +103,7 @@ struct Game {
   SpineWidgets widgets;
   MenuScreens menus;           // option pages, fish book, touch pad, large digits
   SeaState sea;                // the sea game: kinds, pools, swimmer, the dive's figures
+  ProgressState progress;      // result screen, rankings screen
   char window_title[kTextBufferUnits * 3] = "NOW LOADING...";   // UTF-8, as shown
   int frame = 0;               // frames run, splash included
 };

@@ -11,6 +11,8 @@
 #include "app/stand_in_steps.h"
 #include "app/title_screen.h"
 #include "platform/platform.h"
+#include "progress/rankings_screen.h"
+#include "progress/result_screen.h"
 
 namespace zev2 {
 namespace {
@@ -103,6 +105,8 @@ void run_screen_state(Game& game) {
     case state::kPause: run_pause_screen(game); break;
     case state::kResume: app.screen_state = app.resume_state; break;
     case state::kQuitDialog: run_quit_dialog(game); break;
+    case state::kRankings: run_rankings_screen(game); break;
+    case state::kSessionResult: run_result_screen(game); break;
     default:
       if (question_state(s)) {
         run_question_screen(game);

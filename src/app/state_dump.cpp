@@ -7,6 +7,7 @@
 #include "app/menu_screens.h"
 #include "app/sea_link.h"
 #include "core/json_writer.h"
+#include "progress/progress_dump.h"
 #include "quiz/quiz_dump.h"
 #include "platform/platform.h"
 
@@ -116,6 +117,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);
   write_quiz(json, game);
+  dump_progress(game.progress, game.content.save, json);
   json.end_object();
   return json.str();
 }

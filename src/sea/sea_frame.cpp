@@ -35,7 +35,8 @@ void run_sea_world_step(SeaState& sea) {
   // sea backgrounds).
   sea.surface_y = kSurfaceDepth - sea.depth_offset;
   sea.dive.scrolled += sea.link.sea_speed;
-  if (sea.link.in_session) sea.dive.distance = static_cast<int>(sea.dive.scrolled * kMetresPerPixel);
+  // The distance counts while the dive goes on, not on the result screen.
+  if (sea.link.in_session && sea.link.session_flag) sea.dive.distance = static_cast<int>(sea.dive.scrolled * kMetresPerPixel);
   for (int i = 0; i < kPartRows; ++i) sea.swimmer.choice[i] = sea.link.part_choice[i];
   world(sea, world_op::kUpdate);
   world(sea, world_op::kContacts);

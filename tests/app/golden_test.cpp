@@ -18,7 +18,7 @@
 namespace zev2::testing {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x64d4fabc64ae09d7;
+constexpr uint64_t kGoldenHash = 0xad38062c540530b7;
 
 // FNV-1a over every dump line, each ended by a line feed.
 uint64_t hash_lines(const std::vector<std::string>& lines) {
