@@ -16,6 +16,7 @@
 #include "core/dive_link.h"
 #include "core/screen_state.h"
 #include "input/input_state.h"
+#include "theater/theater.h"
 #include "ui/widgets.h"
 
 namespace zev2 {
@@ -100,6 +101,7 @@ struct Game {
   UiContext ui;
   SpineWidgets widgets;
   MenuScreens menus;           // option pages, fish book, touch pad, large digits
+  Theater theater;             // music, movies and the picture show behind every screen
   char window_title[kTextBufferUnits * 3] = "NOW LOADING...";   // UTF-8, as shown
   int frame = 0;               // frames run, splash included
 };

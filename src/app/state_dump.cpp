@@ -7,6 +7,7 @@
 #include "app/menu_screens.h"
 #include "core/json_writer.h"
 #include "quiz/quiz_dump.h"
+#include "theater/theater_dump.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -114,6 +115,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("pointer_y", game.input.pointer_y);
   json.number("click", game.input.click);
   write_quiz(json, game);
+  write_theater_dump(game.theater, json);
   json.end_object();
   return json.str();
 }

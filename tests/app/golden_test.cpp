@@ -18,7 +18,7 @@
 namespace zev2::testing {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xc25d8a0fa61a5d6f;
+constexpr uint64_t kGoldenHash = 0x76a793fe9a8e3785;
 
 // FNV-1a over every dump line, each ended by a line feed.
 uint64_t hash_lines(const std::vector<std::string>& lines) {
