@@ -303,10 +303,12 @@ int media_type(const char16_t* path) {
   } kTypes[] = {{u".mp3", kMediaMp3}, {u".avi", kMediaAvi}, {u".mp4", kMediaMp4},
                 {u".flv", kMediaFlv}, {u".ogv", kMediaOgv}, {u".wav", kMediaWav},
                 {u".wma", kMediaWma}, {u".wmv", kMediaWmv}};
+  // Letters match in either case: the library lists "SONG.MP3" as a song too.
+  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
   for (const auto& t : kTypes) {
     for (const char16_t* s = path; *s != 0; ++s) {
       int i = 0;
-      while (t.part[i] != 0 && s[i] == t.part[i]) ++i;
+      while (t.part[i] != 0 && lower(s[i]) == t.part[i]) ++i;
       if (t.part[i] == 0) return t.type;
     }
   }

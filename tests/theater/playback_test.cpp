@@ -27,7 +27,8 @@ TEST(MediaType, FirstMatchingNamePartDecides) {
                         {u"bgm/a.ogv", zev2::kMediaOgv},  {u"bgm/a.wav", zev2::kMediaWav},
                         {u"bgm/a.wma", zev2::kMediaWma},  {u"bgm/a.wmv", zev2::kMediaWmv},
                         {u"bgm/a.ogg", zev2::kMediaNone}, {u"bgm/x.wav.mp3", zev2::kMediaMp3},
-                        {u"bgm/x.avi.wav", zev2::kMediaAvi}};
+                        {u"bgm/x.avi.wav", zev2::kMediaAvi}, {u"bgm/LOUD.MP3", zev2::kMediaMp3},
+                        {u"bgm/Clip.Mp4", zev2::kMediaMp4}, {u"bgm/mp3", zev2::kMediaNone}};
   for (const Case& c : cases) EXPECT_EQ(zev2::media_type(c.path), c.type);
 }
 
