@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media.h"
 #include "theater/theater_fixture.h"
 
 namespace {
@@ -241,6 +242,31 @@ TEST_F(Playback, LoadsWaitForTheSharedFlag) {
   EXPECT_EQ(pending, 1);
   ASSERT_TRUE(run_until_playing());
   EXPECT_EQ(pending, 0);
+}
+
+TEST_F(Playback, VolumesApplyToWhatPlaysAtOnce) {
+  const std::string base = fresh_base("volumes");
+  write_test_wav(base + "/bgm/a.wav", 5000, 8000);
+  ASSERT_TRUE(write_test_movie(base + "/bgm/b.avi", 32, 24, 30, 10, true));
+  scan(base);
+  zev2::list_selectors(*lib, zev2::kSoundList)[0] = 1;   // the song, then the movie
+  ASSERT_TRUE(run_until_playing());
+  ASSERT_EQ(zev2::theater_playing_kind(*theater), zev2::kPlayingAudio);
+  EXPECT_EQ(plat::media::sound_mix_volume(player().sound, 0), 180 * 128 / 255);   // the default
+  for (int volume : {0, 255, 95}) {
+    saved().music_volume = volume;
+    zev2::apply_theater_volumes(*theater);
+    EXPECT_EQ(plat::media::sound_mix_volume(player().sound, 0), volume * 128 / 255);
+  }
+  zev2::request_skip(*theater, zev2::kSkipNext);
+  ASSERT_TRUE(run_until_playing());
+  ASSERT_EQ(zev2::theater_playing_kind(*theater), zev2::kPlayingMovie);
+  saved().movie_volume = 10000;
+  zev2::apply_theater_volumes(*theater);
+  EXPECT_EQ(plat::media::movie_sound_gain(player().movie), 128);
+  saved().movie_volume = 0;
+  zev2::apply_theater_volumes(*theater);
+  EXPECT_EQ(plat::media::movie_sound_gain(player().movie), 0);
 }
 
 TEST(TimeCaption, HoursMinutesSeconds) {
