@@ -51,7 +51,7 @@ bool item_running(const Playback& p) {
   return (p.audio && plat::sound_playing(p.sound)) || (p.movie_on && plat::movie_playing(p.movie));
 }
 
-// Step 5: a folder played in order moves on when its current file was the one
+// A folder played in order moves on when its current file was the one
 // it pointed at.
 void advance_sequential_folder(Theater& t) {
   Playback& p = t.player;
@@ -96,7 +96,8 @@ void map_pick(Theater& t, int pick, int* folder, int* file) {
   }
 }
 
-// Step 7.
+// The next item: the remembered one first, else a random pick (the same one
+// again when one track repeats).
 void choose_item(Theater& t, int total) {
   Playback& p = t.player;
   TheaterState& s = t.links.library->state;
@@ -127,7 +128,7 @@ void take_title(Captions& c, const char16_t* path) {
   c.title_counter = 1;
 }
 
-// Steps 8 to 11: open the chosen item in the background.
+// Opens the chosen item in the background.
 void open_item(Theater& t) {
   Playback& p = t.player;
   TheaterState& s = t.links.library->state;
@@ -170,7 +171,7 @@ void fail_item(Theater& t) {
   p.failed_item = p.item_id;
 }
 
-// Steps 12 and 13: the background load of the item.
+// The background load of the item: failed, still loading, or ready to start.
 void poll_item_load(Theater& t) {
   Playback& p = t.player;
   if (p.load_state == kLoadIdle) return;
