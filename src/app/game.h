@@ -16,8 +16,9 @@
 #include "core/dive_link.h"
 #include "core/screen_state.h"
 #include "input/input_state.h"
-#include "sea/sea_state.h"
 #include "progress/progress_state.h"
+#include "sea/sea_state.h"
+#include "theater/theater.h"
 #include "ui/widgets.h"
 
 namespace zev2 {
@@ -104,6 +105,7 @@ struct Game {
   MenuScreens menus;           // option pages, fish book, touch pad, large digits
   SeaState sea;                // the sea game: kinds, pools, swimmer, the dive's figures
   ProgressState progress;      // result screen, rankings screen
+  Theater theater;             // music, movies and the picture show behind every screen
   char window_title[kTextBufferUnits * 3] = "NOW LOADING...";   // UTF-8, as shown
   int frame = 0;               // frames run, splash included
 };

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/menu_screens.h"
 #include "app/stand_in_steps.h"
+#include "app/theater_link.h"
 #include "app/pacing.h"
 #include "app/quiz_link.h"
 #include "app/screen_states.h"
@@ -160,6 +161,7 @@ void run_prologue(Game& game) {
   create_spine_widgets(game);
   create_menu_widgets(game);
   set_up_menu_screens(game);
+  set_up_theater(game);
   game.app.screen_state = state::kTitle;
   if (category_count(game.content) == 0) game.content.save.arithmetic_share = 10;
   set_up_quiz(game);
@@ -280,6 +282,7 @@ int run_main_loop(Game& game) {
   }
   release_menu_widgets(game);
   release_quiz(game);
+  release_theater(game);
   release_spine_widgets(game);
   return 0;
 }

@@ -2,7 +2,7 @@
 #include "app/quit_dialog.h"
 
 #include "app/game.h"
-#include "app/stand_in_steps.h"
+#include "app/theater_link.h"
 
 namespace zev2 {
 

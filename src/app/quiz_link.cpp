@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/screen_states.h"
 #include "app/sea_link.h"
+#include "app/theater_link.h"
 #include "quiz/judgement.h"
 #include "quiz/presentation.h"
 #include "quiz/review_list.h"
@@ -172,9 +173,11 @@ void run_question_screen(Game& game) {
   int held[kChoiceCount];
   held_answer_buttons(game.input, held);
   take_media_flags(game);
+  const int state_before = app.screen_state;
   app.screen_state = run_question_state(quiz.state, quiz.ctx, app.screen_state, held);
   hand_back_media_flags(game);
   publish_session_counters(game);
+  note_question_served(game, state_before);
   run_options_button(game);
   check_session_end(game);
 }

@@ -9,6 +9,7 @@
 #include "core/json_writer.h"
 #include "progress/progress_dump.h"
 #include "quiz/quiz_dump.h"
+#include "theater/theater_dump.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -118,6 +119,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("click", game.input.click);
   write_quiz(json, game);
   dump_progress(game.progress, game.content.save, json);
+  write_theater_dump(game.theater, json);
   json.end_object();
   return json.str();
 }

@@ -1,0 +1,120 @@
+// What the theater's layers put on the screen: a movie at half scale aligned
+// bottom right, and a picture sliding in from the right.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/media_library.h"
+#include "platform/driver_hooks.h"
+#include "platform/platform.h"
+#include "support/media_files.h"
+#include "support/pixels.h"
+#include "theater/theater.h"
+#include "theater/theater_fixture.h"
+#include "ui/option_values.h"
+
+namespace {
+
+using zev2::test::pixel_near;
+using zev2::test::Rgba;
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+class LayerPixels : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { up() = zev2::test::start_hidden_platform(960, 540); }
+  static void TearDownTestSuite() { zev2::test::stop_platform(); }
+  static bool& up() {
+    static bool value = false;
+    return value;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(up()) << "the platform did not start";
+    lib = std::make_unique<zev2::MediaLibrary>();
+    zev2::reset_media_library(*lib);
+    theater = std::make_unique<zev2::Theater>();
+    theater->links.library = lib.get();
+    theater->links.media_load_pending = &pending;
+    theater->links.screen_h = 540;
+  }
+
+  void TearDown() override {
+    plat::delete_sound(theater->player.sound);
+    plat::close_movie(theater->player.movie);
+  }
+
+  void scan(const std::string& base) {
+    zev2::scan_media_list(*lib, zev2::kSoundList, base.c_str(), 0);
+    zev2::scan_media_list(*lib, zev2::kPictureList, base.c_str(), 0);
+    zev2::settle_selectors(*lib);
+  }
+
+  // The theater's steps over a white screen; the screen is left unflipped.
+  void draw_frame() {
+    plat::set_virtual_time_ms(static_cast<int64_t>(frame) * 1000 / 60);
+    plat::clear_screen();
+    plat::fill_box(0, 0, 960, 540, plat::colour(255, 255, 255));
+    zev2::run_player_step(*theater);
+    zev2::draw_movie_layer(*theater);
+    zev2::run_picture_step(*theater, zev2::kPicturePoll);
+    zev2::draw_pictures(*theater);
+    ++frame;
+  }
+  void finish_frame() { plat::flip(); }
+
+  std::unique_ptr<zev2::MediaLibrary> lib;
+  std::unique_ptr<zev2::Theater> theater;
+  int pending = 0;
+  int frame = 0;
+};
+
+TEST_F(LayerPixels, HalfScaleMovieSitsInTheBottomRightCorner) {
+  const std::string base = theater_test::fresh_base("pixels_movie");
+  ASSERT_TRUE(test_support::write_test_movie(base + "/bgm/clip.avi", 64, 48, 30, 10, false));
+  scan(base);
+  zev2::TheaterLinks& l = theater->links;
+  l.movie_scale = 0.5;
+  zev2::theater_offsets(0.5, 8, 540, &l.movie_dx, &l.movie_dy);   // "右下"
+  for (int i = 0; i < 4 && !theater->player.movie_on; ++i) {
+    draw_frame();
+    finish_frame();
+  }
+  ASSERT_EQ(theater->player.movie_on, 1);
+  draw_frame();
+  // 64 x 48 fitted by 11.25, then halved: 360 x 270 about (720, 405). The
+  // movie's first picture is a dark grey.
+  const Rgba grey{12, 12, 12, 255};
+  EXPECT_TRUE(pixel_near(plat::kScreen, 720, 405, grey, 12, "movie_centre"));
+  EXPECT_TRUE(pixel_near(plat::kScreen, 560, 300, grey, 12, "movie_inside_top_left"));
+  EXPECT_TRUE(pixel_near(plat::kScreen, 530, 405, kWhite, 2, "movie_left_of"));
+  EXPECT_TRUE(pixel_near(plat::kScreen, 720, 260, kWhite, 2, "movie_above"));
+  finish_frame();
+}
+
+TEST_F(LayerPixels, PictureSlidesInFromTheRight) {
+  const std::string base = theater_test::fresh_base("pixels_picture");
+  test_support::write_test_bmp(base + "/img/red.bmp", 16, 9, 220, 30, 30);
+  scan(base);
+  draw_frame();
+  zev2::run_picture_step(*theater, zev2::kPictureRequest);
+  finish_frame();
+  // Load, then let the slide run until the picture is about a third in.
+  for (;;) {
+    ASSERT_LT(frame, 200);
+    draw_frame();
+    if (theater->pictures.state == 2 && theater->pictures.n > 0 && theater->pictures.a >= 0.3) break;
+    finish_frame();
+  }
+  const int left = static_cast<int>(960 - theater->pictures.a * 960);
+  ASSERT_GT(left, 20);
+  ASSERT_LT(left, 700);
+  const Rgba red{220, 30, 30, 255};
+  EXPECT_TRUE(pixel_near(plat::kScreen, left - 10, 270, kWhite, 2, "slide_ahead"));
+  EXPECT_TRUE(pixel_near(plat::kScreen, left + 20, 270, red, 12, "slide_picture"));
+  EXPECT_TRUE(pixel_near(plat::kScreen, 950, 270, red, 12, "slide_picture_right"));
+  finish_frame();
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// End to end through zev2-drive on the default content: the music and the
+// movie play behind the title and a dive, the control bar pauses, seeks and
+// skips, and the resume point survives "する" and a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/drive_run.h"
+
+namespace {
+
+using zev2::testing::dump_int_in;
+using zev2::testing::fresh_game_folder;
+using zev2::testing::run_drive;
+
+int theater(const std::string& line, const char* key) { return dump_int_in(line, "theater", key); }
+
+// The control bar at y = H - 40 (H = 540): pause at x 460, forward 10 s at
+// 500, next at 580. A press completes 11 frames after its click.
+constexpr const char* kFirstRun =
+    "300 dump\n"
+    "320 click 480 520\n"    // pause
+    "340 dump\n"
+    "360 click 520 520\n"    // forward 10 s (also resumes)
+    "380 dump\n"
+    "400 click 600 520\n"    // next item
+    "420 dump\n"
+    "450 click 480 270\n"    // start a dive
+    "600 dump\n"
+    "900 dump\n"
+    "900 click 940 10\n"     // close button: the quit dialog
+    "940 click 380 300\n";   // "する"
+
+TEST(TheaterDrive, PlaysBehindTitleAndDiveControlsWorkAndResumeSurvivesRestart) {
+  const auto folder = fresh_game_folder("theater_drive");
+  const auto run = run_drive(folder, kFirstRun, "--video none --frames 1200");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.dumps.size(), 6u);
+  const std::string& title = run.dumps[0];
+  EXPECT_NE(theater(title, "playing"), 0);
+  EXPECT_GT(theater(title, "position_ms"), 1000);
+  const int held = theater(run.dumps[1], "position_ms");
+  EXPECT_EQ(theater(run.dumps[1], "paused"), 1);
+  EXPECT_NEAR(held, theater(title, "position_ms") + 31 * 1000 / 60, 40);
+  EXPECT_EQ(theater(run.dumps[1], "time_caption"), 10);
+  // Forward 10 s from where it was held.
+  EXPECT_EQ(theater(run.dumps[2], "paused"), 0);
+  EXPECT_NEAR(theater(run.dumps[2], "position_ms"), held + 10000 + 9 * 1000 / 60, 40);
+  // Next: another item.
+  EXPECT_NE(theater(run.dumps[3], "item_id"), theater(title, "item_id"));
+  EXPECT_EQ(theater(run.dumps[3], "failures"), 0);
+  // The dive: the theater still plays behind it.
+  EXPECT_GE(dump_int_in(run.dumps[4], "theater", "playing"), 1);
+  const std::string& last = run.dumps[5];
+  EXPECT_GE(zev2::testing::dump_int(last, "state"), 10);
+  EXPECT_LE(zev2::testing::dump_int(last, "state"), 15);
+  EXPECT_NE(theater(last, "playing"), 0);
+  const int item = theater(last, "item_id");
+  const int quit_position = theater(last, "position_ms") + 51 * 1000 / 60;   // "する" completes at 951
+
+  // Restart: the remembered item plays first, from 5 s before where it stood.
+  const auto again = run_drive(folder, "140 dump\n200 dump\n", "--video none --frames 201");
+  REQUIRE_PLATFORM(again);
+  ASSERT_EQ(again.dumps.size(), 2u);
+  const int stored = dump_int_in(again.dumps[0], "theater_state", "resume_position_ms");
+  EXPECT_NEAR(stored, quit_position > 5000 ? quit_position - 5000 : 0, 40);
+  EXPECT_EQ(theater(again.dumps[1], "item_id"), item);
+  EXPECT_EQ(dump_int_in(again.dumps[1], "theater_state", "resume_state"), 0);
+  EXPECT_GE(theater(again.dumps[1], "position_ms"), stored);
+  EXPECT_LT(theater(again.dumps[1], "position_ms"), stored + 2000);
+}
+
+}  // namespace
