@@ -44,4 +44,8 @@ int decode_prefix(TextEncoding encoding, const char* in, int in_bytes, char16_t*
 // True when the bytes from fd's offset to its end are all valid UTF-8.
 bool rest_is_utf8(int fd);
 
+// UTF-16 units a code point takes (1 or 2), and writing it there.
+int utf16_units(char32_t cp);
+void put_utf16(char32_t cp, char16_t* out);
+
 }  // namespace plat::internal

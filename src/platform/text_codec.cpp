@@ -59,18 +59,6 @@ int decode_utf8(const uint8_t* p, int n, char32_t* cp) {
   return extra + 1;
 }
 
-int utf16_units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
-
-void put_utf16(char32_t cp, char16_t* out) {
-  if (cp > 0xFFFF) {
-    cp -= 0x10000;
-    out[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
-    out[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-  } else {
-    out[0] = static_cast<char16_t>(cp);
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Text files: a small fixed table of open files, each with its own buffer.
 // ---------------------------------------------------------------------------
@@ -299,9 +287,9 @@ int utf8_to_utf16(const char* in, char16_t* out, int out_units) {
     while (left > 0) {
       char32_t cp;
       int used = decode_utf8(p, left, &cp);
-      if (n + utf16_units(cp) > out_units - 1) break;
-      put_utf16(cp, out + n);
-      n += utf16_units(cp);
+      if (n + internal::utf16_units(cp) > out_units - 1) break;
+      internal::put_utf16(cp, out + n);
+      n += internal::utf16_units(cp);
       p += used;
       left -= used;
     }
@@ -351,5 +339,21 @@ void use_user_locale() {
   // user's text files do not depend on it (text_encoding.cpp).
   std::setlocale(LC_CTYPE, "");
 }
+
+namespace internal {
+
+int utf16_units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
+
+void put_utf16(char32_t cp, char16_t* out) {
+  if (cp > 0xFFFF) {
+    cp -= 0x10000;
+    out[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
+    out[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  } else {
+    out[0] = static_cast<char16_t>(cp);
+  }
+}
+
+}  // namespace internal
 
 }  // namespace plat

@@ -117,18 +117,6 @@ int utf8_sequence(const uint8_t* p, int n, char32_t* cp) {
   return extra + 1;
 }
 
-int utf16_units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }
-
-void put_utf16(char32_t cp, char16_t* out) {
-  if (cp > 0xFFFF) {
-    cp -= 0x10000;
-    out[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
-    out[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-  } else {
-    out[0] = static_cast<char16_t>(cp);
-  }
-}
-
 bool all_utf8(const char* in, int in_bytes) {
   const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
   char32_t cp;
@@ -150,9 +138,9 @@ int decode_utf8_text(const char* in, int in_bytes, char16_t* out, int out_units,
     int length = utf8_sequence(p + i, in_bytes - i, &cp);
     bool bad = length <= 0;
     if (bad) cp = kReplacement, length = 1;
-    if (n + utf16_units(cp) > out_units - 1) break;
-    put_utf16(cp, out + n);
-    n += utf16_units(cp);
+    if (n + internal::utf16_units(cp) > out_units - 1) break;
+    internal::put_utf16(cp, out + n);
+    n += internal::utf16_units(cp);
     i += length;
     if (bad && replaced != nullptr) ++*replaced;
   }
