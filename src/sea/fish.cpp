@@ -320,7 +320,9 @@ void update_fish_knocked(SeaState& sea, FishRecord& f) {
   rise(f, f.buoyancy);
   const double top = sea.surface_y - 1;
   if (f.y < top) {
+    // Held at the line: what is left of an upward push no longer lifts it.
     f.y = top;
+    f.vy = std::max(f.vy, 0.0);
     if (!f.surfaced) sea_sound(sea, kSurfaceSound);
     f.surfaced = 1;
     if (std::abs(f.spin) <= 0.04) f.spin = 0;
