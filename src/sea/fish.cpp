@@ -142,6 +142,12 @@ void rise(FishRecord& f, double b) { f.y -= rnd(10) * (b / 20) + b; }
 
 void ease_angle(FishRecord& f) { f.angle += (0 - f.angle) * 0.02; }
 
+// The explosion of a knockout: a burst of kind 1 at scale 1.5.
+void explode(SeaState& sea, const FishRecord& f) {
+  const double x = f.x + 4 - rnd(8);
+  spawn_burst(sea, 1, x, f.y + 4 - rnd(8), 1.5);
+}
+
 void shoot(SeaState& sea, int kind, double x, double y) {
   world(sea, world_op::kSpawnShot, kind, x, y);
 }
@@ -211,11 +217,11 @@ void update_wreck_knocked(SeaState& sea, FishRecord& f) {
   f.x -= sea.link.sea_speed;
   f.event_counter += 1;
   if (f.event_counter == 1) {
-    spawn_burst(sea, 5, f.x + 4 - rnd(8), f.y + 4 - rnd(8));
+    explode(sea, f);
     sea.wreck_knockouts += 1;
     if (sea.wreck_knockouts >= 2) achieve(sea, sea_achievement::kWreckTwice);
   }
-  if (f.event_counter == 5) spawn_burst(sea, 5, f.x + 4 - rnd(8), f.y + 4 - rnd(8));
+  if (f.event_counter == 5) explode(sea, f);
   for (int i = 0; i < 5; ++i) {
     if (f.event_counter != f.shot_schedule[i]) continue;
     const int e = 70 - rnd(140);
@@ -330,7 +336,7 @@ void update_fish_knocked(SeaState& sea, FishRecord& f) {
   }
   f.x -= sea.link.sea_speed;
   f.event_counter += 1;
-  if (f.event_counter == 5) spawn_burst(sea, 5, f.x + 4 - rnd(8), f.y + 4 - rnd(8));
+  if (f.event_counter == 5) explode(sea, f);
 }
 
 void update_hunter(SeaState& sea, FishRecord& f, int d) {

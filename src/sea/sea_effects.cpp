@@ -113,7 +113,7 @@ void run_bubbles(SeaState& sea) {
   }
 }
 
-void spawn_burst(SeaState& sea, int kind, double x, double y) {
+void spawn_burst(SeaState& sea, int kind, double x, double y, double scale) {
   if (kind < 1 || kind > 6) return;
   Puff* p = free_puff(sea.effects.bursts, kBurstPoolSize);
   if (!p) return;
@@ -122,7 +122,7 @@ void spawn_burst(SeaState& sea, int kind, double x, double y) {
   p->kind = kind;
   p->x = static_cast<int>(x);
   p->y = static_cast<int>(y);
-  p->scale = kind <= 2 ? 1.0 : kind <= 4 ? 1.25 : 1.5;
+  p->scale = scale > 0 ? scale : kind <= 2 ? 1.0 : kind <= 4 ? 1.25 : 1.5;
   p->angle = 0.1 * rnd(20);
 }
 

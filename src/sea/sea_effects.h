@@ -74,7 +74,9 @@ struct SeaEffects {
 
 // Spawns go to the first free record; a full pool drops them silently.
 void spawn_bubble(SeaState& sea, int kind, double x, double y);
-void spawn_burst(SeaState& sea, int kind, double x, double y);
+// A burst takes the scale of its kind unless one is given (an explosion of
+// kind 1 at 1.5, for instance).
+void spawn_burst(SeaState& sea, int kind, double x, double y, double scale = 0);
 void spawn_smoke(SeaState& sea, int kind, double x, double y, double scale);
 void spawn_sparkle(SeaState& sea, int kind, double x, double y, double scale);
 
