@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "app/stand_in_steps.h"
+#include "assets/image_registry.h"
 #include "core/json_writer.h"
 #include "sea/sea_dump.h"
 
@@ -22,12 +23,21 @@ void hand_to_sea(Game& game) {
   link.give_up_request = dive.give_up_request;
   link.session_flag = dive.session_flag;
   link.in_session = game.app.in_session;
+  link.practice = game.app.practice_flag;
   link.sea_speed = game.app.sea_speed;
+  link.speed_excess = game.app.speed_excess;
+  link.speed_factor = game.app.speed_factor;
   link.screen_h = game.screen.h;
   link.garbage_states = game.content.save.garbage_state;
   link.garbage_state_count = kGarbageKinds;
   for (int row = 0; row < kPartRows; ++row) link.part_choice[row] = selected_body_part(game.content.save, row);
+  link.fish_eaten = game.content.save.fish_eaten;
+  link.fish_eaten_count = kFishKinds;
+  link.achievements = game.content.save.achievements;
+  link.achievement_count = kAchievementSlots;
 }
+
+void glow_bake_in_place(int* picture, void*) { *picture = glow_bake(*picture); }
 
 // What the sea took or ended.
 void take_from_sea(Game& game) {
@@ -51,7 +61,9 @@ void load_sea_kinds(Game& game) {
   services.sounds = &game.sounds;
   services.list_font = game.looks.list_font;
   services.small_font = game.looks.small_font;
+  hand_to_sea(game);
   load_garbage_kinds_of_sea(game.sea);
+  load_sea_pictures(game.sea, glow_bake_in_place);
 }
 
 void begin_sea_dive(Game& game) { begin_dive(game.sea); }

@@ -1,20 +1,72 @@
-// Bubbles, HP gauges and the air marker.
+// Bubbles, bursts, smoke, sparkles, light rays, HP gauges and markers.
 #include "sea/sea_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "assets/image_registry.h"
+#include "assets/asset_tables.h"
 #include "platform/platform.h"
 #include "sea/sea_state.h"
 
 namespace zev2 {
 namespace {
 
-constexpr int kBubbleImage = 3;          // kinds 1..4: image ids 3..6, 8 frames each
+int rnd(int n) { return plat::rand_int(n); }
+
 constexpr int kBubbleHalf[5][2] = {{0, 0}, {25, 20}, {23, 17}, {15, 10}, {11, 11}};
-constexpr int kGaugeFrame = 12, kGaugeFill = 13, kGaugeEmpty = 14;
-constexpr int kMarkerImage = 15;         // 15/0 air, 15/1 fish
+constexpr int kBurstFrames = 30, kSmokeFrames = 30;
+constexpr int kSparkleFrames[3] = {0, 10, 18};
 constexpr int kGaugeHideAfter = 300;
+constexpr int kMarkerFull = 30;
+constexpr double kTwoPi = 6.283185307179586;
+
+// The light rays: x, y offset and glitter picture.
+constexpr int kRays[kLightRays][3] = {{900, 0, 1},    {850, 0, 2},    {800, -45, 0},
+                                      {740, -15, 2},  {680, -85, 1},  {610, -100, 1},
+                                      {530, -45, 2},  {440, -120, 1}, {330, -55, 2}};
+
+Puff* free_puff(Puff* pool, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (!pool[i].active) return &pool[i];
+  }
+  return nullptr;
+}
+
+void draw_frame(const SeaState& sea, int id, int frame, const Puff& p, double scale) {
+  plat::draw_rotated(static_cast<float>(p.x), static_cast<float>(p.y), scale, p.angle,
+                     sea_image(sea, id, frame), true);
+}
+
+// What a bubble breaks into when its life runs out.
+void split_bubble(SeaState& sea, int kind, int x, int y) {
+  const int r = rnd(10);
+  auto near = [&](int k) { spawn_bubble(sea, k, x + 10 - rnd(20), y + 10 - rnd(20)); };
+  switch (kind) {
+    case 1:
+      near(2);
+      near(2 + rnd(2));
+      if (r >= 5) near(3 + rnd(1));
+      break;
+    case 2:
+      near(3);
+      near(3 + rnd(1));
+      if (r >= 5) near(4);
+      break;
+    case 3:
+      near(4);
+      if (r >= 5) near(4);
+      break;
+    default:
+      break;
+  }
+}
+
+template <int N>
+int count_active(const Puff (&pool)[N]) {
+  int n = 0;
+  for (const Puff& p : pool) n += p.active != 0;
+  return n;
+}
 
 }  // namespace
 
@@ -26,8 +78,8 @@ void spawn_bubble(SeaState& sea, int kind, double x, double y) {
     b.kind = kind;
     b.x = static_cast<int>(x);
     b.y = static_cast<int>(y);
-    b.phase = plat::rand_int(24) % 24;
-    b.life = 30 + plat::rand_int(80);
+    b.phase = rnd(24) % 24;
+    b.life = 30 + rnd(80);
     return;
   }
 }
@@ -36,7 +88,7 @@ void run_bubbles(SeaState& sea) {
   const int surface = static_cast<int>(sea.surface_y) - 1;
   for (Bubble& b : sea.effects.bubbles) {
     if (!b.active) continue;
-    b.y = static_cast<int>(b.y - (2 + 0.1 * plat::rand_int(10)));
+    b.y = static_cast<int>(b.y - (2 + 0.1 * rnd(10)));
     b.x = static_cast<int>(b.x - sea.link.sea_speed);
     if (b.y < surface) {
       b.y = surface;
@@ -45,19 +97,155 @@ void run_bubbles(SeaState& sea) {
     }
     b.life -= 1;
     const int hw = kBubbleHalf[b.kind][0], hh = kBubbleHalf[b.kind][1];
-    if (b.life <= 0 || b.x < -hw) {
+    if (b.x < -hw) {
       b.active = 0;
       continue;
     }
+    if (b.life <= 0) {
+      // Freed first, so a full pool still takes the first piece.
+      b.active = 0;
+      split_bubble(sea, b.kind, b.x, b.y);
+      continue;
+    }
     b.phase = (b.phase + 1) % 24;
-    plat::draw_image(b.x - hw, b.y - hh, sea_image(sea, kBubbleImage + b.kind - 1, b.phase / 3), true);
+    plat::draw_image(b.x - hw, b.y - hh, sea_image(sea, kImageBubbleLarge + b.kind - 1, b.phase / 3),
+                     true);
   }
 }
 
-void spawn_burst(SeaState&, int, double, double) {}
-void spawn_smoke(SeaState&, int, double, double, double) {}
-void spawn_sparkle(SeaState&, int, double, double, double) {}
+void spawn_burst(SeaState& sea, int kind, double x, double y, double scale) {
+  if (kind < 1 || kind > 6) return;
+  Puff* p = free_puff(sea.effects.bursts, kBurstPoolSize);
+  if (!p) return;
+  *p = Puff{};
+  p->active = 1;
+  p->kind = kind;
+  p->x = static_cast<int>(x);
+  p->y = static_cast<int>(y);
+  p->scale = scale > 0 ? scale : kind <= 2 ? 1.0 : kind <= 4 ? 1.25 : 1.5;
+  p->angle = 0.1 * rnd(20);
+}
 
+void run_bursts(SeaState& sea) {
+  for (Puff& p : sea.effects.bursts) {
+    if (!p.active) continue;
+    if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? 13 : p.kind == 6 ? 30 : 7);
+    const bool puff = p.tick == 3 || ((p.tick == 0 || p.tick == 6 || p.tick == 9 || p.tick == 12) &&
+                                      rnd(1) == 0);
+    if (puff) spawn_smoke(sea, 1, p.x + 5 - rnd(10), p.y + 5 - rnd(20), p.scale);
+    const int frame = p.tick / 3;
+    if (frame >= kBurstFrames) {
+      p.active = 0;
+      continue;
+    }
+    draw_frame(sea, p.kind % 2 == 1 ? kImageExplosion : kImageExplosionSmall, frame, p, p.scale);
+    p.tick += 1;
+  }
+}
+
+void spawn_smoke(SeaState& sea, int kind, double x, double y, double scale) {
+  if (kind < 1 || kind > 2) return;
+  Puff* p = free_puff(sea.effects.smoke, kSmokePoolSize);
+  if (!p) return;
+  *p = Puff{};
+  p->active = 1;
+  p->kind = kind;
+  p->x = static_cast<int>(x);
+  p->y = static_cast<int>(y);
+  p->tick = rnd(20);
+  p->scale = scale;
+  p->angle = 0.1 * rnd(20);
+  static constexpr double kDrifts[3] = {0.68, 0.24, -0.2};
+  p->drift = kDrifts[rnd(2)];
+}
+
+void run_smoke(SeaState& sea) {
+  const double speed = sea.link.sea_speed;
+  for (Puff& p : sea.effects.smoke) {
+    if (!p.active) continue;
+    p.x = static_cast<int>(p.x - 0.01 * speed);
+    p.y = static_cast<int>(p.y - 0.01 * (rnd(10) * p.drift / 20 + p.drift));
+    if (p.growth < 4.0) p.growth *= 1.02;
+    const int frame = p.tick / 4;
+    if (frame >= kSmokeFrames || p.x < -25) {
+      p.active = 0;
+      continue;
+    }
+    draw_frame(sea, p.kind == 1 ? kImageSmoke : kImageSmokeLarge, frame, p, p.scale * p.growth);
+    p.tick += 1;
+  }
+}
+
+void spawn_sparkle(SeaState& sea, int kind, double x, double y, double scale) {
+  if (kind < 1 || kind > 2) return;
+  Puff* p = free_puff(sea.effects.sparkles, kSparklePoolSize);
+  if (!p) return;
+  *p = Puff{};
+  p->active = 1;
+  p->kind = kind;
+  p->x = static_cast<int>(x);
+  p->y = static_cast<int>(y);
+  p->tick = rnd(20);
+  p->scale = scale * (0.9 + 0.02 * rnd(10));
+  p->angle = 0.1 * rnd(20);
+}
+
+void run_sparkles(SeaState& sea) {
+  for (Puff& p : sea.effects.sparkles) {
+    if (!p.active) continue;
+    const int frame = p.tick / 3;
+    if (frame >= kSparkleFrames[p.kind] || p.x < -25) {
+      p.active = 0;
+      continue;
+    }
+    draw_frame(sea, p.kind == 1 ? kImageSparkle : kImageSparkleLarge, frame, p, p.scale);
+    p.tick += 1;
+  }
+}
+
+void run_light_rays(SeaState& sea) {
+  SeaEffects& e = sea.effects;
+  if (!e.rays_made) {
+    for (int i = 0; i < kLightRays; ++i) {
+      LightRay& r = e.rays[i];
+      r = LightRay{};
+      r.x = kRays[i][0];
+      r.y_offset = kRays[i][1];
+      r.variant = kRays[i][2];
+      r.period = 8 + rnd(8);
+      r.amplitude = 5 + rnd(15);
+    }
+    e.rays_made = 1;
+  }
+  for (LightRay& r : e.rays) {
+    r.counter += 1;
+    r.wave = r.amplitude * std::sin(r.counter * kTwoPi / (r.period * 60.0));
+    if (r.last < r.wave && std::abs(r.wave) < 0.5 && r.counter > 30) {
+      r.period = r.period - 2 + rnd(4);
+      if (r.period > 20) r.period = 20;
+      if (r.period < 5) r.period = 8;
+      r.amplitude = std::clamp(r.amplitude - 10 + rnd(20), 5, 20);
+      r.counter = 0;
+    }
+    r.last = r.wave;
+    plat::draw_image(static_cast<int>(r.x + r.wave),
+                     static_cast<int>(r.y_offset - 2 * sea.depth_offset),
+                     sea_image(sea, kImageGlitter, r.variant), true);
+  }
+}
+
+int active_bubbles(const SeaEffects& e) {
+  int n = 0;
+  for (const Bubble& b : e.bubbles) n += b.active != 0;
+  return n;
+}
+int active_bursts(const SeaEffects& e) { return count_active(e.bursts); }
+int active_smoke(const SeaEffects& e) { return count_active(e.smoke); }
+int active_sparkles(const SeaEffects& e) { return count_active(e.sparkles); }
+
+// A gauge draw: the pop-in stage l runs 9..0 over the first 30 timer steps
+// and back up over the last 30; the label shows from stage 3, the frame from
+// stage 1.
 void gauge(SeaState& sea, int slot, int command, int max_hp, double x, double y, int hp, int label,
            int label_half_w) {
   if (slot < 0 || slot >= kGaugeSlots) return;
@@ -99,22 +287,52 @@ void gauge(SeaState& sea, int slot, int command, int max_hp, double x, double y,
                          v - 3 * stage, label, true);
   }
   const int fill = static_cast<int>(g.percent);
-  plat::draw_stretched(left + 1, v + 1, left + 1 + fill, v + 17, sea_image(sea, kGaugeFill, stage), true);
-  plat::draw_stretched(left + 1 + fill, v + 1, left + 102, v + 17, sea_image(sea, kGaugeEmpty, stage),
-                       true);
-  if (stage <= 1) plat::draw_image(left, v, sea_image(sea, kGaugeFrame, 0), true);
+  plat::draw_stretched(left + 1, v + 1, left + 1 + fill, v + 17,
+                       sea_image(sea, kImageGaugeRed, stage), true);
+  plat::draw_stretched(left + 1 + fill, v + 1, left + 102, v + 17,
+                       sea_image(sea, kImageGaugeBlue, stage), true);
+  if (stage <= 1) plat::draw_image(left, v, sea_image(sea, kImageGaugeFrame, 0), true);
+}
+
+namespace {
+
+// Raise, lower or reset a marker; true when the command was a draw.
+bool marker_command(Marker& m, int command) {
+  switch (command) {
+    case 1: m.raised = 1; return false;
+    case 2: m.raised = 0; return false;
+    case 3: m = Marker{}; return false;
+    case 0: break;
+    default: return false;
+  }
+  if (m.raised) m.size = std::min(kMarkerFull, m.size + 1);
+  else m.size = std::max(0, m.size - 2);
+  return true;
+}
+
+}  // namespace
+
+void marker(SeaState& sea, int slot, int command, double x, double y, int follow_y) {
+  if (slot < 0 || slot >= kGaugeSlots) return;
+  Marker& m = sea.effects.markers[slot];
+  if (!marker_command(m, command)) return;
+  if (m.size == 0) {
+    m.x = x;
+    m.y = y;
+    return;
+  }
+  m.x += (x - m.x) * 0.15;
+  m.y = follow_y == 1 ? y : m.y + (y - m.y) * 0.15;
+  if (m.size < 20) return;
+  const int k = std::min(10, kMarkerFull - m.size) * 3;
+  plat::draw_stretched(static_cast<int>(m.x) - 68 + 2 * k, static_cast<int>(m.y) - 34 + k,
+                       static_cast<int>(m.x), static_cast<int>(m.y) + 34 - k,
+                       sea_image(sea, kImageOrdono, 1), true);
 }
 
 void air_marker(SeaState& sea, int command, double x, double y) {
-  AirMarker& m = sea.effects.air;
-  switch (command) {
-    case 1: m.raised = 1; return;
-    case 2: m.raised = 0; return;
-    case 3: m = AirMarker{}; return;
-    default: break;
-  }
-  if (m.raised) m.size = std::min(30, m.size + 1);
-  else m.size = std::max(0, m.size - 2);
+  Marker& m = sea.effects.air;
+  if (!marker_command(m, command)) return;
   if (m.size == 0) {
     m.x = x;
     m.y = y;
@@ -124,10 +342,10 @@ void air_marker(SeaState& sea, int command, double x, double y) {
   m.y += (y - m.y) * 0.15;
   if (m.y < 68) m.y = 68;
   if (m.size < 20) return;
-  const int k = std::min(10, 30 - m.size) * 3;
+  const int k = std::min(10, kMarkerFull - m.size) * 3;
   plat::draw_stretched(static_cast<int>(m.x) - 34 + k, static_cast<int>(m.y) - 68 + 2 * k,
                        static_cast<int>(m.x) + 34 - k, static_cast<int>(m.y),
-                       sea_image(sea, kMarkerImage, 0), true);
+                       sea_image(sea, kImageOrdono, 0), true);
 }
 
 }  // namespace zev2

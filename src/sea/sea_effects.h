@@ -1,59 +1,105 @@
-// The small drawings the swimmer needs from the sea's effects: rising
-// bubbles, the HP gauges (slot 99 is the swimmer's), the air marker over its
-// head. Bursts, smoke and sparkles are asked for by name here and drawn by
-// the full effect set that comes with the fish.
+// The decoration of the sea: rising bubbles, bursts, smoke, sparkles, the
+// light rays of the glitter overlay, and the small overlays that follow the
+// entities: HP gauges (fish by their slot, the swimmer slot 99), the markers
+// beside knocked-out fish and the air marker over the swimmer's head.
+// Effects only draw; they never touch the world's entities.
 #pragma once
 
 namespace zev2 {
 
 struct SeaState;
-struct ImageRegistry;
 
 constexpr int kBubblePoolSize = 20;
+constexpr int kBurstPoolSize = 15;
+constexpr int kSmokePoolSize = 30;
+constexpr int kSparklePoolSize = 30;
 constexpr int kGaugeSlots = 100;
+constexpr int kLightRays = 9;
 
 struct Bubble {
   int active = 0;
   int kind = 0;      // 1..4, large to small
   int x = 0, y = 0;  // whole pixels
   int phase = 0;     // frame phase 0..23
-  int life = 0;      // frames left
+  int life = 0;      // frames left before it splits
+};
+
+// One burst, smoke puff or sparkle.
+struct Puff {
+  int active = 0;
+  int kind = 0;
+  int x = 0, y = 0;         // whole pixels
+  int tick = 0;             // frames shown
+  double angle = 0;         // fixed at spawn
+  double scale = 1.0;       // the caller's scale
+  double growth = 1.0;      // smoke: grows by 2 % a frame up to 4
+  double drift = 0;         // smoke: upward drift
+};
+
+struct LightRay {
+  int x = 0, y_offset = 0;  // top-left corner at depth offset 0
+  int variant = 0;          // glitter picture
+  int counter = 0;          // frames since the wave last restarted
+  int period = 8;           // seconds of one wave
+  int amplitude = 5;        // pixels
+  double last = 0;          // the wave's previous value
+  double wave = 0;          // this frame's sideways shift
 };
 
 struct Gauge {
   int shown = 0;
-  int timer = 0;
+  int timer = 0;          // grows by 2 a draw; hidden above 300
   int first = 1;          // the next draw jumps to the point
   double percent = 100;   // displayed
   double x = 0, y = 0;    // eased position
 };
 
-struct AirMarker {
+struct Marker {
   int raised = 0;
   int size = 0;           // 0..30
-  double x = 0, y = 0;
+  double x = 0, y = 0;    // eased position
 };
 
 struct SeaEffects {
   Bubble bubbles[kBubblePoolSize];
+  Puff bursts[kBurstPoolSize];
+  Puff smoke[kSmokePoolSize];
+  Puff sparkles[kSparklePoolSize];
+  LightRay rays[kLightRays];
+  int rays_made = 0;
   Gauge gauges[kGaugeSlots];
-  AirMarker air;
+  Marker markers[kGaugeSlots];
+  Marker air;
 };
 
-// A bubble of kind 1..4 rising from (x, y); nothing when the pool is full.
+// Spawns go to the first free record; a full pool drops them silently.
 void spawn_bubble(SeaState& sea, int kind, double x, double y);
-// Moves and draws every bubble.
-void run_bubbles(SeaState& sea);
-
-// Named requests of the full effect set (bursts of a hit, smoke of the
-// special move, sparkles of strong pieces).
-void spawn_burst(SeaState& sea, int kind, double x, double y);
+// A burst takes the scale of its kind unless one is given (an explosion of
+// kind 1 at 1.5, for instance).
+void spawn_burst(SeaState& sea, int kind, double x, double y, double scale = 0);
 void spawn_smoke(SeaState& sea, int kind, double x, double y, double scale);
 void spawn_sparkle(SeaState& sea, int kind, double x, double y, double scale);
+
+// Move and draw every active record of a family.
+void run_bubbles(SeaState& sea);
+void run_bursts(SeaState& sea);
+void run_smoke(SeaState& sea);
+void run_sparkles(SeaState& sea);
+// The nine light rays, moved with their slow waves and drawn.
+void run_light_rays(SeaState& sea);
+
+// Active records, for the state dump.
+int active_bubbles(const SeaEffects& e);
+int active_bursts(const SeaEffects& e);
+int active_smoke(const SeaEffects& e);
+int active_sparkles(const SeaEffects& e);
 
 // HP gauges: command 1 show, 3 reset, 0 draw. Slots outside 0..99 are ignored.
 void gauge(SeaState& sea, int slot, int command, int max_hp, double x, double y, int hp,
            int label, int label_half_w);
+// Fish markers: command 1 raise, 2 lower, 3 reset, 0 draw; follow_y 1 keeps
+// the marker at the fish's height exactly.
+void marker(SeaState& sea, int slot, int command, double x, double y, int follow_y);
 // The air marker: command 1 raise, 2 lower, 3 reset, 0 draw.
 void air_marker(SeaState& sea, int command, double x, double y);
 

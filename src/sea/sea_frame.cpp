@@ -6,8 +6,6 @@
 namespace zev2 {
 namespace {
 
-constexpr double kMetresPerPixel = 0.01;
-constexpr double kSurfaceDepth = 20;   // the calm surface line at depth offset 0
 
 }  // namespace
 
@@ -28,23 +26,38 @@ void load_garbage_kinds_of_sea(SeaState& sea) {
   load_garbage_kinds(*sea.garbage_kinds, kGarbageFolder, tools);
 }
 
+void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*)) {
+  SeaPictureTools tools;
+  tools.list_font = sea.services.list_font;
+  tools.glow_bake = glow_bake;
+  tools.make_pictures = sea.services.make_pictures;
+  load_event_entries(*sea.backgrounds, kEventFolder, tools);
+  load_scenery(*sea.backgrounds, kSceneryFolder, tools);
+}
+
 void begin_dive(SeaState& sea) { sea.dive = DiveFigures{}; }
 
+// The sea's part of the frame before the screens draw: the far layers and
+// the bottom strip, the spawner, then the world's update and contacts.
 void run_sea_world_step(SeaState& sea) {
-  // The surface line follows the swimmer's depth (the waves come with the
-  // sea backgrounds).
-  sea.surface_y = kSurfaceDepth - sea.depth_offset;
-  sea.dive.scrolled += sea.link.sea_speed;
-  // The distance counts while the dive goes on, not on the result screen.
-  if (sea.link.in_session && sea.link.session_flag) sea.dive.distance = static_cast<int>(sea.dive.scrolled * kMetresPerPixel);
   for (int i = 0; i < kPartRows; ++i) sea.swimmer.choice[i] = sea.link.part_choice[i];
+  run_background_step(sea);
+  run_bottom_strip(sea);
+  run_spawner(sea);
   world(sea, world_op::kUpdate);
   world(sea, world_op::kContacts);
 }
 
+// The sea layers of a screen, back to front: smoke, the world, bubbles,
+// bursts, the surface, the light rays, sparkles.
 void draw_sea_world(SeaState& sea) {
+  run_smoke(sea);
   world(sea, world_op::kDraw);
   run_bubbles(sea);
+  run_bursts(sea);
+  run_surface(sea);
+  run_light_rays(sea);
+  run_sparkles(sea);
 }
 
 }  // namespace zev2

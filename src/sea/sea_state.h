@@ -10,7 +10,9 @@
 #include "sea/fish_kinds.h"
 #include "sea/fish_tiers.h"
 #include "sea/garbage.h"
+#include "sea/sea_backgrounds.h"
 #include "sea/sea_effects.h"
+#include "sea/spawner.h"
 #include "sea/swimmer.h"
 #include "sea/world.h"
 
@@ -37,12 +39,21 @@ struct SeaLink {
   int give_up_request = 0;       // "スタートに戻る" was pressed
   int session_flag = 0;          // a dive may go on
   int in_session = 0;            // the screen state is 10..16
+  int practice = 0;              // the screen state is 20..25: no fish come
   double sea_speed = 1.2;
+  double speed_excess = 0.12;    // (sea speed - 1) x 0.6
+  double speed_factor = 1.06;    // speed excess x 0.5 + 1
+  int boost_idle = 1;            // the flush boost is not running
+  double surface_offset = 0;     // the flush boost lifts the surface by 0..38
   int screen_h = 540;            // logical height H
   int shake_x = 0, shake_y = 0;  // offsets of the strong-throw shake
   const int32_t* garbage_states = nullptr;   // shop table: 1 = kind in use
   int garbage_state_count = 0;
   int part_choice[kPartRows] = {};            // body parts chosen in the shop
+  int32_t* fish_eaten = nullptr;              // saved eaten count per fish kind
+  int fish_eaten_count = 0;
+  int32_t* achievements = nullptr;            // saved achievement flags (0 or 1)
+  int achievement_count = 0;
 };
 
 // Requests for the play-screen indicators, taken by their owner.
@@ -60,6 +71,8 @@ struct DiveFigures {
   int distance = 0;              // metres
   double catch_tonnes = 0;
   double scrolled = 0;           // pixels scrolled since the dive began
+  int shells = 0;                // class-14 fish eaten in this dive
+  int bottom_fish = 0;           // class-12 and 13 fish eaten in this dive
 };
 
 struct SeaState {
@@ -73,7 +86,11 @@ struct SeaState {
   std::unique_ptr<WorldPools> pools = std::make_unique<WorldPools>();
   SwimmerRecord swimmer;
   SeaEffects effects;
+  std::unique_ptr<SeaBackgrounds> backgrounds = std::make_unique<SeaBackgrounds>();
+  Spawner spawner;
   DiveFigures dive;
+  long long fish_spawned = 0;    // fish spawned since start-up (kinds below 100)
+  int wreck_knockouts = 0;       // times a kind-110 creature was knocked out since start-up
   int throw_pattern = 0;         // 0, 1, 2: advances with every throw of the swimmer
   long long garbage_thrown = 0;  // pieces launched since start-up
   double surface_y = 20;         // the water surface line
@@ -83,12 +100,14 @@ struct SeaState {
 
 // Prologue: the garbage kinds (the fish kinds are loaded beside them).
 void load_garbage_kinds_of_sea(SeaState& sea);
+// Prologue: the event and scenery pictures.
+void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*));
 // A dive starts from the title: its figures back to 0.
 void begin_dive(SeaState& sea);
-// Frame step 7: the world update and contacts (and the distance of a dive).
+// Frame step 7: the background layers, the spawner, the world update and
+// contacts.
 void run_sea_world_step(SeaState& sea);
-// The sea layers of a screen that shows the sea: the world's drawing, then
-// the bubbles.
+// The sea layers of a screen that shows the sea.
 void draw_sea_world(SeaState& sea);
 
 // Sound request through the registry (none without one).

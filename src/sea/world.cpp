@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 #include "sea/contact_physics.h"
+#include "sea/fish.h"
+#include "sea/shots.h"
 #include "sea/sea_state.h"
 
 namespace zev2 {
@@ -12,143 +14,6 @@ namespace {
 
 constexpr double kHardKnock = 4.5;   // strength above which contacts knock audibly
 constexpr int kKnockAge = 8;         // garbage older than this knocks audibly
-
-// Fixed kinds of the fish pool (coins, food, gauge items): value, buoyancy,
-// impulse factor.
-struct FixedKind {
-  int kind;
-  int value;
-  double buoyancy;
-  double impulse;
-};
-constexpr FixedKind kFixedKinds[] = {
-    {100, 1, -1.1, 0.3},  {101, 5, -1.4, 0.2},   {102, 10, -1.4, 0.2}, {103, 50, -1.4, 0.2},
-    {104, 100, -1.4, 0.2}, {105, 500, -1.4, 0.15}, {106, 0, -0.8, 0.3},  {107, 0, -0.8, 0.3},
-    {108, 0, -0.8, 0.3},  {116, 0, -0.8, 0.3},   {117, 0, -0.8, 0.3},  {118, 0, -0.8, 0.3}};
-
-// Impulse factor and weight (tonnes) of a fish by its half size.
-void size_fish(FishRecord& f) {
-  struct Band {
-    int above;
-    double impulse, weight;
-  };
-  static constexpr Band kBands[] = {{200, 0.04, 0.06}, {70, 0.1, 0.03},    {65, 0.15, 0.015},
-                                    {60, 0.2, 0.009},  {55, 0.225, 0.005}, {50, 0.25, 0.0025},
-                                    {45, 0.3, 0.0015}, {40, 0.35, 0.001},  {35, 0.4, 0.0005}};
-  f.impulse = 0.45;
-  f.weight = 0.0002;
-  for (const Band& b : kBands) {
-    if (f.half_size > b.above) {
-      f.impulse = b.impulse;
-      f.weight = b.weight;
-      break;
-    }
-  }
-}
-
-int picture_half_height(int picture, int fallback) {
-  int w = 0, h = 0;
-  if (plat::image_size(picture, &w, &h) && h > 0) return h / 2;
-  return fallback;
-}
-
-// Fills a free fish record with what the contact rules read; the fish's own
-// placement and behaviour come with the fish.
-int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y, int a1,
-                    int a2, int a3, int a4) {
-  if (f.active) return 0;
-  f.active = 1;
-  f.age = 0;
-  f.vx = f.vy = f.spin = f.angle = 0;
-  f.x = x;
-  f.y = y;
-  f.slot = slot;
-  f.kind = kind;
-  f.behaviour = kind;
-  f.period_timer = plat::rand_int(24);
-  f.shot_timer = 0;
-  f.draw_scale = 1;
-  f.pull_speed = 1;
-  f.no_gauge = 0;
-  f.being_eaten = 0;
-  f.event_counter = 0;
-  f.surfaced = 0;
-  f.hit = 0;
-  const FishKinds& kinds = *sea.fish;
-  if (kind >= 0 && kind < 100) {
-    const bool known = kind < kinds.count;
-    const FishKind fallback;
-    const FishKind& k = known ? kinds.kinds[kind] : fallback;
-    f.picture = k.picture;
-    f.label = k.label;
-    f.label_half_w = k.label_w / 2;
-    f.hp = f.max_hp = k.hp;
-    f.behaviour = k.behaviour;
-    f.value = k.price;
-    f.buoyancy = 1.12;
-    f.half_size = picture_half_height(k.picture, k.size / 2);
-    size_fish(f);
-  } else if (kind >= kCreatureFirst && kind <= kCreatureLast) {
-    f.picture = a1;
-    f.label = a2;
-    f.second_picture = a3;
-    f.third_picture = a4;
-    f.hp = f.max_hp = kind == kCreatureFirst ? 50 : 15;
-    f.value = 500;
-    f.impulse = kind == kCreatureFirst ? 0.08 : 0.04;
-    f.buoyancy = 1.78;
-    f.half_size = picture_half_height(a1, 25);
-  } else {
-    f.hp = f.max_hp = 0;
-    f.weight = 0;
-    f.value = 0;
-    f.half_size = 25;
-    for (const FixedKind& fk : kFixedKinds) {
-      if (fk.kind != kind) continue;
-      f.value = fk.value;
-      f.buoyancy = fk.buoyancy;
-      f.impulse = fk.impulse;
-    }
-  }
-  f.direction = plat::rand_int(1) == 0 ? -1 : 1;
-  return 1;
-}
-
-int shot_damage(int kind) {
-  if (kind == 27) return 25;
-  if (kind == 2 || kind == 5 || (kind >= 19 && kind <= 26)) return 20;
-  return 15;
-}
-
-int spawn_shot_into(ShotRecord& s, int kind, double x, double y) {
-  if (s.active) return 0;
-  s.active = 1;
-  s.x = x;
-  s.y = y;
-  s.vx = s.vy = 0;
-  s.frame_tick = plat::rand_int(20);
-  s.kind = kind;
-  s.draw_scale = 1.0;
-  s.age = 0;
-  s.half_size = 25;
-  s.damage = shot_damage(kind);
-  return 1;
-}
-
-void draw_fish(FishRecord& f) {
-  if (!f.active) return;
-  plat::draw_rotated_pivot(static_cast<float>(f.x), static_cast<float>(f.y),
-                           static_cast<float>(f.half_size), static_cast<float>(f.half_size),
-                           f.draw_scale, f.draw_scale, f.angle, f.picture, true);
-  f.age += 1;
-  f.prev_x = f.x;
-  f.prev_y = f.y;
-}
-
-void draw_shot(ShotRecord& s) {
-  if (!s.active) return;
-  s.age += 1;
-}
 
 void knock(SeaState& sea, const GarbageRecord& g) { sea_sound(sea, g.knock_sound); }
 
@@ -261,8 +126,7 @@ void shot_contacts(SeaState& sea) {
     s.vx += 1.2 * t.dvx * t.gx;
     s.vy += 1.2 * t.dvy * t.gy;
     s.spin += t.spin * 0.8 * t.gs * 0.5;
-    shot.active = 0;
-    spawn_burst(sea, 2, shot.x, shot.y);
+    shot_hit(sea, shot);
     s.hp = std::clamp(s.hp - shot.damage, 0, s.max_hp);
     s.hit = 1;
   }
@@ -295,10 +159,12 @@ int world(SeaState& sea, int op, int code, double x, double y, int a1, int a2, i
   WorldPools& p = *sea.pools;
   switch (op) {
     case world_op::kUpdate:
+      for (FishRecord& f : p.fish) update_fish(sea, f);
+      for (ShotRecord& s : p.shots) update_shot(sea, s);
       for (GarbageRecord& g : p.garbage) update_garbage(sea, g);
       return 0;
     case world_op::kDraw:
-      for (FishRecord& f : p.fish) draw_fish(f);
+      for (FishRecord& f : p.fish) draw_fish(sea, f);
       for (ShotRecord& s : p.shots) draw_shot(s);
       for (GarbageRecord& g : p.garbage) draw_garbage(g);
       run_swimmer_frame(sea);
@@ -314,7 +180,7 @@ int world(SeaState& sea, int op, int code, double x, double y, int a1, int a2, i
     case world_op::kSpawnShot:
       if (sea.link.in_session != 1 || sea.swimmer.hp <= 0) return 0;
       for (ShotRecord& s : p.shots) {
-        if (spawn_shot_into(s, code, x, y)) return 0;
+        if (spawn_shot_into(sea, s, code, x, y)) return 0;
       }
       return 0;
     case world_op::kContacts:

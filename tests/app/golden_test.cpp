@@ -18,7 +18,7 @@
 namespace zev2::testing {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x6be108d5065d43ca;
+constexpr uint64_t kGoldenHash = 0x3557f19e148a1499;
 
 // FNV-1a over every dump line, each ended by a line feed.
 uint64_t hash_lines(const std::vector<std::string>& lines) {
@@ -41,7 +41,9 @@ std::string key_press(int frame, const char* key) {
 // 1..4 in a fixed pattern (some right, some wrong with their penalty), the
 // option pages from the options button and their next buttons back to the
 // title, then a dive from the start button: answers throw garbage while the
-// swimmer swims down and up. A dump every fifth frame.
+// swimmer swims down and up, and the dive goes on for another 1200 frames so
+// that fish swim, shoot and are knocked out, with their bursts and smoke.
+// A dump every fifth frame.
 std::string golden_script() {
   std::string script;
   script += "140 click 931 511\n";                  // practice
@@ -67,7 +69,7 @@ std::string golden_script() {
   for (int i = 0; i < 30; ++i) script += key_press(frame + 40 + i * 45, dive_keys[i]);
   frame += 40 + 30 * 45;
   std::string dumps;
-  const int last = frame + 300;
+  const int last = frame + 1500;
   for (int f = 0; f <= last; f += 5) dumps += std::to_string(f) + " dump\n";
   // Script lines must be in frame order: merge the two lists.
   std::string merged;
@@ -94,6 +96,21 @@ TEST(Golden, AScriptedRunHashesToItsStoredValue) {
   REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_GT(run.dumps.size(), 500u);
+  // The dive has the living sea in it: fish, shots, bursts and smoke.
+  int fish = 0, shots = 0, bursts = 0, smoke = 0, thrown = 0;
+  for (const std::string& d : run.dumps) {
+    if (dump_int(d, "state") < 10 || dump_int(d, "state") > 16) continue;
+    fish = std::max(fish, dump_int_in(d, "pools", "fish"));
+    shots = std::max(shots, dump_int_in(d, "pools", "shots"));
+    bursts = std::max(bursts, dump_int_in(d, "effects", "bursts"));
+    smoke = std::max(smoke, dump_int_in(d, "effects", "smoke"));
+    thrown = std::max(thrown, dump_int(d, "garbage_thrown"));
+  }
+  EXPECT_GT(thrown, 0);
+  EXPECT_GT(fish, 0);
+  EXPECT_GT(shots, 0);
+  EXPECT_GT(bursts, 0);
+  EXPECT_GT(smoke, 0);
   const uint64_t hash = hash_lines(run.dumps);
   char shown[32];
   std::snprintf(shown, sizeof shown, "0x%016llx", static_cast<unsigned long long>(hash));

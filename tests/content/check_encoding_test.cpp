@@ -93,6 +93,15 @@ Swimmer body parts:
     none: the swimmer is drawn without arms
   system/plox_img/homo/kruro (leg): 0 pictures
     none: the swimmer is drawn without legs
+
+Fish kinds (system/plox_img/fisxo): 0
+  none: one kind with the default values and no picture swims
+
+Distance events (system/plox_img/fono): 0
+  none: no event pictures or creatures appear
+
+Scenery (system/plox_img/fono2): 0
+  none: the sea floor stays bare
 )";
   EXPECT_EQ(out, expected);
 }

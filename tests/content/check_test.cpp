@@ -37,6 +37,14 @@ TEST(ContentCheck, ReportsWhatTheGameLoads) {
   dir.bytes("system/plox_img/rubajxo/001.80.0.png", "");
   dir.bytes("system/plox_img/rubajxo/002.100000.300.10.12.10.png", "");
   dir.bytes("system/plox_img/homo/brako/00.png", "");
+  dir.bytes("system/plox_img/fisxo/001.900.0.3.40.12.5.Big.png", "");
+  dir.bytes("system/plox_img/fisxo/002.Koi.png", "");
+  dir.bytes("system/plox_img/fono/01.0.png", "");
+  dir.bytes("system/plox_img/fono/02.50.3.Octo.png", "");
+  dir.bytes("system/plox_img/fono/03.20.7.png", "");
+  dir.bytes("system/plox_img/fono2/01.5.png", "");
+  dir.bytes("system/plox_img/fono2/02.200.png", "");
+  dir.bytes("system/plox_img/fono2/03.x.png", "");
   int status = 0;
   std::string out = run_check("--fake-widths " + dir.str("game"), dir.str("missing.out"), &status);
   EXPECT_EQ(WEXITSTATUS(status), 2);
@@ -105,6 +113,26 @@ Swimmer body parts:
     0: 00.png
   system/plox_img/homo/kruro (leg): 0 pictures
     none: the swimmer is drawn without legs
+
+Fish kinds (system/plox_img/fisxo): 2
+  001.900.0.3.40.12.5.Big.png: kind 0 "Big", 800 px, 1 HP, class 3, 40 yen, tier 12, rarity 5
+    size 900 is out of range: 800 is used
+    hp 0 is out of range: 1 is used
+    tier 12 has no spawn table: it is never spawned
+  002.Koi.png: kind 1 "Koi", 50 px, 10 HP, class 1, 30 yen, tier 3, rarity 2
+    the price token reads 0 or less: every field takes its default
+
+Distance events (system/plox_img/fono): 3
+  01.0.png: the distance reads 0 or less: a picture at a random distance up to 500 m
+  02.50.3.Octo.png: 50 m, octopus (creature 112), label "Octo"
+  03.20.7.png: 20 m, picture
+    type 7 is not 1..4: shown as a picture
+
+Scenery (system/plox_img/fono2): 3
+  01.5.png: weight 5
+  02.200.png: weight 200 is out of range: 99 is used
+  03.x.png: the weight reads 0 or less: a random weight 1..99
+  fewer than five pictures: the same one may come twice in a row
 )";
   EXPECT_EQ(out, expected);
 }

@@ -10,9 +10,11 @@ namespace {
 
 using testing::TestSea;
 
-// A fish of kind 0 (50 pixels, 10 HP) at (x, y), already drawn once.
+// A fish of kind 0 (50 pixels, 10 HP, class 0: it stays where it is put) at
+// (x, y), already drawn once.
 FishRecord& add_fish(TestSea& t, double x, double y, int kind = 0) {
   t.sea.fish->count = 1;
+  t.sea.fish->kinds[0].behaviour = 0;
   const int slot = world(t.sea, world_op::kSpawnFish, kind, x, y);
   EXPECT_GE(slot, 0);
   FishRecord& f = t.pools().fish[slot];
@@ -158,6 +160,7 @@ TEST(World, FullGarbagePoolDropsAThrow) {
 TEST(World, SpawnFishWithEveryFishSlotBusyReturnsMinusOne) {
   TestSea t;
   t.sea.fish->count = 1;
+  t.sea.fish->kinds[0].behaviour = 0;
   for (int i = 0; i < kFishPoolSize; ++i) EXPECT_EQ(world(t.sea, world_op::kSpawnFish, 0, 10.0 * i, 50), i);
   EXPECT_EQ(world(t.sea, world_op::kSpawnFish, 0, 999, 999), -1);
   EXPECT_EQ(active_fish(t.pools()), kFishPoolSize);

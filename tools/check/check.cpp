@@ -20,7 +20,9 @@
 #include "content/save_file.h"
 #include "content/settings_file.h"
 #include "platform/platform.h"
+#include "sea/fish_kinds.h"
 #include "sea/garbage.h"
+#include "sea/sea_backgrounds.h"
 #include "sea/name_tokens.h"
 #include "sea/swimmer.h"
 
@@ -337,6 +339,99 @@ void check_body_parts(const Checker& check, bool sizes) {
   }
 }
 
+// The fish folder: each kind's values and name, and the tokens the loader
+// had to clamp or replace.
+void check_fish(const Checker& check) {
+  const std::vector<std::u16string> names = png_names(check.in_base(kFishFolder));
+  std::printf("\nFish kinds (%s): %zu\n", kFishFolder, names.size());
+  if (names.empty()) std::printf("  none: one kind with the default values and no picture swims\n");
+  if (names.size() > static_cast<size_t>(kMaxFishKinds)) {
+    std::printf("  only the first %d files are loaded\n", kMaxFishKinds);
+  }
+  static const char* const kFields[6] = {"size", "hp", "class", "price", "tier", "rarity"};
+  for (size_t i = 0; i < names.size() && i < static_cast<size_t>(kMaxFishKinds); ++i) {
+    const std::u16string stem = stem_of(names[i]);
+    FishKind k;
+    parse_fish_file_name(stem.c_str(), k);
+    std::printf("  %s: kind %zu \"%s\", %d px, %d HP, class %d, %d yen, tier %d, rarity %d\n",
+                utf8(names[i].c_str()).c_str(), i, utf8(k.name).c_str(), k.size, k.hp, k.behaviour, k.price,
+                k.tier, k.rarity);
+    if (i >= 100) std::printf("    kinds from 100 on share their numbers with coins and items: it never swims as a fish\n");
+    const NameTokens t = split_name_tokens(stem.c_str(), 8);
+    if (token_number(stem.c_str(), t, 4) <= 0) {
+      std::printf("    the price token reads 0 or less: every field takes its default\n");
+      continue;
+    }
+    const int read[6] = {k.size, k.hp, k.behaviour, k.price, k.tier, k.rarity};
+    for (int f = 0; f < 6; ++f) {
+      const long raw = token_number(stem.c_str(), t, f + 1);
+      if (raw != read[f]) std::printf("    %s %ld is out of range: %d is used\n", kFields[f], raw, read[f]);
+    }
+    if (k.behaviour < 1 || k.behaviour > 15) std::printf("    class %d has no behaviour: it drifts and never shoots\n", k.behaviour);
+    if (k.tier > 9) std::printf("    tier %d has no spawn table: it is never spawned\n", k.tier);
+  }
+}
+
+// The event and scenery folders.
+void check_backgrounds(const Checker& check, bool sizes) {
+  static const char* const kTypes[5] = {"picture", "ship (creature 110)", "crab (creature 111)",
+                                        "octopus (creature 112)", "turtle (creature 113)"};
+  const std::vector<std::u16string> events = png_names(check.in_base(kEventFolder));
+  std::printf("\nDistance events (%s): %zu\n", kEventFolder, events.size());
+  if (events.empty()) std::printf("  none: no event pictures or creatures appear\n");
+  for (size_t i = 0; i < events.size() && i < static_cast<size_t>(kMaxSeaPictures); ++i) {
+    const std::u16string stem = stem_of(events[i]);
+    const NameTokens t = split_name_tokens(stem.c_str(), 4);
+    const long distance = token_number(stem.c_str(), t, 1);
+    const long type = token_number(stem.c_str(), t, 2);
+    const std::string name = utf8(events[i].c_str());
+    if (distance <= 0) {
+      std::printf("  %s: the distance reads 0 or less: a picture at a random distance up to 500 m\n", name.c_str());
+      continue;
+    }
+    const int shown = type >= 1 && type <= 4 ? static_cast<int>(type) : 0;
+    std::printf("  %s: %ld m, %s", name.c_str(), std::min(distance, 99999L), kTypes[shown]);
+    if (shown >= 1) {
+      EventEntry e;
+      char16_t label[64];
+      parse_event_file_name(stem.c_str(), e, label, 64);
+      std::printf(", label \"%s\"", utf8(label).c_str());
+    }
+    std::printf("\n");
+    if (distance > 99999) std::printf("    distance %ld is out of range: 99999 is used\n", distance);
+    if (shown == 0 && type != 0) std::printf("    type %ld is not 1..4: shown as a picture\n", type);
+    if (sizes && shown >= 2) {
+      const int image = plat::load_image((check.in_base(kEventFolder) + "/" + name).c_str());
+      int w = 0, h = 0;
+      if (plat::image_size(image, &w, &h)) {
+        std::printf("    three frames of %d x %d (creature, knocked out, its garbage)\n", w, h / 3);
+      } else {
+        std::printf("    not a picture the game can read\n");
+      }
+      plat::delete_image(image);
+    }
+  }
+  const std::vector<std::u16string> scenery = png_names(check.in_base(kSceneryFolder));
+  std::printf("\nScenery (%s): %zu\n", kSceneryFolder, scenery.size());
+  if (scenery.empty()) std::printf("  none: the sea floor stays bare\n");
+  for (size_t i = 0; i < scenery.size() && i < static_cast<size_t>(kMaxSeaPictures); ++i) {
+    const std::u16string stem = stem_of(scenery[i]);
+    const NameTokens t = split_name_tokens(stem.c_str(), 2);
+    const long weight = token_number(stem.c_str(), t, 1);
+    const std::string name = utf8(scenery[i].c_str());
+    if (weight <= 0) {
+      std::printf("  %s: the weight reads 0 or less: a random weight 1..99\n", name.c_str());
+    } else if (weight > 99) {
+      std::printf("  %s: weight %ld is out of range: 99 is used\n", name.c_str(), weight);
+    } else {
+      std::printf("  %s: weight %ld\n", name.c_str(), weight);
+    }
+  }
+  if (!scenery.empty() && scenery.size() < 5) {
+    std::printf("  fewer than five pictures: the same one may come twice in a row\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -409,6 +504,8 @@ int main(int argc, char** argv) {
   check_theater_shortcuts(check);
   check_garbage(check);
   check_body_parts(check, platform_up);
+  check_fish(check);
+  check_backgrounds(check, platform_up);
   if (font >= 0) plat::delete_font(font);
   if (platform_up) plat::shutdown();
   return 0;

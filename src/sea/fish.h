@@ -1,0 +1,36 @@
+// Everything in the fish pool: the user's fish kinds, the fixed coin, food and
+// gauge items, and the event creatures 110..113. Live fish swim by their
+// behaviour class and shoot at the swimmer; knocked-out fish float up to the
+// surface, the swimmer eats them and the catch is booked.
+#pragma once
+
+#include "sea/sea_entities.h"
+
+namespace zev2 {
+
+struct SeaState;
+
+// Fixed kinds.
+constexpr int kCoinFirst = 100, kCoinLast = 105;
+constexpr int kFoodFirst = 106, kFoodLast = 108;
+constexpr int kWreck = 110;                          // the creature at the surface
+constexpr int kGaugeItemFirst = 116, kGaugeItemLast = 118;
+
+// Achievement flags the sea sets.
+namespace sea_achievement {
+constexpr int kBigCoin = 3, kHugeFish = 5, kRareFish = 10, kShells = 13, kBottomFish = 14;
+constexpr int kWreckTwice = 15;
+}  // namespace sea_achievement
+
+// Fills a free record for world operation 3 (0 when it is busy).
+int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y, int a1,
+                    int a2, int a3, int a4);
+void update_fish(SeaState& sea, FishRecord& f);
+void draw_fish(SeaState& sea, FishRecord& f);
+
+// Coins, food and gauge items.
+inline bool is_item(int kind) {
+  return (kind >= kCoinFirst && kind <= kFoodLast) || (kind >= kGaugeItemFirst && kind <= kGaugeItemLast);
+}
+
+}  // namespace zev2

@@ -1,0 +1,261 @@
+// Fish, items and creatures: where they appear, how knocked-out fish float,
+// eating and booking the catch, and the sea's achievements.
+#include "sea/fish.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "sea/sea_fixture.h"
+
+namespace zev2 {
+namespace {
+
+using testing::TestSea;
+
+// One fish kind of the given class and size, price 30, rarity 2.
+void one_kind(TestSea& t, int behaviour, int size = 50, int rarity = 2) {
+  t.sea.fish->count = 1;
+  FishKind& k = t.sea.fish->kinds[0];
+  k = FishKind{};
+  k.behaviour = behaviour;
+  k.size = size;
+  k.rarity = rarity;
+}
+
+FishRecord& spawn(TestSea& t, int kind, double x = 500, double y = 300) {
+  const int slot = world(t.sea, world_op::kSpawnFish, kind, x, y);
+  EXPECT_GE(slot, 0);
+  return t.pools().fish[slot];
+}
+
+TEST(Fish, SpawnPositionByClass) {
+  struct Case {
+    int behaviour;
+    double x_low, x_high, y_low, y_high;   // H = 540, half size 25, depth offset 10
+  };
+  const Case cases[] = {
+      {1, 1300, 1700, -50, 220},  {2, 1300, 1700, -50, 220},  {6, 1300, 1700, -50, 220},
+      {7, 1300, 1700, -50, 220},  {10, 1300, 1700, -50, 220}, {15, 1300, 1700, -50, 220},
+      {3, 1300, 1700, 50, 490},   {4, 1300, 1700, -50, 130},  {5, 1300, 1700, -100, 332},
+      {8, 1300, 1700, -100, 80},  {9, 1300, 1700, -100, 80},  {11, 1300, 1700, -100, 80},
+      {12, 1125, 1125, 538.25, 538.25}, {13, 1125, 1125, 538.25, 538.25},
+      {14, 1125, 1125, 542.5, 542.5},   {0, 500, 500, 300, 300},   {20, 500, 500, 300, 300},
+  };
+  plat::seed_random(7);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 20; ++round) {
+      TestSea t;
+      t.sea.depth_offset = 10;
+      one_kind(t, c.behaviour);
+      const FishRecord& f = spawn(t, 0);
+      SCOPED_TRACE(c.behaviour);
+      EXPECT_GE(f.x, c.x_low);
+      EXPECT_LE(f.x, c.x_high);
+      EXPECT_GE(f.y, c.y_low);
+      EXPECT_LE(f.y, c.y_high);
+      if (c.behaviour == 14) EXPECT_GE(f.impulse, 0.225);
+    }
+  }
+}
+
+TEST(Fish, ACoinWithNoPositionFallsInFromTheTop) {
+  plat::seed_random(3);
+  TestSea t;
+  for (int kind : {100, 103, 105, 106, 118}) {
+    FishRecord& f = spawn(t, kind, 0, 0);
+    EXPECT_EQ(f.vy, 8);
+    EXPECT_EQ(f.y, -f.half_size);
+    EXPECT_GE(f.x, 960 - 425);
+    EXPECT_LE(f.x, 960);
+    EXPECT_EQ(f.hp, 0);   // edible at once
+    f.active = 0;
+  }
+  // It sinks and leaves the world below H + half size + 10.
+  FishRecord& coin = spawn(t, 101, 0, 0);
+  int frames = 0;
+  while (coin.active && frames < 2000) {
+    t.frame();
+    ++frames;
+    if (coin.active) EXPECT_LE(coin.y, 540 + coin.half_size + 10 + 20);
+  }
+  EXPECT_EQ(coin.active, 0);
+}
+
+TEST(Fish, CoinsAndItemsNeverShowAGauge) {
+  TestSea t;
+  for (int kind : {100, 105, 107, 117}) {
+    FishRecord& f = spawn(t, kind, 500, 300);
+    f.hit = 1;
+    t.frame();
+    EXPECT_EQ(t.sea.effects.gauges[f.slot].shown, 0) << kind;
+    f.active = 0;
+  }
+  // A fish does show one.
+  one_kind(t, 0);
+  FishRecord& fish = spawn(t, 0, 500, 300);
+  fish.hit = 1;
+  t.frame();
+  EXPECT_EQ(t.sea.effects.gauges[fish.slot].shown, 1);
+}
+
+TEST(Fish, AKnockedOutFishNeverRisesAboveTheSurfaceLine) {
+  plat::seed_random(11);
+  TestSea t;
+  t.place_swimmer(100, 400);
+  one_kind(t, 1, 80);
+  FishRecord& f = spawn(t, 0);
+  f.x = 600;
+  f.y = 200;
+  f.hp = 0;
+  f.vy = -6;
+  bool surfaced = false;
+  for (int i = 0; i < 400 && f.active; ++i) {
+    const double line = t.sea.surface_y;   // the line this update reads
+    run_sea_world_step(t.sea);
+    if (!f.active) break;
+    EXPECT_GE(f.y, line - 1) << i;
+    if (f.surfaced) surfaced = true;
+    draw_sea_world(t.sea);
+  }
+  EXPECT_TRUE(surfaced);
+}
+
+// The update alone: the hold is exactly surface - 1 before the velocity moves it.
+TEST(Fish, TheSurfaceHoldIsTheLineMinusOne) {
+  TestSea t;
+  t.sea.surface_y = 25;
+  one_kind(t, 1);
+  FishRecord& f = spawn(t, 0);
+  f.x = 600;
+  f.y = 10;
+  f.hp = 0;
+  f.vy = 0;
+  update_fish(t.sea, f);
+  EXPECT_DOUBLE_EQ(f.y, 24);
+  EXPECT_EQ(f.surfaced, 1);
+}
+
+TEST(Fish, EatingBooksValueCountAndWeightOnce) {
+  TestSea t;
+  int32_t eaten[4] = {0, 0, 0, 0};
+  int32_t flags[20] = {};
+  t.sea.link.fish_eaten = eaten;
+  t.sea.link.fish_eaten_count = 4;
+  t.sea.link.achievements = flags;
+  t.sea.link.achievement_count = 20;
+  one_kind(t, 0, 50);
+  t.sea.fish->kinds[0].price = 120;
+  t.place_swimmer(300, 300);
+  FishRecord& f = spawn(t, 0);
+  f.hp = 0;
+  f.x = t.swimmer().mouth.x;
+  f.y = t.swimmer().mouth.y;
+  const double weight = f.weight;
+  int frames = 0;
+  while (f.active && frames < 100) {
+    t.frame();
+    ++frames;
+  }
+  EXPECT_EQ(f.active, 0);
+  for (int i = 0; i < 30; ++i) t.frame();
+  EXPECT_EQ(eaten[0], 1);
+  EXPECT_EQ(t.sea.dive.score, 120);
+  EXPECT_DOUBLE_EQ(t.sea.dive.catch_tonnes, weight);
+  EXPECT_EQ(flags[sea_achievement::kShells], 0);
+}
+
+// Books one fish of class `behaviour` by pulling it straight into the mouth.
+void eat_one(TestSea& t, int behaviour, int32_t* eaten) {
+  t.sea.fish->kinds[0].behaviour = behaviour;
+  FishRecord& f = spawn(t, 0);
+  f.hp = 0;
+  f.being_eaten = 1;
+  f.x = t.swimmer().mouth.x;
+  f.y = t.swimmer().mouth.y;
+  const int before = eaten[0];
+  for (int i = 0; i < 40 && f.active; ++i) update_fish(t.sea, f);
+  EXPECT_EQ(eaten[0], before + 1);
+}
+
+TEST(Fish, TheFifthShellInOneDiveSetsItsAchievement) {
+  TestSea t;
+  int32_t eaten[1] = {};
+  int32_t flags[20] = {};
+  t.sea.link.fish_eaten = eaten;
+  t.sea.link.fish_eaten_count = 1;
+  t.sea.link.achievements = flags;
+  t.sea.link.achievement_count = 20;
+  one_kind(t, 14);
+  t.place_swimmer(300, 300);
+  for (int i = 0; i < 4; ++i) eat_one(t, 14, eaten);
+  EXPECT_EQ(flags[sea_achievement::kShells], 0);
+  begin_dive(t.sea);   // four and one: not in one dive
+  eat_one(t, 14, eaten);
+  EXPECT_EQ(flags[sea_achievement::kShells], 0);
+  for (int i = 0; i < 3; ++i) eat_one(t, 14, eaten);
+  EXPECT_EQ(flags[sea_achievement::kShells], 0);
+  eat_one(t, 14, eaten);   // the fifth of this dive
+  EXPECT_EQ(flags[sea_achievement::kShells], 1);
+}
+
+TEST(Fish, OtherSeaAchievements) {
+  TestSea t;
+  int32_t eaten[1] = {};
+  int32_t flags[20] = {};
+  t.sea.link.fish_eaten = eaten;
+  t.sea.link.fish_eaten_count = 1;
+  t.sea.link.achievements = flags;
+  t.sea.link.achievement_count = 20;
+  t.place_swimmer(300, 300);
+  // Seven bottom fish of classes 12 and 13.
+  one_kind(t, 12);
+  for (int i = 0; i < 6; ++i) eat_one(t, i % 2 ? 13 : 12, eaten);
+  EXPECT_EQ(flags[sea_achievement::kBottomFish], 0);
+  eat_one(t, 12, eaten);
+  EXPECT_EQ(flags[sea_achievement::kBottomFish], 1);
+  // A rare fish.
+  t.sea.fish->kinds[0].rarity = 350;
+  eat_one(t, 1, eaten);
+  EXPECT_EQ(flags[sea_achievement::kRareFish], 1);
+  // The 500-yen coin.
+  FishRecord& coin = spawn(t, 105);
+  coin.being_eaten = 1;
+  coin.x = t.swimmer().mouth.x;
+  coin.y = t.swimmer().mouth.y;
+  for (int i = 0; i < 40 && coin.active; ++i) update_fish(t.sea, coin);
+  EXPECT_EQ(flags[sea_achievement::kBigCoin], 1);
+  EXPECT_EQ(flags[sea_achievement::kHugeFish], 0);
+}
+
+TEST(Fish, KnockingOutTheWreckTwiceSetsItsAchievement) {
+  TestSea t;
+  int32_t flags[20] = {};
+  t.sea.link.achievements = flags;
+  t.sea.link.achievement_count = 20;
+  for (int round = 0; round < 2; ++round) {
+    FishRecord& w = spawn(t, kWreck, 0, 0);
+    EXPECT_EQ(w.hp, 50);
+    w.hp = 0;
+    update_fish(t.sea, w);
+    EXPECT_EQ(flags[sea_achievement::kWreckTwice], round == 0 ? 0 : 1);
+    w.active = 0;
+  }
+}
+
+TEST(Fish, CreaturesAndTheirDropsRunOnTheirCounters) {
+  plat::seed_random(5);
+  TestSea t;
+  FishRecord& c = spawn(t, 111, 0, 0);
+  EXPECT_EQ(c.x, c.half_size + 960);
+  c.x = 600;
+  c.hp = 0;
+  for (int i = 0; i < 24; ++i) update_fish(t.sea, c);
+  EXPECT_EQ(c.event_counter, 24);
+  EXPECT_EQ(active_garbage(t.pools()), 1);   // its garbage, thrown on counter 20
+  int items = 0;
+  for (const FishRecord& f : t.pools().fish) items += f.active && f.kind >= 106 && f.kind <= 108;
+  EXPECT_EQ(items, 2);
+}
+
+}  // namespace
+}  // namespace zev2
