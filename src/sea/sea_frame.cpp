@@ -33,7 +33,7 @@ void begin_dive(SeaState& sea) { sea.dive = DiveFigures{}; }
 void run_sea_world_step(SeaState& sea) {
   // The surface line follows the swimmer's depth (the waves come with the
   // sea backgrounds).
-  sea.surface_y = kSurfaceDepth - sea.depth_offset;
+  sea.surface_y = kSurfaceDepth - sea.depth_offset + sea.link.surface_offset;
   sea.dive.scrolled += sea.link.sea_speed;
   // The distance counts while the dive goes on, not on the result screen.
   if (sea.link.in_session && sea.link.session_flag) sea.dive.distance = static_cast<int>(sea.dive.scrolled * kMetresPerPixel);

@@ -38,6 +38,8 @@ struct SeaLink {
   int session_flag = 0;          // a dive may go on
   int in_session = 0;            // the screen state is 10..16
   double sea_speed = 1.2;
+  int boost_idle = 1;            // the flush boost is not running
+  double surface_offset = 0;     // the flush boost lifts the surface by 0..38
   int screen_h = 540;            // logical height H
   int shake_x = 0, shake_y = 0;  // offsets of the strong-throw shake
   const int32_t* garbage_states = nullptr;   // shop table: 1 = kind in use
