@@ -107,5 +107,29 @@ TEST(ShopDrive, PurchasesAreWornInTheNextDiveAndSurviveARestart) {
   EXPECT_EQ(dump_int_in(restarted, "achievements", "banner"), -1) << "earlier achievements are not announced again";
 }
 
+// The button held down on a part for half a second buys it once and does
+// not go on to choose it.
+TEST(ShopDrive, AHeldClickBuysOnePart) {
+  const fs::path folder = fresh_game_folder("shop_held_click");
+  {
+    auto save = std::make_unique<SaveFile>();
+    set_save_defaults(*save, 540);
+    save->money = 10000;
+    save->achievements[3] = 1;
+    save->achievements[5] = 1;   // two earned: parts 0..2 offered
+    ASSERT_TRUE(save_save_file(*save, (folder / kSaveFilePath).string().c_str()));
+  }
+  const std::string script = click(150, kShopButton) + click(180, kNextButton) + at(220, "mouse 134 145") +
+                             at(221, "button down") + at(250, "button up") + at(255, "dump") +
+                             at(256, "end");
+  const DriveResult run = run_drive(folder, script, "--video none --frames 400");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_EQ(dump_int(run.dumps[0], "state"), 1);
+  EXPECT_EQ(dump_int(run.dumps[0], "money"), 10000 - 2980);
+  EXPECT_EQ(array_in(run.dumps[0], "shop", "parts_selected"), "[0,0,0,0]");
+  EXPECT_EQ(dump_int_in(run.dumps[0], "achievements", "earned_count"), 2);
+}
+
 }  // namespace
 }  // namespace zev2::testing
