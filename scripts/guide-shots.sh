@@ -42,9 +42,9 @@ cat > "$work/shots.txt" <<SCRIPT
 200 shot $out/shop-garbage.png
 230 click 29 29
 270 click 134 145
-280 click 134 145
-300 shot $out/shop-parts.png
-320 click 29 29
+295 click 134 145
+310 shot $out/shop-parts.png
+325 click 29 29
 360 click 480 361
 400 click 480 300
 420 click 480 300

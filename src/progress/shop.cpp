@@ -252,6 +252,9 @@ void run_parts_page(Game& game) {
   }
   world(game.sea, world_op::kPreview, 0, kPreviewX, kPreviewY);
   if (run_press_button(shop.next, game.pointer, game.ui)) game.app.screen_state = state::kTitle;
+  // A click anywhere is taken like a page turn (cooldown and input lockout),
+  // so a held button acts again only after the lockout.
+  page_click(game.pointer, game.ui);
 }
 
 }  // namespace zev2

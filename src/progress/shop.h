@@ -9,7 +9,9 @@
 // while no cell animates; the minimum-use notice; achievement 0 once every
 // kind is owned.
 // Parts page: clicks act only on the first frame the button is down (a held
-// click buys at most one part).
+// click buys at most one part); every click is also taken like a page turn,
+// whose input lockout hides a held button for 12 frames, after which the
+// hold counts as a new click (on the part just bought it chooses it).
 #pragma once
 
 #include <cstdint>

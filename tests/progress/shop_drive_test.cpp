@@ -107,8 +107,8 @@ TEST(ShopDrive, PurchasesAreWornInTheNextDiveAndSurviveARestart) {
   EXPECT_EQ(dump_int_in(restarted, "achievements", "banner"), -1) << "earlier achievements are not announced again";
 }
 
-// The button held down on a part for half a second buys it once and does
-// not go on to choose it.
+// The button held down on a part for half a second buys it once; after the
+// 12 frames of input lockout the hold is a new click, which chooses it.
 TEST(ShopDrive, AHeldClickBuysOnePart) {
   const fs::path folder = fresh_game_folder("shop_held_click");
   {
@@ -127,7 +127,8 @@ TEST(ShopDrive, AHeldClickBuysOnePart) {
   ASSERT_EQ(run.dumps.size(), 1u);
   EXPECT_EQ(dump_int(run.dumps[0], "state"), 1);
   EXPECT_EQ(dump_int(run.dumps[0], "money"), 10000 - 2980);
-  EXPECT_EQ(array_in(run.dumps[0], "shop", "parts_selected"), "[0,0,0,0]");
+  EXPECT_EQ(array_in(run.dumps[0], "shop", "parts_selected"), "[1,0,0,0]");
+  EXPECT_EQ(array_in(run.dumps[0], "shop", "parts_owned").substr(0, 9), "[1,1,0,0,");
   EXPECT_EQ(dump_int_in(run.dumps[0], "achievements", "earned_count"), 2);
 }
 
