@@ -7,7 +7,7 @@
 #include "app/frame_hooks.h"
 #include "app/game.h"
 #include "app/menu_screens.h"
-#include "app/stand_in_steps.h"
+#include "app/progress_link.h"
 #include "app/theater_link.h"
 #include "app/pacing.h"
 #include "app/quiz_link.h"
@@ -165,6 +165,7 @@ void run_prologue(Game& game) {
   game.app.screen_state = state::kTitle;
   if (category_count(game.content) == 0) game.content.save.arithmetic_share = 10;
   set_up_quiz(game);
+  set_up_shop_of_game(game);
   set_effect_volume(game.sounds, effect_volume_level(game.content.save));
 }
 

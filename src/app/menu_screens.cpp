@@ -6,7 +6,7 @@
 
 #include "app/game.h"
 #include "core/json_writer.h"
-#include "app/stand_in_steps.h"
+#include "app/progress_link.h"
 #include "app/screen_states.h"
 #include "app/sea_link.h"
 #include "platform/platform.h"

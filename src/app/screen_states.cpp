@@ -1,18 +1,17 @@
-// The screen state machine and its stand-in screens.
+// The screen state machine: one switch over the screen states.
 #include "app/screen_states.h"
-
-#include <cstdio>
 
 #include "app/game.h"
 #include "app/menu_screens.h"
 #include "app/quit_dialog.h"
 #include "app/quiz_link.h"
 #include "app/sea_link.h"
-#include "app/stand_in_steps.h"
 #include "app/title_screen.h"
 #include "platform/platform.h"
+#include "progress/achievements_screen.h"
 #include "progress/rankings_screen.h"
 #include "progress/result_screen.h"
+#include "progress/shop.h"
 
 namespace zev2 {
 namespace {
@@ -29,20 +28,6 @@ void run_sea_layers_and_menu_overlay(Game& game) {
     lower_level(level);
   }
   if (level > 0) draw_overlay(game.images, level / 3, game.screen.h);
-}
-
-// A page whose screen is still to come: its number, and a click goes home.
-void run_stand_in_page(Game& game) {
-  AppState& app = game.app;
-  char text[64];
-  std::snprintf(text, sizeof text, "画面 %d", app.screen_state);
-  const int w = plat::text_width(text, game.looks.list_font);
-  plat::draw_text((kScreenWidth - (w > 0 ? w : 0)) / 2, game.screen.h / 2 - 10, text,
-                  game.looks.white, game.looks.list_font);
-  if (page_click(game.pointer, game.ui)) {
-    game.dive.session_flag = 0;
-    app.screen_state = state::kTitle;
-  }
 }
 
 void run_pause_screen(Game& game) {
@@ -107,12 +92,11 @@ void run_screen_state(Game& game) {
     case state::kQuitDialog: run_quit_dialog(game); break;
     case state::kRankings: run_rankings_screen(game); break;
     case state::kSessionResult: run_result_screen(game); break;
+    case state::kShop: run_garbage_page(game); break;
+    case state::kShopSecond: run_parts_page(game); break;
+    case state::kAchievements: run_achievement_list(game); break;
     default:
-      if (question_state(s)) {
-        run_question_screen(game);
-      } else {
-        run_stand_in_page(game);
-      }
+      if (question_state(s)) run_question_screen(game);
       break;
   }
 }

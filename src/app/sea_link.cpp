@@ -2,7 +2,7 @@
 #include "app/sea_link.h"
 
 #include "app/game.h"
-#include "app/stand_in_steps.h"
+#include "app/progress_link.h"
 #include "assets/image_registry.h"
 #include "core/json_writer.h"
 #include "sea/sea_dump.h"
@@ -27,6 +27,8 @@ void hand_to_sea(Game& game) {
   link.sea_speed = game.app.sea_speed;
   link.speed_excess = game.app.speed_excess;
   link.speed_factor = game.app.speed_factor;
+  link.boost_idle = game.progress.flush.idle;
+  link.surface_offset = game.progress.flush.surface_offset;
   link.screen_h = game.screen.h;
   link.garbage_states = game.content.save.garbage_state;
   link.garbage_state_count = kGarbageKinds;
@@ -51,6 +53,7 @@ void take_from_sea(Game& game) {
     game.sounds.bell_request = sea.requests.bell;
     sea.requests.bell = 0;
   }
+  take_indicator_requests(game);
 }
 
 }  // namespace
@@ -66,7 +69,10 @@ void load_sea_kinds(Game& game) {
   load_sea_pictures(game.sea, glow_bake_in_place);
 }
 
-void begin_sea_dive(Game& game) { begin_dive(game.sea); }
+void begin_sea_dive(Game& game) {
+  begin_dive(game.sea);
+  reset_dive_indicators(game);
+}
 
 void write_sea_dump(const Game& game, JsonWriter& json) { dump_sea(game.sea, json); }
 
@@ -77,11 +83,20 @@ void run_sea_world(Game& game) {
   take_from_sea(game);
 }
 
-// The sea layers of every screen that shows the sea.
+// The sea layers of every screen that shows the sea, back to front: the
+// world with its bubbles (and the ready notice the swimmer shows), the
+// underwater shadow, the lever badge of the flush boost, the glitter, the
+// dive score counter.
 void draw_sea_layers(Game& game) {
   hand_to_sea(game);
-  draw_sea_world(game.sea);
+  draw_sea_depths(game.sea);
+  draw_ready_notice_layer(game);
+  draw_shadow_overlay_layer(game);
+  draw_sea_surface(game.sea);
+  draw_flush_indicator(game);
+  draw_sea_light(game.sea);
   take_from_sea(game);
+  run_score_counter_layer(game);
 }
 
 }  // namespace zev2

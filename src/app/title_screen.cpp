@@ -14,6 +14,7 @@ void run_title_screen(Game& game) {
   app.in_session = 0;
   app.practice_flag = 0;
   draw_title_money(game);
+  game.progress.shop.money_slide = 0;   // the shop's money slides in afresh
 
   if (run_press_button(w.options, game.pointer, game.ui)) app.screen_state = state::kOptions;
   // Answer action 1 is a click in the middle of the start button.
@@ -21,7 +22,10 @@ void run_title_screen(Game& game) {
   if (game.input.actions[kActionAnswer1]) start_pointer = {1, kScreenWidth / 2, game.screen.h / 2};
   if (run_press_button(w.start, start_pointer, game.ui)) start_session(game);
   if (run_press_button(w.fish_book, game.pointer, game.ui)) app.screen_state = state::kFishBook;
-  if (run_press_button(w.shop, game.pointer, game.ui)) app.screen_state = state::kShop;
+  if (run_press_button(w.shop, game.pointer, game.ui)) {
+    game.progress.shop.page = 0;
+    app.screen_state = state::kShop;
+  }
   if (run_press_button(w.rankings, game.pointer, game.ui)) app.screen_state = state::kRankings;
   if (app.in_session == 0 && run_press_button(w.practice, game.pointer, game.ui)) {
     start_practice(game);

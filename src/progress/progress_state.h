@@ -1,11 +1,17 @@
-// The records of dives: the result screen that closes a dive and the
-// rankings screen opened from the title. The three top-ten tables themselves
+// The records of dives and what money and achievements buy: the result
+// screen that closes a dive, the rankings screen opened from the title, the
+// shop, the achievement banner and list, and the play screen's indicators
+// with the flush boost. The three top-ten tables themselves
 // live in the save record (SaveFile::rankings) and are saved with it; this
 // struct holds what the two screens keep from frame to frame. A test makes a
 // fresh one.
 #pragma once
 
 #include "content/save_file.h"
+#include "progress/achievements.h"
+#include "progress/flush_boost.h"
+#include "progress/indicators.h"
+#include "progress/shop.h"
 #include "ui/widgets.h"
 
 namespace zev2 {
@@ -55,6 +61,16 @@ struct ProgressState {
   RankingRowImages rows[kRankingTables];
   int titles[kRankingTables] = {-1, -1, -1};   // "得点順位", "泳いだ距離順位", "漁獲量順位"
   int titles_made = 0;
+
+  // --- shop, achievements
+  ShopState shop;
+  AchievementState achievements;
+
+  // --- play-screen indicators
+  ScoreCounter counter;                // the dive score at the top right
+  FlushBoost flush;                    // with its lever badge
+  StrongBanner strong_banner;
+  ReadyNotice ready;
 };
 
 }  // namespace zev2

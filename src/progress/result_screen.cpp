@@ -119,6 +119,8 @@ void run_result_screen(Game& game) {
     CalendarDate today;
     plat::local_date(&today.year, &today.month, &today.day);
     take_in_dive(p, game.content.save, dive_result_of(game), today);
+    evaluate_collection_achievements(game.content.save, game.sea.fish->count,
+                                     game.sea.garbage_kinds->count);
   }
   draw_place_badges(game);
   draw_amount(game.menus.text, p.dive.score, kScoreScale, 1, kScoreX, game.screen.offset + kScoreY);

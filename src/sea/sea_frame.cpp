@@ -50,14 +50,24 @@ void run_sea_world_step(SeaState& sea) {
 
 // The sea layers of a screen, back to front: smoke, the world, bubbles,
 // bursts, the surface, the light rays, sparkles.
-void draw_sea_world(SeaState& sea) {
+void draw_sea_depths(SeaState& sea) {
   run_smoke(sea);
   world(sea, world_op::kDraw);
   run_bubbles(sea);
   run_bursts(sea);
-  run_surface(sea);
+}
+
+void draw_sea_surface(SeaState& sea) { run_surface(sea); }
+
+void draw_sea_light(SeaState& sea) {
   run_light_rays(sea);
   run_sparkles(sea);
+}
+
+void draw_sea_world(SeaState& sea) {
+  draw_sea_depths(sea);
+  draw_sea_surface(sea);
+  draw_sea_light(sea);
 }
 
 }  // namespace zev2

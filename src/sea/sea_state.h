@@ -107,7 +107,13 @@ void begin_dive(SeaState& sea);
 // Frame step 7: the background layers, the spawner, the world update and
 // contacts.
 void run_sea_world_step(SeaState& sea);
-// The sea layers of a screen that shows the sea.
+// The sea layers of a screen that shows the sea, back to front; the game
+// lays its own overlays between them (the shadow under the surface, the
+// flush lever above it, the score counter on top).
+void draw_sea_depths(SeaState& sea);    // smoke, the world's entities, bubbles, bursts
+void draw_sea_surface(SeaState& sea);   // the water surface
+void draw_sea_light(SeaState& sea);     // the light rays and sparkles
+// All three, for a sea without the game's overlays.
 void draw_sea_world(SeaState& sea);
 
 // Sound request through the registry (none without one).

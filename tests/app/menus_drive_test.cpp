@@ -44,15 +44,17 @@ TEST(MenusDrive, TitleToFishBookShopAndRankingsAndBack) {
   script += click(170, "480 300") + dump(175);        // second page
   script += click(200, "480 300") + dump(205);        // achievements
   script += click(230, "480 300") + dump(235);        // title
-  script += click(260, "480 408") + dump(285);        // shop
-  script += click(290, "480 300") + dump(295);        // title
-  script += click(320, "480 186") + dump(345);        // rankings
-  script += click(350, "480 300") + dump(355) + "356 end\n";
+  script += click(260, "480 408") + dump(285);        // shop, garbage page
+  script += click(290, "480 300") + dump(295);        // a click beside the cards stays
+  script += click(300, kNextButton) + dump(325);      // the one garbage page leads to the parts
+  script += click(330, kNextButton) + dump(355);      // title
+  script += click(360, "480 186") + dump(385);        // rankings
+  script += click(390, "480 300") + dump(395) + "396 end\n";
   const DriveResult run = run_drive(folder, script);
   REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
-  ASSERT_EQ(run.dumps.size(), 8u);
-  EXPECT_EQ(states(run), (std::vector<int>{6, 6, 9, 0, 7, 0, 8, 0}));
+  ASSERT_EQ(run.dumps.size(), 10u);
+  EXPECT_EQ(states(run), (std::vector<int>{6, 6, 9, 0, 7, 7, 1, 0, 8, 0}));
   EXPECT_GT(dump_int(run.dumps[0], "fish_kinds"), 40) << "the sample fish fill two pages";
   EXPECT_EQ(dump_int(run.dumps[0], "fish_book_page"), 0);
   EXPECT_EQ(dump_int(run.dumps[1], "fish_book_page"), 1);

@@ -51,6 +51,9 @@ struct DiveRun {
   int places_after_leaving = -1;   // the three places added up
   std::vector<int> states;      // the state at the end of every 10th frame
   int last_frame = 0;
+  int first_banner = -1;        // the first achievement the banner showed
+  int first_banner_at = -1;     // and the frame it started
+  double counter_target_on_shot = -1;   // the dive score counter on the result picture
 };
 
 // Button centres on the 540-line screen of a 16:9 monitor.
@@ -103,7 +106,10 @@ void begin(Game& game, int frame, void* user) {
 
 void drawn(Game& game, int frame, void* user) {
   DiveRun& run = *static_cast<DiveRun*>(user);
-  if (frame == run.result_shot_at) plat::save_screen_png("result.png");
+  if (frame == run.result_shot_at) {
+    plat::save_screen_png("result.png");
+    run.counter_target_on_shot = game.progress.counter.target;
+  }
   if (frame == run.rankings_shot_at) plat::save_screen_png("rankings.png");
 }
 
@@ -111,6 +117,10 @@ bool end(Game& game, int frame, void* user) {
   DiveRun& run = *static_cast<DiveRun*>(user);
   run.last_frame = frame;
   if (frame % 10 == 0) run.states.push_back(game.app.screen_state);
+  if (run.first_banner < 0 && game.progress.achievements.banner_index >= 0) {
+    run.first_banner = game.progress.achievements.banner_index;
+    run.first_banner_at = frame;
+  }
   // The first frame the result screen has run.
   if (game.app.screen_state == state::kSessionResult && game.progress.result_entry == 0 &&
       run.result_seen_at < 0) {
@@ -192,6 +202,11 @@ TEST(ResultFlow, ADiveIsPaidRankedSavedAndReadBack) {
   EXPECT_EQ(run.asked_on_result, kAnswersGiven) << "the quiz's counters of the dive";
   for (int flag : {7, 11, 12}) EXPECT_EQ(run.achievements[flag], 1) << flag;
   for (int flag : {2, 8, 9}) EXPECT_EQ(run.achievements[flag], 0) << flag;
+  // The first of the three (7, 11, 12) is announced on the result's first
+  // frame; the dive's 6000 yen pop into the score counter.
+  EXPECT_EQ(run.first_banner, 7);
+  EXPECT_EQ(run.first_banner_at, run.result_seen_at);
+  EXPECT_DOUBLE_EQ(run.counter_target_on_shot, 6000);
   EXPECT_EQ(run.state_after_early_press, state::kSessionResult);
   EXPECT_EQ(run.state_after_leaving, state::kTitle) << "answer 1 after 50 frames";
   EXPECT_EQ(run.entry_after_leaving, 1);

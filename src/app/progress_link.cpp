@@ -1,0 +1,115 @@
+// The progress subsystem's steps in the frame.
+#include "app/progress_link.h"
+
+#include "app/game.h"
+#include "app/screen_states.h"
+#include "platform/platform.h"
+#include "progress/achievements_screen.h"
+#include "sea/sea_effects.h"
+
+namespace zev2 {
+namespace {
+
+constexpr int kLeverX = 929, kLeverY = 31, kLeverPivotX = 49, kLeverPivotY = 27;
+constexpr int kReadySound = 12;
+constexpr double kReadyAboveHead = 60;   // the notice floats this far above the head
+
+int random_of_platform(int n, void*) { return plat::rand_int(n); }
+
+void burst_into_sea(int kind, double x, double y, void* user) {
+  spawn_burst(static_cast<Game*>(user)->sea, kind, x, y);
+}
+
+void sound_of_game(int id, void* user) { request_sound(static_cast<Game*>(user)->sounds, id); }
+
+bool swimmer_shown(const Game& game) { return game.dive.session_flag != 0 && game.app.in_session != 0; }
+
+}  // namespace
+
+void recount_achievements(Game& game) {
+  evaluate_collection_achievements(game.content.save, game.sea.fish->count,
+                                   game.sea.garbage_kinds->count);
+}
+
+void set_up_shop_of_game(Game& game) { set_up_shop(game); }
+
+// The boost runs on the frames of the screens that show the sea, not while
+// paused.
+void run_flush_boost_step(Game& game) {
+  const int s = game.app.screen_state;
+  if (s == state::kPause || s == state::kResume || in_practice_states(s)) return;
+  FlushSea sea;
+  sea.sea_speed = &game.app.sea_speed;
+  sea.surface_y = game.sea.surface_y;
+  sea.random = random_of_platform;
+  sea.burst = burst_into_sea;
+  sea.sound = sound_of_game;
+  sea.user = &game;
+  step_flush_boost(game.progress.flush, sea);
+}
+
+void run_popup_banner(Game& game) {
+  StrongBanner& b = game.progress.strong_banner;
+  step_strong_banner(b);
+  if (b.active || b.step > 0) draw_strong_banner(b, game.images, game.screen.h, game.screen.offset);
+  game.sea.link.shake_x = b.shake_x;
+  game.sea.link.shake_y = b.shake_y;
+}
+
+bool flush_pressed(const Game& game) { return game.input.actions[kActionFlush] != 0; }
+
+void trigger_flush_boost(Game& game) { press_flush(game.progress.flush); }
+
+void run_achievement_notices(Game& game) { run_achievement_banner(game); }
+
+void reset_dive_indicators(Game& game) {
+  ScoreCounter& c = game.progress.counter;
+  step_score_counter(c, 0, 1);
+  c.fed = 0;
+}
+
+void take_indicator_requests(Game& game) {
+  SeaRequests& r = game.sea.requests;
+  ProgressState& p = game.progress;
+  if (r.banner == 1) start_strong_banner(p.strong_banner, r.banner_x, r.banner_y);
+  r.banner = 0;
+  if (r.ready_notice != 0) {
+    const SwimmerRecord& s = game.sea.swimmer;
+    ready_notice(p.ready, r.ready_notice, s.head.x, s.head.y - kReadyAboveHead, nullptr);
+  }
+  r.ready_notice = 0;
+  if (r.flush_boost == 2) request_flush_after_delay(p.flush);
+  r.flush_boost = 0;
+}
+
+void draw_ready_notice_layer(Game& game) {
+  if (!swimmer_shown(game)) return;
+  const SwimmerRecord& s = game.sea.swimmer;
+  bool sound = false;
+  if (ready_notice(game.progress.ready, 0, s.head.x, s.head.y - kReadyAboveHead, &sound)) {
+    draw_ready_notice(game.progress.ready, game.images);
+  }
+  if (sound) request_sound(game.sounds, kReadySound);
+}
+
+void draw_shadow_overlay_layer(Game& game) {
+  draw_shadow_overlay(shadow_density(game.content.save), game.images, game.screen.h);
+}
+
+void draw_flush_indicator(Game& game) {
+  LeverBadge& lever = game.progress.flush.lever;
+  if (!step_lever_badge(lever)) return;
+  plat::draw_rotated_pivot(kLeverX, kLeverY, kLeverPivotX, kLeverPivotY, lever.scale, lever.scale,
+                           lever.angle, image(game.images, kImageSislv, lever.variant), true);
+}
+
+void run_score_counter_layer(Game& game) {
+  ScoreCounter& c = game.progress.counter;
+  const int collected = game.sea.dive.score;
+  const int points = collected - c.fed;
+  c.fed = collected;
+  const double scale = step_score_counter(c, points, 0);
+  if (scale > 0) draw_score_counter(c, scale, game.menus.text);
+}
+
+}  // namespace zev2
