@@ -47,17 +47,6 @@ void parse_fish_file_name(const char16_t* stem, FishKind& kind) {
 
 namespace {
 
-struct NameList {
-  std::vector<std::u16string> names;
-};
-
-bool collect_png(const char* name, bool is_folder, void* user) {
-  if (is_folder) return true;
-  char16_t wide[512];
-  plat::utf8_to_utf16(name, wide, 512);
-  static_cast<NameList*>(user)->names.emplace_back(wide);
-  return true;
-}
 
 void make_fish_picture(FishKind& k, const char* path) {
   const int file = plat::load_image(path);
@@ -114,13 +103,10 @@ void glow(int* image, const FishPictureTools& tools) {
 }  // namespace
 
 int load_fish_kinds(FishKinds& fish, const char* folder, const FishPictureTools& tools) {
-  NameList list;
-  plat::list_directory(folder, "png", false, collect_png, &list);
-  std::sort(list.names.begin(), list.names.end());  // UTF-16 code-unit order
-  if (list.names.size() > kMaxFishKinds) list.names.resize(kMaxFishKinds);
+  const std::vector<std::u16string> names = list_pictures(folder, kMaxFishKinds);
 
   fish.count = 0;
-  for (const std::u16string& file : list.names) {
+  for (const std::u16string& file : names) {
     FishKind& k = fish.kinds[fish.count++];
     k = FishKind{};
     // The stem is the name up to its final ".png" (any letter case).

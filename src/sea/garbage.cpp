@@ -31,17 +31,6 @@ constexpr double kBuoyancy[10] = {0, 2.0, 1.56, 1.12, 0.68, 0.24, -0.2, -0.64, -
 // Knock sound by class 0..9.
 constexpr int kKnockSound[10] = {11, 14, 15, 16, 17, 18, 19, 20, 21, 23};
 
-struct NameList {
-  std::vector<std::u16string> names;
-};
-
-bool collect_png(const char* name, bool is_folder, void* user) {
-  if (is_folder) return true;
-  char16_t wide[512];
-  plat::utf8_to_utf16(name, wide, 512);
-  static_cast<NameList*>(user)->names.emplace_back(wide);
-  return true;
-}
 
 // The file drawn rotated about its centre, scaled to fit size x size.
 void draw_fitted(int file, int size) {
@@ -123,12 +112,9 @@ void parse_garbage_file_name(const char16_t* stem, GarbageKind& kind) {
 }
 
 int load_garbage_kinds(GarbageKinds& kinds, const char* folder, const GarbagePictureTools& tools) {
-  NameList list;
-  plat::list_directory(folder, "png", false, collect_png, &list);
-  std::sort(list.names.begin(), list.names.end());   // UTF-16 code-unit order
-  if (list.names.size() > kMaxGarbageKinds) list.names.resize(kMaxGarbageKinds);
+  const std::vector<std::u16string> names = list_pictures(folder, kMaxGarbageKinds);
   kinds.count = 0;
-  for (const std::u16string& file : list.names) {
+  for (const std::u16string& file : names) {
     GarbageKind& k = kinds.kinds[kinds.count++];
     k = GarbageKind{};
     const std::u16string stem = file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);

@@ -1,7 +1,31 @@
-// Splitting the sea pictures' file names into tokens.
+// Listing the sea's picture folders and splitting their file names into
+// tokens.
 #include "sea/name_tokens.h"
 
+#include <algorithm>
+
+#include "platform/platform.h"
+
 namespace zev2 {
+namespace {
+
+bool collect_png(const char* name, bool is_folder, void* user) {
+  if (is_folder) return true;
+  char16_t wide[512];
+  plat::utf8_to_utf16(name, wide, 512);
+  static_cast<std::vector<std::u16string>*>(user)->emplace_back(wide);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::u16string> list_pictures(const char* folder, int limit) {
+  std::vector<std::u16string> names;
+  plat::list_directory(folder, "png", false, collect_png, &names);
+  std::sort(names.begin(), names.end());
+  if (limit >= 0 && names.size() > static_cast<size_t>(limit)) names.resize(limit);
+  return names;
+}
 
 NameTokens split_name_tokens(const char16_t* stem, int count) {
   if (count > NameTokens::kMax) count = NameTokens::kMax;

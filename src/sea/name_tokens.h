@@ -3,7 +3,14 @@
 // and missing tokens repeat the last one present.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace zev2 {
+
+// The .png files of a picture folder (not its subfolders), in UTF-16
+// code-unit order, at most `limit`. Read once when the folder is loaded.
+std::vector<std::u16string> list_pictures(const char* folder, int limit);
 
 struct NameTokens {
   static constexpr int kMax = 8;

@@ -26,26 +26,7 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr int kSceneryTimers[][3] = {{50, 180, 1200}, {100, 140, 1100}, {150, 110, 1000},
                                      {200, 90, 950},  {250, 70, 900},   {300, 50, 850}};
 
-struct NameList {
-  std::vector<std::u16string> names;
-};
 
-bool collect_png(const char* name, bool is_folder, void* user) {
-  if (is_folder) return true;
-  char16_t wide[512];
-  plat::utf8_to_utf16(name, wide, 512);
-  static_cast<NameList*>(user)->names.emplace_back(wide);
-  return true;
-}
-
-// The folder's .png names in UTF-16 code-unit order, at most 1001.
-NameList list_pictures(const char* folder) {
-  NameList list;
-  plat::list_directory(folder, "png", false, collect_png, &list);
-  std::sort(list.names.begin(), list.names.end());
-  if (list.names.size() > kMaxSeaPictures) list.names.resize(kMaxSeaPictures);
-  return list;
-}
 
 std::u16string stem_of(const std::u16string& file) {
   return file.substr(0, file.size() >= 4 ? file.size() - 4 : 0);
@@ -199,9 +180,9 @@ int parse_scenery_weight(const char16_t* stem) {
 }
 
 int load_event_entries(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& tools) {
-  const NameList list = list_pictures(folder);
+  const std::vector<std::u16string> names = list_pictures(folder, kMaxSeaPictures);
   bg.event_count = 0;
-  for (const std::u16string& file : list.names) {
+  for (const std::u16string& file : names) {
     EventEntry& e = bg.events[bg.event_count++];
     e = EventEntry{};
     char16_t label[kLabelUnits];
@@ -230,9 +211,9 @@ int load_event_entries(SeaBackgrounds& bg, const char* folder, const SeaPictureT
 }
 
 int load_scenery(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& tools) {
-  const NameList list = list_pictures(folder);
+  const std::vector<std::u16string> names = list_pictures(folder, kMaxSeaPictures);
   bg.scenery_count = 0;
-  for (const std::u16string& file : list.names) {
+  for (const std::u16string& file : names) {
     SceneryEntry& s = bg.scenery[bg.scenery_count++];
     s = SceneryEntry{};
     s.weight = parse_scenery_weight(stem_of(file).c_str());

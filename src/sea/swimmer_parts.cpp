@@ -8,6 +8,7 @@
 
 #include "assets/image_registry.h"
 #include "platform/platform.h"
+#include "sea/name_tokens.h"
 #include "sea/sea_state.h"
 #include "sea/swimmer.h"
 
@@ -32,17 +33,6 @@ struct Cut {
 constexpr Cut kUpperArmCut{0, 22, 23}, kLowerArmCut{35, 22, 41};
 constexpr Cut kUpperLegCut{0, 20, 36}, kLowerLegCut{61, 20, 48};
 
-struct NameList {
-  std::vector<std::u16string> names;
-};
-
-bool collect_png(const char* name, bool is_folder, void* user) {
-  if (is_folder) return true;
-  char16_t wide[512];
-  plat::utf8_to_utf16(name, wide, 512);
-  static_cast<NameList*>(user)->names.emplace_back(wide);
-  return true;
-}
 
 // The file scaled by half about its centre into a w x h picture.
 int centred_half(int file, int w, int h) {
@@ -67,14 +57,11 @@ int cut_piece(int file, const Cut& cut) {
 }
 
 void build_row(SwimmerParts& parts, int row) {
-  NameList list;
-  plat::list_directory(kPartFolders[row], "png", false, collect_png, &list);
-  std::sort(list.names.begin(), list.names.end());
-  if (list.names.size() > kMaxPartFiles) list.names.resize(kMaxPartFiles);
-  parts.counts[row] = std::max<int>(1, static_cast<int>(list.names.size()));
-  for (size_t i = 0; i < list.names.size(); ++i) {
+  const std::vector<std::u16string> names = list_pictures(kPartFolders[row], kMaxPartFiles);
+  parts.counts[row] = std::max<int>(1, static_cast<int>(names.size()));
+  for (size_t i = 0; i < names.size(); ++i) {
     char name8[1024], path[1400];
-    plat::utf16_to_utf8(list.names[i].c_str(), name8, sizeof name8);
+    plat::utf16_to_utf8(names[i].c_str(), name8, sizeof name8);
     std::snprintf(path, sizeof path, "%s/%s", kPartFolders[row], name8);
     const int file = plat::load_image(path);
     switch (row) {
