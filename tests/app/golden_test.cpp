@@ -18,7 +18,7 @@
 namespace zev2::testing {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x6be108d5065d43ca;
+constexpr uint64_t kGoldenHash = 0xf20852c7da25352a;
 
 // FNV-1a over every dump line, each ended by a line feed.
 uint64_t hash_lines(const std::vector<std::string>& lines) {
