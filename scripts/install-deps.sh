@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages zev2 needs to build, run and test, skipping what
 # is already there. Safe to run again: with nothing missing it only checks.
+# clang and its sanitizer and libFuzzer runtimes serve the checked build
+# (scripts/test-sanitized.sh) and the fuzz targets (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,7 @@ packages=(
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()

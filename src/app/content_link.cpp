@@ -14,6 +14,8 @@ void read_system_settings(Game& game) {
 void set_save_defaults(Game& game) { set_save_defaults(game.content.save, game.screen.h); }
 
 void load_save_file(Game& game) {
+  // A save cut short by a killed process leaves its temporary file behind.
+  plat::remove_stale_temp_files(kSaveFilePath);
   game.content.save_loaded = load_save_file(game.content.save, kSaveFilePath);
   for (int slot = 0; slot < kAssignableActions; ++slot) {
     game.button_assignment[slot] = assigned_button(game.content.save, slot + 1);
@@ -27,6 +29,7 @@ void scan_media_library(Game& game) {
   const int start_mode = game.content.settings.theater_start_mode;
   reset_media_library(media);
   choose_theater_state_path(media, "");
+  plat::remove_stale_temp_files(media.state_path);
   load_theater_state(media);
   scan_media_list(media, kSoundList, "", start_mode);
   scan_media_list(media, kPictureList, "", start_mode);
@@ -42,17 +45,17 @@ void load_question_library(Game& game) {
   plat::delete_font(list_font);
 }
 
-void write_save_file(Game& game) {
+bool write_save_file(Game& game) {
   SaveFile& save = game.content.save;
   for (int slot = 0; slot < kAssignableActions; ++slot) {
     save.button_assignment[slot + 1] = game.button_assignment[slot];
   }
-  save_save_file(save, kSaveFilePath);
+  return save_save_file(save, kSaveFilePath);
 }
 
 // Right after the save file; the theater keeps its playback position in the
 // state before (stop_theater_media).
-void write_theater_state_file(Game& game) { save_theater_state(*game.content.media); }
+bool write_theater_state_file(Game& game) { return save_theater_state(*game.content.media); }
 
 int category_count(const ContentLink& content) {
   return content.library ? content.library->category_count : 0;

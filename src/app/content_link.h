@@ -35,8 +35,9 @@ void load_save_file(Game& game);
 void scan_media_library(Game& game);
 void load_question_library(Game& game);
 // The quit dialog's "save".
-void write_save_file(Game& game);
-void write_theater_state_file(Game& game);
+// False when the file could not be written (the old one stays as it was).
+bool write_save_file(Game& game);
+bool write_theater_state_file(Game& game);
 
 // The categories loaded (0 when no question is available).
 int category_count(const ContentLink& content);

@@ -49,6 +49,7 @@ struct AppState {
   int resume_state = state::kTitle;  // the state the pause button saved
   int previous_state = state::kTitle;   // the screen state of the previous frame
   int quit = 0;                      // 1: the loop ends at the end of this frame
+  int save_error = 0;                // 1: the last attempt to save failed
   int click_cooldown = 0;            // frames before a click may again turn a page
   int in_session = 0;                // the current state is 10..16
   int practice_flag = 0;             // the current state is 20..25
@@ -82,6 +83,7 @@ struct SpineWidgets {
   PressButton close;          // full screen only: opens the quit dialog
   PressButton pause;
   LabelPlate quit_text1, quit_text2;
+  LabelPlate save_failed_text1, save_failed_text2;   // in their place after a failed save
   PressButton save_and_quit, quit_without_saving;
 };
 

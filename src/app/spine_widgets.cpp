@@ -42,6 +42,8 @@ void create_spine_widgets(Game& game) {
   setup_press_button(w.pause, 54, 4, 50, 50, picture(kInterfacePauseButton), nullptr, bounce, ui);
   setup_label_plate(w.quit_text1, 380, h / 2 - 70, 200, 50, 0, u"ゲームを終了します。", ui);
   setup_label_plate(w.quit_text2, 380, h / 2 - 30, 200, 50, 0, u"記録しますか？", ui);
+  setup_label_plate(w.save_failed_text1, 380, h / 2 - 70, 200, 50, 0, u"記録できませんでした。", ui);
+  setup_label_plate(w.save_failed_text2, 380, h / 2 - 30, 200, 50, 0, u"もう一度記録しますか？", ui);
   setup_press_button(w.save_and_quit, 330, h / 2 + 25, 100, 50, picture(kInterfaceButtonPlate),
                      u"する", bounce, ui);
   setup_press_button(w.quit_without_saving, 530, h / 2 + 25, 100, 50,
@@ -54,7 +56,7 @@ void release_spine_widgets(Game& game) {
                          &w.close, &w.pause, &w.save_and_quit, &w.quit_without_saving}) {
     release_widget_images(*b);
   }
-  for (LabelPlate* plate : {&w.quit_text1, &w.quit_text2}) {
+  for (LabelPlate* plate : {&w.quit_text1, &w.quit_text2, &w.save_failed_text1, &w.save_failed_text2}) {
     plat::delete_image(plate->image);
     plate->image = -1;
   }

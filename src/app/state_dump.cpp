@@ -88,6 +88,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("state", app.screen_state);
   json.number("resume_state", app.resume_state);
   json.number("quit", app.quit);
+  json.number("save_error", app.save_error);
   json.number("display_state", app.display_state);
   json.number("h", game.screen.h);
   json.number("offset", game.screen.offset);

@@ -3,6 +3,7 @@
 #include "content/save_file.h"
 
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -224,6 +225,9 @@ void read_save_record(SaveFile& save, const uint8_t* record) {
         for (int i = 0; i < field.count; ++i) {
           uint64_t bits = get_u32(in + 8 * i) | (static_cast<uint64_t>(get_u32(in + 8 * i + 4)) << 32);
           std::memcpy(&values[i], &bits, 8);
+          // NaN and the infinities never enter the game: they read as 0, the
+          // "not set" value every scale falls back from.
+          if (!std::isfinite(values[i])) values[i] = 0.0;
         }
         break;
       }
@@ -369,7 +373,28 @@ int garbage_state(const SaveFile& save, int kind) {
 }
 
 double picture_question_scale(const SaveFile& save) {
-  return save.picture_question_scale > 0.0 ? save.picture_question_scale : 0.50;
+  const double scale = save.picture_question_scale;
+  if (!std::isfinite(scale) || scale <= 0.0) return 0.50;
+  return scale < kMinPictureQuestionScale ? kMinPictureQuestionScale
+                                          : (scale > kMaxPictureQuestionScale ? kMaxPictureQuestionScale : scale);
+}
+
+int question_x(const SaveFile& save) { return clamp_to(save.question_x, 0, kLayoutMaxX); }
+int question_y(const SaveFile& save) { return clamp_to(save.question_y, 0, kLayoutMaxY); }
+int choice_x(const SaveFile& save) { return clamp_to(save.choice_x, 0, kLayoutMaxX); }
+int choice_y(const SaveFile& save) { return clamp_to(save.choice_y, 0, kLayoutMaxY); }
+int picture_x(const SaveFile& save) { return clamp_to(save.picture_x, 0, kLayoutMaxX); }
+int picture_y(const SaveFile& save) { return clamp_to(save.picture_y, 0, kLayoutMaxY); }
+int strong_throw_extra_ms(const SaveFile& save) { return clamp_to(save.strong_throw_extra_ms, 0, kMaxStrongThrowExtraMs); }
+int weak_item_time_ms(const SaveFile& save) { return clamp_to(save.weak_item_time_ms, 0, kMaxWeakItemTimeMs); }
+
+void settle_layout_positions(SaveFile& save) {
+  save.question_x = question_x(save);
+  save.question_y = question_y(save);
+  save.choice_x = choice_x(save);
+  save.choice_y = choice_y(save);
+  save.picture_x = picture_x(save);
+  save.picture_y = picture_y(save);
 }
 
 int find_out_of_range(const SaveFile& save, SaveRangeVisitor visit, void* user) {

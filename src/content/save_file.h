@@ -6,7 +6,8 @@
 //
 // Values from a file are taken as they are, except the wrong-answer penalty
 // and the picture change timing, which fall back to their defaults when 0 or
-// less. Code that uses a value as a table index reads it through the guarded
+// less, and NaN or infinite scales, which read as 0 ("not set"). Code that uses
+// a value as a table index, a position or a time reads it through the guarded
 // accessors at the end of this header.
 #pragma once
 
@@ -167,7 +168,24 @@ int picture_change_timing(const SaveFile& save);               // 1..10
 int selected_body_part(const SaveFile& save, int row);         // 0..49
 bool body_part_owned(const SaveFile& save, int row, int part);
 int garbage_state(const SaveFile& save, int kind);             // GarbageState
-double picture_question_scale(const SaveFile& save);           // 0 or less reads as 0.50
+constexpr double kMinPictureQuestionScale = 0.25;
+constexpr double kMaxPictureQuestionScale = 1.0;
+constexpr int kLayoutMaxX = 750;
+constexpr int kLayoutMaxY = 600;
+constexpr int kMaxStrongThrowExtraMs = 12000;
+constexpr int kMaxWeakItemTimeMs = 99000;
+double picture_question_scale(const SaveFile& save);           // 0.25..1.0; 0 or less reads as 0.50
+int question_x(const SaveFile& save);                          // 0..750
+int question_y(const SaveFile& save);                          // 0..600
+int choice_x(const SaveFile& save);                            // 0..750
+int choice_y(const SaveFile& save);                            // 0..600
+int picture_x(const SaveFile& save);                           // 0..750
+int picture_y(const SaveFile& save);                           // 0..600
+int strong_throw_extra_ms(const SaveFile& save);               // 0..12000
+int weak_item_time_ms(const SaveFile& save);                   // 0..99000
+// Brings the six layout positions into their ranges in place (before the
+// option rows step them).
+void settle_layout_positions(SaveFile& save);
 
 // Names every int32 value whose stored value lies outside its range (for the
 // content checker); index is -1 for a single value. Returns how many.

@@ -94,6 +94,9 @@ void input_init();
 void input_shutdown();
 // Handles one SDL event that belongs to input (keys, mouse, gamepads, touch).
 void input_event(const SDL_Event& event);
+// A new frame's events are about to arrive: presses the game has seen in its
+// last poll stop counting unless still held.
+void input_new_frame();
 
 // --- text ---
 // UTF-16 (chars < 0: up to the terminator) to UTF-8; returns the bytes written.

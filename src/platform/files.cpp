@@ -211,6 +211,28 @@ bool resolve_shortcut(const char* path, char* out, int out_size, const char** en
   return copy_out(resolved, out, out_size);
 }
 
+int remove_stale_temp_files(const char* path) {
+  if (path == nullptr) return 0;
+  const std::string folder = folder_of(path);
+  const char* slash = std::strrchr(path, '/');
+  const std::string prefix = std::string(slash ? slash + 1 : path) + ".tmp";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    // mkstemp's six characters after ".tmp", nothing else
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string full = folder + "/" + name;
+    struct stat st;
+    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) stale.push_back(full);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& name : stale) removed += ::unlink(name.c_str()) == 0 ? 1 : 0;
+  return removed;
+}
+
 bool write_file_atomic(const char* path, const void* data, int size) {
   if (path == nullptr || (data == nullptr && size > 0) || size < 0) return false;
   std::string temp = std::string(path) + ".tmpXXXXXX";

@@ -12,6 +12,7 @@
 
 #include "platform/core.h"
 #include "platform/internal.h"
+#include "platform/media_limits.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -82,10 +83,29 @@ bool fill_slot(ImageSlot& s, const uint8_t* rgba, int w, int h, int pitch) {
   return true;
 }
 
+// The file is read whole and its header checked before the decoder sees it:
+// a picture claiming a size beyond the limits fails before anything that big
+// is allocated.
 SDL_Surface* load_rgba_surface(const char* path) {
   if (!path || !*path) return nullptr;
-  SDL_Surface* loaded = IMG_Load(path);
+  const int64_t size = file_size(path);
+  if (size <= 0 || size > kMaxPictureFileBytes) return nullptr;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  const int got = read_file(path, bytes.data(), static_cast<int>(size));
+  if (got <= 0) return nullptr;
+  bytes.resize(static_cast<size_t>(got));
+  if (check_image_header(bytes.data(), bytes.size()) == HeaderCheck::kRefused) return nullptr;
+  const char* dot = std::strrchr(path, '.');
+  const char* slash = std::strrchr(path, '/');
+  const char* type = dot && (!slash || dot > slash) ? dot + 1 : nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
   if (!loaded) return nullptr;
+  if (!picture_size_acceptable(loaded->w, loaded->h)) {
+    SDL_FreeSurface(loaded);
+    return nullptr;
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   return rgba;

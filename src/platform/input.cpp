@@ -23,11 +23,17 @@ struct Pointer {
 };
 constexpr int kMaxPointers = 16;
 
+// Buttons are read once a frame. A press also sets its latch, which keeps it
+// down for the next read even when its release came first (a click shorter
+// than a frame); the latches clear when the next frame's events arrive.
 struct InputState {
   uint8_t keys[256] = {};
+  uint8_t key_latch[256] = {};
   uint32_t injected_pad = 0;
+  uint32_t pad_latch = 0;
   int mouse_x = 0, mouse_y = 0;     // logical coordinates
   bool mouse_down = false;
+  bool mouse_latch = false;
   SDL_GameController* pad = nullptr;
   Pointer pointers[kMaxPointers];
   uint32_t next_pointer_id = 1;
@@ -173,6 +179,14 @@ void finger_to_screen(float fx, float fy, int32_t* x, int32_t* y) {
   *y = d.win_y + int32_t(fy * d.win_h);
 }
 
+// Buttons 1..10 of the game in the usual order of a pad (11 and 12 are the triggers).
+constexpr SDL_GameControllerButton kPadButtons[10] = {
+    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK};
+
 void open_first_pad() {
   if (g_input.pad) return;
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -181,6 +195,21 @@ void open_first_pad() {
       if (g_input.pad) return;
     }
   }
+}
+
+// The game's bit of an SDL controller button (0 for one the game has no use for).
+uint32_t pad_bit_of_button(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 0x1;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 0x2;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 0x4;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return 0x8;
+    default: break;
+  }
+  for (int k = 0; k < 10; ++k) {
+    if (kPadButtons[k] == button) return 0x10u << k;
+  }
+  return 0;
 }
 
 uint32_t real_pad_bits() {
@@ -195,14 +224,8 @@ uint32_t real_pad_bits() {
   if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || lx > kStick) bits |= 0x4;
   if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP) || ly < -kStick) bits |= 0x8;
   // Buttons 1..10 in the usual order of a pad, 11 and 12 the triggers.
-  constexpr SDL_GameControllerButton kButtons[10] = {
-      SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
-      SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-      SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_BACK,
-      SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_LEFTSTICK,
-      SDL_CONTROLLER_BUTTON_RIGHTSTICK};
   for (int k = 0; k < 10; ++k)
-    if (SDL_GameControllerGetButton(pad, kButtons[k])) bits |= 0x10u << k;
+    if (SDL_GameControllerGetButton(pad, kPadButtons[k])) bits |= 0x10u << k;
   if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kStick) bits |= 0x10u << 10;
   if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kStick) bits |= 0x10u << 11;
   return bits;
@@ -224,6 +247,12 @@ void input_shutdown() {
   g_input = InputState{};
 }
 
+void input_new_frame() {
+  std::memset(g_input.key_latch, 0, sizeof g_input.key_latch);
+  g_input.pad_latch = 0;
+  g_input.mouse_latch = false;
+}
+
 void input_event(const SDL_Event& e) {
   if (scripted()) return;
   const Display& d = display();
@@ -232,6 +261,7 @@ void input_event(const SDL_Event& e) {
     case SDL_KEYUP: {
       int code = code_of_scancode(e.key.keysym.scancode);
       if (code >= 0) g_input.keys[code] = e.type == SDL_KEYDOWN ? 1 : 0;
+      if (code >= 0 && e.type == SDL_KEYDOWN) g_input.key_latch[code] = 1;
       break;
     }
     case SDL_MOUSEMOTION:
@@ -242,7 +272,15 @@ void input_event(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) g_input.mouse_down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        g_input.mouse_down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (g_input.mouse_down) g_input.mouse_latch = true;
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (g_input.pad && e.cbutton.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(g_input.pad))) {
+        g_input.pad_latch |= pad_bit_of_button(e.cbutton.button);
+      }
       break;
     case SDL_CONTROLLERDEVICEADDED:
       open_first_pad();
@@ -301,7 +339,7 @@ int key_code_by_name(const char* name) {
 
 bool read_key_table(uint8_t keys[256]) {
   if (!keys || !core::display().up) return false;
-  std::memcpy(keys, g_input.keys, 256);
+  for (int k = 0; k < 256; ++k) keys[k] = g_input.keys[k] | g_input.key_latch[k];
   return true;
 }
 
@@ -315,11 +353,11 @@ int gamepad_count() {
 }
 
 uint32_t gamepad_bits() {
-  if (scripted() || !g_input.pad) return g_input.injected_pad;
-  return real_pad_bits();
+  if (scripted() || !g_input.pad) return g_input.injected_pad | g_input.pad_latch;
+  return real_pad_bits() | g_input.pad_latch;
 }
 
-bool mouse_left_down() { return g_input.mouse_down; }
+bool mouse_left_down() { return g_input.mouse_down || g_input.mouse_latch; }
 
 void mouse_position(int* x, int* y) {
   if (x) *x = g_input.mouse_x;
@@ -327,7 +365,9 @@ void mouse_position(int* x, int* y) {
 }
 
 void inject_key(int code, bool down) {
-  if (code >= 0 && code < 256) g_input.keys[code] = down ? 1 : 0;
+  if (code < 0 || code >= 256) return;
+  g_input.keys[code] = down ? 1 : 0;
+  if (down) g_input.key_latch[code] = 1;
 }
 
 void inject_mouse_move(int x, int y) {
@@ -335,7 +375,10 @@ void inject_mouse_move(int x, int y) {
   g_input.mouse_y = y;
 }
 
-void inject_mouse_button(bool down) { g_input.mouse_down = down; }
+void inject_mouse_button(bool down) {
+  g_input.mouse_down = down;
+  if (down) g_input.mouse_latch = true;
+}
 
 void inject_touch(int id, int phase, int x, int y) {
   // Logical to screen pixels by the window's current mapping, rounded up so
@@ -351,10 +394,12 @@ void inject_touch(int id, int phase, int x, int y) {
 }
 
 void inject_pad(uint32_t bit, bool down) {
-  if (down)
+  if (down) {
     g_input.injected_pad |= bit;
-  else
+    g_input.pad_latch |= bit;
+  } else {
     g_input.injected_pad &= ~bit;
+  }
 }
 
 }  // namespace plat

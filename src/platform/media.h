@@ -47,6 +47,9 @@ int sounds_pending();
 // Decodes any audio file FFmpeg reads into the mixer format (movie.cpp).
 // *pcm is malloc'd; the caller frees it.
 bool decode_audio_file(const char* path, uint8_t** pcm, int* bytes);
+// False for a sound file beyond the media limits (its header or what FFmpeg
+// reads of it), checked before any decoder sets up for it (movie.cpp).
+bool audio_file_acceptable(const char* path);
 
 // --- movies (movie.cpp) ---
 int movie_load_status(int handle);      // -2 when not a movie handle

@@ -35,6 +35,7 @@ extern "C" {
 
 #include "platform/internal.h"
 #include "platform/media.h"
+#include "platform/media_limits.h"
 #include "platform/platform.h"
 
 namespace plat::media {
@@ -112,16 +113,23 @@ bool open_decoder(const char* path, Decoder& d, bool want_video, bool want_audio
   av_log_set_level(AV_LOG_QUIET);
   if (avformat_open_input(&d.format, path, nullptr, nullptr) < 0) return false;
   if (avformat_find_stream_info(d.format, nullptr) < 0) return false;
+  // Beyond the media limits a file is bad, whatever else it holds.
+  if (d.format->duration != AV_NOPTS_VALUE && d.format->duration > kMaxMovieMs * (AV_TIME_BASE / 1000)) return false;
   if (want_video) {
     d.video_stream = av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (d.video_stream < 0) return false;
+    const AVCodecParameters* par = d.format->streams[d.video_stream]->codecpar;
+    if (!picture_size_acceptable(par->width, par->height)) return false;
     d.video = open_stream_decoder(d.format, d.video_stream);
-    if (!d.video || d.video->width <= 0 || d.video->height <= 0) return false;
+    if (!d.video || !picture_size_acceptable(d.video->width, d.video->height)) return false;
   }
   if (want_audio) {
     d.audio_stream = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (d.audio_stream >= 0) {
+      const AVCodecParameters* par = d.format->streams[d.audio_stream]->codecpar;
+      if (!audio_format_acceptable(par->sample_rate, par->ch_layout.nb_channels)) return false;
       d.audio = open_stream_decoder(d.format, d.audio_stream);
+      if (d.audio && !audio_format_acceptable(d.audio->sample_rate, d.audio->ch_layout.nb_channels)) return false;
       if (!d.audio || !open_resampler(d)) {
         avcodec_free_context(&d.audio);
         swr_free(&d.resample);
@@ -488,14 +496,46 @@ void request_seek(Movie& m, int64_t ms) {
 
 }  // namespace
 
+bool audio_file_acceptable(const char* path) {
+  uint8_t head[4096];
+  const int got = read_file(path, head, sizeof head);
+  if (got < 0) return false;
+  if (check_wav_header(head, static_cast<size_t>(got)) == HeaderCheck::kRefused) return false;
+  // What FFmpeg makes of it: the best sound stream's format and the length.
+  av_log_set_level(AV_LOG_QUIET);
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, path, nullptr, nullptr) < 0) return true;   // not FFmpeg's: the mixer decides
+  bool ok = true;
+  if (avformat_find_stream_info(format, nullptr) >= 0) {
+    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (stream >= 0) {
+      const AVCodecParameters* par = format->streams[stream]->codecpar;
+      ok = audio_format_acceptable(par->sample_rate, par->ch_layout.nb_channels);
+    }
+    if (format->duration != AV_NOPTS_VALUE && format->duration > kMaxDecodedAudioMs * (AV_TIME_BASE / 1000)) ok = false;
+  }
+  avformat_close_input(&format);
+  return ok;
+}
+
 bool decode_audio_file(const char* path, uint8_t** pcm, int* bytes) {
   *pcm = nullptr;
   *bytes = 0;
   Decoder d;
   bool ok = open_decoder(path, d, false, true) && d.audio;
+  if (ok && d.format->duration != AV_NOPTS_VALUE && d.format->duration > kMaxDecodedAudioMs * (AV_TIME_BASE / 1000)) {
+    ok = false;
+  }
+  // A header may understate the length: the samples stop at the limit too.
+  constexpr size_t kMaxBytes = static_cast<size_t>(kMaxDecodedAudioMs / 1000 * kMixRate * kMixFrameBytes);
   size_t size = 0, capacity = 0;
   uint8_t* data = nullptr;
   auto sink = [&](const uint8_t* samples, int n) {
+    if (!ok) return;
+    if (size + n > kMaxBytes) {
+      ok = false;
+      return;
+    }
     if (size + n > capacity) {
       size_t grown = capacity ? capacity * 2 : 1 << 20;
       while (grown < size + n) grown *= 2;

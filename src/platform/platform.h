@@ -354,6 +354,10 @@ bool resolve_shortcut(const char* path, char* out, int out_size, const char** en
 // Writes a whole file atomically: a temporary file in the same folder, then
 // renamed over the old one. The old file stays intact on failure.
 bool write_file_atomic(const char* path, const void* data, int size);
+// Removes the temporary files write_file_atomic(path, ...) leaves behind when
+// the process is killed mid-write ("<name>.tmpXXXXXX" beside path). Returns
+// how many it removed.
+int remove_stale_temp_files(const char* path);
 // Reads at most size bytes; returns the bytes read, or -1 when it cannot open.
 int read_file(const char* path, void* data, int size);
 int64_t file_size(const char* path);   // -1 when missing

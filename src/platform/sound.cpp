@@ -78,6 +78,12 @@ SoundSlot* find_sound(int handle) {
 // Runs on the loader thread (or inline when loading synchronously).
 void decode_sound_job(int slot) {
   SoundSlot& s = g_sounds[slot];
+  if (!audio_file_acceptable(s.path)) {
+    s.ok = false;
+    s.length_ms = 0;
+    s.done.store(true, std::memory_order_release);
+    return;
+  }
   if (g_audio_open) {
     s.mixer_chunk = Mix_LoadWAV(s.path);
     if (s.mixer_chunk) {

@@ -369,6 +369,7 @@ bool flip() {
 bool pump() {
   core::Display& d = display();
   if (!d.up) return false;
+  core::input_new_frame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -201,7 +201,7 @@ void question_panel(QuizState& quiz, QuizContext& ctx, int mode, int freeze) {
   }
   if (p.counter <= 4) return;
   double scale = ctx.settings->picture_scale;
-  if (scale <= 0.0) scale = 0.5;
+  if (!(scale > 0.0 && scale <= 1.0)) scale = 0.5;
   const double s = scale * p.fit;
   plat::draw_rotated_pivot(static_cast<float>(ctx.settings->picture_x),
                            static_cast<float>(ctx.settings->picture_y), p.picture_w / 2.0f,

@@ -32,17 +32,17 @@ void read_quiz_settings(SaveFile& save, QuizSettings& s) {
   s.arithmetic_kind = arithmetic_kind(save);
   s.arithmetic_share = arithmetic_share(save);
   s.arithmetic_display_time = arithmetic_display_seconds(save);
-  s.weak_threshold_ms = save.weak_item_time_ms;
-  s.strong_extra_ms = save.strong_throw_extra_ms < 0 ? 0 : save.strong_throw_extra_ms;
+  s.weak_threshold_ms = weak_item_time_ms(save);
+  s.strong_extra_ms = strong_throw_extra_ms(save);
   s.penalty_seconds = wrong_penalty_seconds(save);
   s.choice_width_limit = kChoiceWidthLimits[choice_width_index(save)];
   s.picture_scale = picture_question_scale(save);
-  s.question_x = save.question_x;
-  s.question_y = save.question_y;
-  s.choice_x = save.choice_x;
-  s.choice_y = save.choice_y;
-  s.picture_x = save.picture_x;
-  s.picture_y = save.picture_y;
+  s.question_x = question_x(save);
+  s.question_y = question_y(save);
+  s.choice_x = choice_x(save);
+  s.choice_y = choice_y(save);
+  s.picture_x = picture_x(save);
+  s.picture_y = picture_y(save);
 }
 
 ReviewList review_list_of(SaveFile& save) {

@@ -38,15 +38,16 @@ int image_of(const OptionsContext& ctx, int id, int variant) {
 void draw_layout_preview(const OptionsContext& ctx) {
   const SaveFile& save = *ctx.targets.save;
   const int width = ctx.targets.derived ? ctx.targets.derived->choice_width_limit : 384;
-  plat::draw_stretched(save.question_x, save.question_y, save.question_x + width,
-                       save.question_y + 60, image_of(ctx, kImageLayoutPreview, 0), true);
-  plat::draw_stretched(save.choice_x, save.choice_y, save.choice_x + width, save.choice_y + 140,
-                       image_of(ctx, kImageLayoutPreview, 1), true);
+  const int qx = question_x(save), qy = question_y(save);
+  const int cx = choice_x(save), cy = choice_y(save);
+  const int px = picture_x(save), py = picture_y(save);
+  plat::draw_stretched(qx, qy, qx + width, qy + 60, image_of(ctx, kImageLayoutPreview, 0), true);
+  plat::draw_stretched(cx, cy, cx + width, cy + 140, image_of(ctx, kImageLayoutPreview, 1), true);
   const double scale = picture_question_scale(save);
   const int half_w = static_cast<int>(960 * scale / 2);
   const int half_h = static_cast<int>(ctx.screen_h * scale / 2);
-  plat::draw_stretched(save.picture_x + half_w, save.picture_y + half_h, save.picture_x - half_w,
-                       save.picture_y - half_h, image_of(ctx, kImageLayoutPreview, 2), true);
+  plat::draw_stretched(px + half_w, py + half_h, px - half_w, py - half_h,
+                       image_of(ctx, kImageLayoutPreview, 2), true);
 }
 
 // The minus and plus zones of the category rows; a click stores the list

@@ -79,6 +79,7 @@ void make_second_page(SecondPage& page, OptionsContext& ctx) {
   const int top = ctx.offset;
   make_next_button(page.next, ctx);
   for (int i = 0; i < kSecondRowCount; ++i) make_choice_row(*second_row(page, i), kSecondRows[i], ctx);
+  settle_layout_positions(*ctx.targets.save);
   for (int i = 0; i < 6; ++i) {
     const NumberRowLayout& layout = kLayoutRows[i];
     setup_number_row(*layout_row(page, i), layout.label, layout.x, top + layout.y, layout.step,

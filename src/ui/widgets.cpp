@@ -3,6 +3,7 @@
 // plates, 210 for label plates) into a transparent off-screen picture.
 #include "ui/widgets.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/platform.h"
@@ -222,8 +223,8 @@ static int run_number_zones(OptionRow& row, const PointerInput& p, const UiConte
   if (inside(p, x + 100, y, 50, 40)) {
     draw_highlight(ui, x + 114, y + 9, x + 136, y + 31);
     if (p.click && row.repeat <= 0) {
-      *row.number -= row.step;
-      if (*row.number < row.minimum) *row.number = row.minimum;
+      *row.number = std::clamp(*row.number, row.minimum, row.maximum);
+      *row.number = *row.number - row.step < row.minimum ? row.minimum : *row.number - row.step;
       row.repeat = kRowRepeatFrames;
       return 1;
     }
@@ -231,8 +232,8 @@ static int run_number_zones(OptionRow& row, const PointerInput& p, const UiConte
   if (inside(p, x + 220, y, 50, 40)) {
     draw_highlight(ui, x + 234, y + 9, x + 256, y + 31);
     if (p.click && row.repeat <= 0) {
-      *row.number += row.step;
-      if (*row.number > row.maximum) *row.number = row.maximum;
+      *row.number = std::clamp(*row.number, row.minimum, row.maximum);
+      *row.number = *row.number + row.step > row.maximum ? row.maximum : *row.number + row.step;
       row.repeat = kRowRepeatFrames;
       return 1;
     }

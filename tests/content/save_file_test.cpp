@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -201,6 +204,58 @@ TEST(SaveFileGuards, OutOfRangeValuesNeverIndexPastATable) {
   EXPECT_EQ(garbage_state(*save, kGarbageKinds), kGarbageNotOwned);
   EXPECT_DOUBLE_EQ(picture_question_scale(*save), 0.50);
   EXPECT_FALSE(body_part_owned(*save, 0, 50));
+}
+
+// A record whose scales hold NaN, the infinities and 1e300 reads them as "not
+// set" or within range; the record positions and times likewise come out of
+// their accessors in range.
+TEST(SaveFile, NonFiniteAndHugeValuesNeverEnter) {
+  struct Case {
+    double stored;
+    double question_scale;   // as the quiz reads it
+    bool stored_as_zero;     // NaN and the infinities are dropped while reading
+  };
+  const Case cases[] = {{std::numeric_limits<double>::quiet_NaN(), 0.50, true},
+                        {std::numeric_limits<double>::infinity(), 0.50, true},
+                        {-std::numeric_limits<double>::infinity(), 0.50, true},
+                        {1e300, 1.0, false},
+                        {-1e300, 0.50, false},
+                        {0.1, 0.25, false},
+                        {0.7, 0.7, false}};
+  auto save = std::make_unique<SaveFile>();
+  auto record = std::make_unique<uint8_t[]>(kSaveFileBytes);
+  for (const Case& c : cases) {
+    set_save_defaults(*save, 540);
+    save->picture_question_scale = c.stored;
+    save->theater_movie_scale = c.stored;
+    save->theater_picture_scale = c.stored;
+    write_save_record(*save, record.get());
+    read_save_record(*save, record.get());
+    EXPECT_DOUBLE_EQ(picture_question_scale(*save), c.question_scale) << c.stored;
+    for (double scale : {save->picture_question_scale, save->theater_movie_scale, save->theater_picture_scale}) {
+      EXPECT_TRUE(std::isfinite(scale)) << c.stored;
+      if (c.stored_as_zero) {
+        EXPECT_EQ(scale, 0.0);
+      }
+    }
+  }
+  for (int32_t v : {INT32_MIN, INT32_MAX, -1}) {
+    save->question_x = save->choice_x = save->picture_x = v;
+    save->question_y = save->choice_y = save->picture_y = v;
+    save->strong_throw_extra_ms = save->weak_item_time_ms = v;
+    const int want_x = v > 0 ? 750 : 0, want_y = v > 0 ? 600 : 0;
+    EXPECT_EQ(question_x(*save), want_x);
+    EXPECT_EQ(choice_x(*save), want_x);
+    EXPECT_EQ(picture_x(*save), want_x);
+    EXPECT_EQ(question_y(*save), want_y);
+    EXPECT_EQ(choice_y(*save), want_y);
+    EXPECT_EQ(picture_y(*save), want_y);
+    EXPECT_EQ(strong_throw_extra_ms(*save), v > 0 ? 12000 : 0);
+    EXPECT_EQ(weak_item_time_ms(*save), v > 0 ? 99000 : 0);
+    settle_layout_positions(*save);
+    EXPECT_EQ(save->question_x, want_x);
+    EXPECT_EQ(save->picture_y, want_y);
+  }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST_F(InputTest, KeyNamesAndTheKeyTableUseDirectInputCodes) {
     EXPECT_EQ(table[k.code], 1);
     EXPECT_EQ(down, 1);
     plat::inject_key(k.code, false);
+    plat::pump();   // the release shows from the next frame on
     ASSERT_TRUE(plat::read_key_table(table));
     EXPECT_EQ(table[k.code], 0);
   }
@@ -141,6 +142,7 @@ TEST_F(InputTest, ScriptedPadAndMouse) {
   plat::inject_pad(0x10 << 3, true);
   EXPECT_EQ(plat::gamepad_bits(), 0x8u | (0x10u << 3));
   plat::inject_pad(0x8, false);
+  plat::pump();
   EXPECT_EQ(plat::gamepad_bits(), 0x10u << 3);
   plat::inject_mouse_move(300, 200);
   plat::inject_mouse_button(true);
@@ -149,6 +151,39 @@ TEST_F(InputTest, ScriptedPadAndMouse) {
   EXPECT_EQ(x, 300);
   EXPECT_EQ(y, 200);
   EXPECT_TRUE(plat::mouse_left_down());
+}
+
+// A press and its release between two polls still count as down for the
+// first poll and up for the next; a press held longer is unchanged.
+TEST_F(InputTest, APressShorterThanAFrameIsSeenForOneFrame) {
+  uint8_t table[256];
+  const int key = plat::key::k1;
+  const uint32_t pad = 0x10u << 2;
+  plat::pump();
+  plat::inject_key(key, true);
+  plat::inject_key(key, false);
+  plat::inject_pad(pad, true);
+  plat::inject_pad(pad, false);
+  plat::inject_mouse_button(true);
+  plat::inject_mouse_button(false);
+  ASSERT_TRUE(plat::read_key_table(table));
+  EXPECT_EQ(table[key], 1);
+  EXPECT_EQ(plat::gamepad_bits(), pad);
+  EXPECT_TRUE(plat::mouse_left_down());
+  plat::pump();
+  ASSERT_TRUE(plat::read_key_table(table));
+  EXPECT_EQ(table[key], 0);
+  EXPECT_EQ(plat::gamepad_bits(), 0u);
+  EXPECT_FALSE(plat::mouse_left_down());
+
+  // Held over three frames: down in each, up the frame after the release.
+  plat::inject_mouse_button(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_TRUE(plat::mouse_left_down()) << frame;
+    plat::pump();
+  }
+  plat::inject_mouse_button(false);
+  EXPECT_FALSE(plat::mouse_left_down());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Next question: sources, category shares, the pick history, choices.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
-#include <algorithm>
 
+#include "quiz/judgement.h"
 #include "quiz/quiz_text.h"
 #include "quiz/review_list.h"
 #include "quiz/scheduling.h"
@@ -322,6 +325,40 @@ TEST_F(SchedulingTest, StrongWindowAndWidthsOfALibraryQuestion) {
 
 namespace zev2::test {
 namespace {
+
+TEST_F(SchedulingTest, HostilePositionsScalesAndTimesReadIntoRange) {
+  const int32_t extremes[] = {INT32_MAX, INT32_MIN};
+  const double scales[] = {1e300, -1e300, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(), 1e-300};
+  for (int32_t v : extremes) {
+    for (double scale : scales) {
+      save->question_x = save->question_y = save->choice_x = save->choice_y = v;
+      save->picture_x = save->picture_y = v;
+      save->strong_throw_extra_ms = v;
+      save->weak_item_time_ms = v;
+      save->picture_question_scale = scale;
+      read_quiz_settings(*save, settings);
+      for (int x : {settings.question_x, settings.choice_x, settings.picture_x}) {
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, 750);
+      }
+      for (int y : {settings.question_y, settings.choice_y, settings.picture_y}) {
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y, 600);
+      }
+      EXPECT_GE(settings.strong_extra_ms, 0);
+      EXPECT_LE(settings.strong_extra_ms, 12000);
+      EXPECT_GE(settings.weak_threshold_ms, 0);
+      EXPECT_LE(settings.weak_threshold_ms, 99000);
+      EXPECT_GE(settings.picture_scale, 0.25) << scale;
+      EXPECT_LE(settings.picture_scale, 1.0) << scale;
+      // The window of the widest question stays a sound number of ms.
+      const int window = strong_throw_window(settings, 960, 960);
+      EXPECT_GE(window, 800);
+      EXPECT_LE(window, 12000 + 800 + 2160 + 336 + 1);
+    }
+  }
+}
 
 TEST_F(SchedulingTest, SettingsComeCheckedFromTheSaveRecord) {
   save->arithmetic_kind = 99;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace zev2 {
@@ -112,6 +113,24 @@ TEST(OptionRow, NumberRowAtLimitStillReportsChange) {
   for (int i = 0; i < 12; ++i) run_option_row(row, kNoClick, ui.ctx);
   EXPECT_EQ(run_option_row(row, {1, 110, 20}, ui.ctx), 1);
   EXPECT_EQ(value, 5);
+}
+
+TEST(OptionRow, NumberRowStepsAnOutOfRangeValueFromItsLimit) {
+  struct Case {
+    int stored;
+    int press_x;  // 110 minus, 230 plus
+    int expected;
+  };
+  const Case cases[] = {
+      {INT32_MIN, 110, 0}, {INT32_MIN, 230, 5}, {INT32_MAX, 230, 600}, {INT32_MAX, 110, 595}, {-3, 110, 0}};
+  for (const Case& c : cases) {
+    Ui ui;
+    int value = c.stored;
+    OptionRow row;
+    setup_number_row(row, u"n", 0, 0, 5, 0, 600, &value, ui.ctx);
+    EXPECT_EQ(run_option_row(row, {1, c.press_x, 20}, ui.ctx), 1);
+    EXPECT_EQ(value, c.expected) << c.stored << " pressed at " << c.press_x;
+  }
 }
 
 TEST(KeyAssignRow, ListeningTakesHighestHeldButton) {

@@ -46,7 +46,10 @@ int64_t virtual_time_of_frame(int frame) { return static_cast<int64_t>(frame) * 
 void run_script_line(Driver& d, const drive::ScriptLine& line, int frame) {
   using drive::Command;
   switch (line.command) {
-    case Command::kKey: plat::inject_key(line.a, line.down); break;
+    case Command::kKey:
+      plat::inject_key(line.a, line.down || line.tap);
+      if (line.tap) plat::inject_key(line.a, false);
+      break;
     case Command::kMouse: plat::inject_mouse_move(line.a, line.b); break;
     case Command::kButton: plat::inject_mouse_button(line.down); break;
     case Command::kClick:
@@ -54,8 +57,16 @@ void run_script_line(Driver& d, const drive::ScriptLine& line, int frame) {
       plat::inject_mouse_button(true);
       d.release_click_at = frame + 1;
       break;
+    case Command::kTap:   // down and up before the frame's poll
+      plat::inject_mouse_move(line.a, line.b);
+      plat::inject_mouse_button(true);
+      plat::inject_mouse_button(false);
+      break;
     case Command::kTouch: plat::inject_touch(line.a, line.b, line.c, line.d); break;
-    case Command::kPad: plat::inject_pad(line.pad_bit, line.down); break;
+    case Command::kPad:
+      plat::inject_pad(line.pad_bit, line.down || line.tap);
+      if (line.tap) plat::inject_pad(line.pad_bit, false);
+      break;
     case Command::kClose: plat::inject_close(); break;
     case Command::kMaximize: plat::inject_maximise(); break;
     case Command::kDate: plat::set_date(line.a, line.b, line.c); break;

@@ -53,9 +53,10 @@ std::string parse_command(const std::vector<std::string>& w, bool gamepad, Scrip
     if (auto e = need(2); !e.empty()) return e;
     line.a = plat::key_code_by_name(w[2].c_str());
     if (line.a < 0) return "unknown key " + w[2];
-    if (!parse_updown(w[3], line.down)) return "key wants down or up";
-  } else if (name == "mouse" || name == "click") {
-    line.command = name == "mouse" ? Command::kMouse : Command::kClick;
+    if (w[3] == "tap") line.tap = true;
+    else if (!parse_updown(w[3], line.down)) return "key wants down, up or tap";
+  } else if (name == "mouse" || name == "click" || name == "tap") {
+    line.command = name == "mouse" ? Command::kMouse : name == "click" ? Command::kClick : Command::kTap;
     if (auto e = need(2); !e.empty()) return e;
     if (!ints(2, {&line.a, &line.b})) return name + " wants X Y";
   } else if (name == "button") {
@@ -77,7 +78,8 @@ std::string parse_command(const std::vector<std::string>& w, bool gamepad, Scrip
     if (!gamepad) return "pad needs --gamepad";
     line.pad_bit = pad_bit_by_name(w[2]);
     if (line.pad_bit == 0) return "unknown pad button " + w[2];
-    if (!parse_updown(w[3], line.down)) return "pad wants down or up";
+    if (w[3] == "tap") line.tap = true;
+    else if (!parse_updown(w[3], line.down)) return "pad wants down, up or tap";
   } else if (name == "close" || name == "maximize" || name == "dump" || name == "end") {
     line.command = name == "close" ? Command::kClose
                    : name == "maximize" ? Command::kMaximize

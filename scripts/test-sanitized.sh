@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The checked build: every test built with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (any finding fails the test that meets it) into
+# build-san/, then a short run of every fuzz target and of the soak. CI runs
+# it after scripts/test.sh.
+#
+# Leak checking is off: the system's graphics and font libraries keep
+# allocations for the life of the process. The golden run is left out: its
+# stored hash is that of the gcc build (scripts/test.sh), and the clang build
+# hashes differently. ctest arguments pass through.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=build-san
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV2_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 900 -E '^Golden\.' "$@"
+scripts/fuzz.sh "${ZEV2_FUZZ_SECONDS:-3}"
+if [ -x scripts/soak.sh ]; then
+  scripts/soak.sh --frames "${ZEV2_SOAK_FRAMES:-20000}" --seeds 2
+fi

@@ -1,0 +1,40 @@
+// The limits every decoded sound, movie and picture must keep, and the header
+// readers that apply them before anything large is allocated. A file beyond
+// them is a bad file: its load fails at once. The readers take bytes from
+// memory and name no system type, so tests and fuzz targets call them
+// directly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace plat {
+
+constexpr int kMinSampleRate = 1000;
+constexpr int kMaxSampleRate = 384000;
+constexpr int kMaxAudioChannels = 8;
+// A sound is decoded whole into memory: an hour is about 635 MB in the mixer's format.
+constexpr int64_t kMaxDecodedAudioMs = 60 * 60 * 1000;
+// A movie plays as it decodes; a day is still far beyond any real one.
+constexpr int64_t kMaxMovieMs = 24LL * 60 * 60 * 1000;
+constexpr int kMaxPictureSide = 16384;
+constexpr int64_t kMaxPicturePixels = 50000000;   // 200 MB as RGBA
+// A picture file larger than this is not read at all.
+constexpr int64_t kMaxPictureFileBytes = 256LL * 1024 * 1024;
+
+bool audio_format_acceptable(int sample_rate, int channels);
+bool picture_size_acceptable(int w, int h);
+
+enum class HeaderCheck {
+  kUnknown,     // not a format the reader knows, or cut short before the values
+  kAcceptable,  // the header's values are within the limits
+  kRefused,     // the header claims values beyond the limits
+};
+
+// A RIFF/WAVE header: its "fmt " chunk's sample rate and channel count.
+HeaderCheck check_wav_header(const uint8_t* data, size_t size);
+// A PNG, JPEG, GIF or BMP header: the picture size it claims (*w, *h when
+// known, may be null).
+HeaderCheck check_image_header(const uint8_t* data, size_t size, int* w = nullptr, int* h = nullptr);
+
+}  // namespace plat
