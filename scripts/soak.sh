@@ -24,7 +24,7 @@ done
 build=build-san
 # A small quarantine: ASan keeps freed memory aside, which would hide whether
 # the game's own memory stays flat.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:quarantine_size_mb=16}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 if [ ! -f "$build/CMakeCache.txt" ]; then
