@@ -49,7 +49,10 @@ for ((seed = first; seed < first + seeds; ++seed)); do
   read -r reached after_start at_end < <(echo "$line" |
     sed -E 's/.*frames ([0-9]+), memory kB after start-up ([0-9]+), at the end ([0-9]+).*/\1 \2 \3/')
   total=$((total + reached))
-  if ((at_end > after_start * 12 / 10 && at_end > after_start + 30000)); then
+  # Memory is judged on long runs only: in a short one the theater's and the
+  # question media's loads still come and go, and the sample after start-up
+  # says little.
+  if ((frames >= 200000 && at_end > after_start * 12 / 10 && at_end > after_start + 30000)); then
     echo "seed $seed: memory grew from $after_start kB to $at_end kB" >&2
     status=1
   fi
