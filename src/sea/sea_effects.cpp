@@ -32,6 +32,19 @@ Puff* free_puff(Puff* pool, int n) {
   return nullptr;
 }
 
+// A fresh record of the pool for a new effect at (x, y); nullptr when the
+// pool is full.
+Puff* start_puff(Puff* pool, int n, int kind, double x, double y) {
+  Puff* p = free_puff(pool, n);
+  if (!p) return nullptr;
+  *p = Puff{};
+  p->active = 1;
+  p->kind = kind;
+  p->x = static_cast<int>(x);
+  p->y = static_cast<int>(y);
+  return p;
+}
+
 void draw_frame(const SeaState& sea, int id, int frame, const Puff& p, double scale) {
   plat::draw_rotated(static_cast<float>(p.x), static_cast<float>(p.y), scale, p.angle,
                      sea_image(sea, id, frame), true);
@@ -115,13 +128,8 @@ void run_bubbles(SeaState& sea) {
 
 void spawn_burst(SeaState& sea, int kind, double x, double y, double scale) {
   if (kind < 1 || kind > 6) return;
-  Puff* p = free_puff(sea.effects.bursts, kBurstPoolSize);
+  Puff* p = start_puff(sea.effects.bursts, kBurstPoolSize, kind, x, y);
   if (!p) return;
-  *p = Puff{};
-  p->active = 1;
-  p->kind = kind;
-  p->x = static_cast<int>(x);
-  p->y = static_cast<int>(y);
   p->scale = scale > 0 ? scale : kind <= 2 ? 1.0 : kind <= 4 ? 1.25 : 1.5;
   p->angle = 0.1 * rnd(20);
 }
@@ -145,13 +153,8 @@ void run_bursts(SeaState& sea) {
 
 void spawn_smoke(SeaState& sea, int kind, double x, double y, double scale) {
   if (kind < 1 || kind > 2) return;
-  Puff* p = free_puff(sea.effects.smoke, kSmokePoolSize);
+  Puff* p = start_puff(sea.effects.smoke, kSmokePoolSize, kind, x, y);
   if (!p) return;
-  *p = Puff{};
-  p->active = 1;
-  p->kind = kind;
-  p->x = static_cast<int>(x);
-  p->y = static_cast<int>(y);
   p->tick = rnd(20);
   p->scale = scale;
   p->angle = 0.1 * rnd(20);
@@ -178,13 +181,8 @@ void run_smoke(SeaState& sea) {
 
 void spawn_sparkle(SeaState& sea, int kind, double x, double y, double scale) {
   if (kind < 1 || kind > 2) return;
-  Puff* p = free_puff(sea.effects.sparkles, kSparklePoolSize);
+  Puff* p = start_puff(sea.effects.sparkles, kSparklePoolSize, kind, x, y);
   if (!p) return;
-  *p = Puff{};
-  p->active = 1;
-  p->kind = kind;
-  p->x = static_cast<int>(x);
-  p->y = static_cast<int>(y);
   p->tick = rnd(20);
   p->scale = scale * (0.9 + 0.02 * rnd(10));
   p->angle = 0.1 * rnd(20);
