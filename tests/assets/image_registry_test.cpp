@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "support/pixels.h"
+#include "build_paths.h"
 
 namespace zev2 {
 namespace {

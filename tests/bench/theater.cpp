@@ -14,6 +14,7 @@
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/media_files.h"
+#include "build_paths.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include "build_paths.h"
+
 namespace zev2::testing {
 namespace {
 
