@@ -33,7 +33,8 @@ for name in "${targets[@]}"; do
   corpus="$build/fuzz/corpus/$name"
   mkdir -p "$corpus"
   max_len=65536
-  [ "$name" = save_record ] && max_len=290000
+  # The save record target takes patches over a record: a few kB reach every field.
+  [ "$name" = save_record ] && max_len=4096
   echo "== fuzz_$name: $seconds s"
   if ! (cd "$build/fuzz" && ./"fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
           -artifact_prefix="$name-" -max_len="$max_len" "corpus/$name" "../../tests/fuzz/corpus/$name" \

@@ -2,6 +2,7 @@
 // saving the whole record, and the guarded reads of index-like values.
 #include "content/save_file.h"
 
+#include <bit>
 #include <cstddef>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,12 @@ namespace zev2 {
 namespace {
 
 constexpr int kRankingTableBytes = kRankingRowsStored * static_cast<int>(sizeof(RankingRow));
+
+// The record is little-endian. On a little-endian machine its integers and
+// texts are the game's own values byte for byte, and a field is one copy (the
+// two review texts alone are 259,200 bytes); elsewhere each value is put
+// together from its bytes.
+constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 
 #define ZEV2_FIELD(name, offset, type, count, units, member, kind) \
   SaveField{name, offset, SaveType::type, count, units, static_cast<int>(offsetof(SaveFile, member)), SaveKind::kind}
@@ -179,7 +186,11 @@ void write_save_record(const SaveFile& save, uint8_t* record) {
         break;
       case SaveType::kInt32: {
         const int32_t* values = reinterpret_cast<const int32_t*>(data);
-        for (int i = 0; i < field.count; ++i) put_u32(out + 4 * i, static_cast<uint32_t>(values[i]));
+        if constexpr (kLittleEndianHost) {
+          std::memcpy(out, values, 4 * static_cast<size_t>(field.count));
+        } else {
+          for (int i = 0; i < field.count; ++i) put_u32(out + 4 * i, static_cast<uint32_t>(values[i]));
+        }
         break;
       }
       case SaveType::kFloat64: {
@@ -194,9 +205,13 @@ void write_save_record(const SaveFile& save, uint8_t* record) {
       }
       case SaveType::kText: {
         const char16_t* units = reinterpret_cast<const char16_t*>(data);
-        for (int i = 0; i < field.count * field.units; ++i) {
-          out[2 * i] = static_cast<uint8_t>(units[i]);
-          out[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+        if constexpr (kLittleEndianHost) {
+          std::memcpy(out, units, 2 * static_cast<size_t>(field.count) * static_cast<size_t>(field.units));
+        } else {
+          for (int i = 0; i < field.count * field.units; ++i) {
+            out[2 * i] = static_cast<uint8_t>(units[i]);
+            out[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+          }
         }
         break;
       }
@@ -217,7 +232,11 @@ void read_save_record(SaveFile& save, const uint8_t* record) {
         break;
       case SaveType::kInt32: {
         int32_t* values = reinterpret_cast<int32_t*>(data);
-        for (int i = 0; i < field.count; ++i) values[i] = static_cast<int32_t>(get_u32(in + 4 * i));
+        if constexpr (kLittleEndianHost) {
+          std::memcpy(values, in, 4 * static_cast<size_t>(field.count));
+        } else {
+          for (int i = 0; i < field.count; ++i) values[i] = static_cast<int32_t>(get_u32(in + 4 * i));
+        }
         break;
       }
       case SaveType::kFloat64: {
@@ -233,8 +252,12 @@ void read_save_record(SaveFile& save, const uint8_t* record) {
       }
       case SaveType::kText: {
         char16_t* units = reinterpret_cast<char16_t*>(data);
-        for (int i = 0; i < field.count * field.units; ++i) {
-          units[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+        if constexpr (kLittleEndianHost) {
+          std::memcpy(units, in, 2 * static_cast<size_t>(field.count) * static_cast<size_t>(field.units));
+        } else {
+          for (int i = 0; i < field.count * field.units; ++i) {
+            units[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+          }
         }
         // A foreign file may fill a slot to the end: every slot stays terminated.
         for (int slot = 0; slot < field.count; ++slot) units[slot * field.units + field.units - 1] = 0;

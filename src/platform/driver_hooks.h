@@ -18,6 +18,15 @@ void inject_pad(uint32_t bit, bool down);
 void inject_close();
 void inject_maximise();
 
+// A virtual gamepad on the real device path, for tests of how a pad's own
+// events are read (a run without scripted input and with video). Attaching it
+// takes effect with the next pump; each trigger change is queued as the
+// device's own event, so a pull and a let-go before one pump arrive together.
+// trigger: 0 left (button 11), 1 right (button 12).
+bool attach_virtual_pad();
+void pull_virtual_pad_trigger(int trigger, bool pulled);
+void detach_virtual_pad();
+
 // Virtual clock: the clock reads what was set last.
 void set_virtual_time_ms(int64_t ms);
 // Fixes the calendar date from now on.

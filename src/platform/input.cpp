@@ -13,19 +13,25 @@ namespace plat {
 namespace {
 
 // One touch contact while it is down. The pointer id is what the window hook
-// and the touch library see.
+// and the touch library see. A contact that goes down and up within one frame
+// keeps its release back until the next frame's events, so the game's poll
+// sees it down once, like a click shorter than a frame.
 struct Pointer {
   bool active = false;
   bool scripted = false;
   int64_t source = 0;         // SDL finger id, or the script's contact id
   uint32_t id = 0;            // 1..65535
   int32_t x = 0, y = 0;       // raw position in screen pixels
+  bool new_this_frame = false;  // went down among this frame's events
+  bool release_held = false;    // lifted this frame; its up goes out next frame
 };
 constexpr int kMaxPointers = 16;
 
 // Buttons are read once a frame. A press also sets its latch, which keeps it
 // down for the next read even when its release came first (a click shorter
-// than a frame); the latches clear when the next frame's events arrive.
+// than a frame); the latches clear when the next frame's events arrive. The
+// pad's triggers latch when their axis passes the press threshold; touch
+// contacts hold back their release instead (see Pointer).
 struct InputState {
   uint8_t keys[256] = {};
   uint8_t key_latch[256] = {};
@@ -148,13 +154,20 @@ void touch(bool is_script, int64_t source, int phase, int32_t x, int32_t y) {
       }
     }
     if (!p) return;  // more contacts than the table holds: ignored
-    *p = Pointer{true, is_script, source, next_pointer_id(), x, y};
+    *p = Pointer{true, is_script, source, next_pointer_id(), x, y, true, false};
   } else if (phase == 1) {
-    phase = 2;  // already down: a move
+    phase = 2;  // already down: a move (or down again before a held-back release)
+    p->release_held = false;
   }
   p->x = x;
   p->y = y;
   uint32_t id = p->id;
+  if (phase == 0 && p->new_this_frame) {
+    // Down and up within one frame: this frame's poll still sees it down; the
+    // up is sent first among the next frame's events.
+    p->release_held = true;
+    return;
+  }
   WindowMessage m = phase == 1   ? WindowMessage::kPointerDown
                     : phase == 2 ? WindowMessage::kPointerUpdate
                                  : WindowMessage::kPointerUp;
@@ -162,6 +175,18 @@ void touch(bool is_script, int64_t source, int phase, int32_t x, int32_t y) {
   if (phase == 0) {
     // The hook may have called pointer_type/pointer_info for it; now it is gone.
     if (Pointer* again = find_pointer(is_script, source)) *again = Pointer{};
+  }
+}
+
+// The releases held back from the frame before go out first among a frame's
+// events; every contact down now was down before this frame.
+void send_held_releases() {
+  for (Pointer& p : g_input.pointers) {
+    if (!p.active) continue;
+    p.new_this_frame = false;
+    if (!p.release_held) continue;
+    core::send_window_message(WindowMessage::kPointerUp, p.id);
+    p = Pointer{};   // the hook may have asked about it; now it is gone
   }
 }
 
@@ -178,6 +203,10 @@ void finger_to_screen(float fx, float fy, int32_t* x, int32_t* y) {
   *x = d.win_x + int32_t(fx * d.win_w);
   *y = d.win_y + int32_t(fy * d.win_h);
 }
+
+constexpr int kStick = 16000;   // axis value past which a stick or trigger counts as pressed
+constexpr uint32_t kLeftTriggerBit = 0x10u << 10;    // button 11
+constexpr uint32_t kRightTriggerBit = 0x10u << 11;   // button 12
 
 // Buttons 1..10 of the game in the usual order of a pad (11 and 12 are the triggers).
 constexpr SDL_GameControllerButton kPadButtons[10] = {
@@ -215,7 +244,6 @@ uint32_t pad_bit_of_button(int button) {
 uint32_t real_pad_bits() {
   SDL_GameController* pad = g_input.pad;
   if (!pad) return 0;
-  constexpr int kStick = 16000;
   uint32_t bits = 0;
   int lx = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
   int ly = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
@@ -226,8 +254,8 @@ uint32_t real_pad_bits() {
   // Buttons 1..10 in the usual order of a pad, 11 and 12 the triggers.
   for (int k = 0; k < 10; ++k)
     if (SDL_GameControllerGetButton(pad, kPadButtons[k])) bits |= 0x10u << k;
-  if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kStick) bits |= 0x10u << 10;
-  if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kStick) bits |= 0x10u << 11;
+  if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kStick) bits |= kLeftTriggerBit;
+  if (SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kStick) bits |= kRightTriggerBit;
   return bits;
 }
 
@@ -251,6 +279,7 @@ void input_new_frame() {
   std::memset(g_input.key_latch, 0, sizeof g_input.key_latch);
   g_input.pad_latch = 0;
   g_input.mouse_latch = false;
+  send_held_releases();
 }
 
 void input_event(const SDL_Event& e) {
@@ -280,6 +309,15 @@ void input_event(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
       if (g_input.pad && e.cbutton.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(g_input.pad))) {
         g_input.pad_latch |= pad_bit_of_button(e.cbutton.button);
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      // The triggers are buttons 11 and 12: a pull past the threshold latches
+      // like a button press, however soon the trigger is let go.
+      if (g_input.pad && e.caxis.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(g_input.pad)) &&
+          e.caxis.value > kStick) {
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) g_input.pad_latch |= kLeftTriggerBit;
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) g_input.pad_latch |= kRightTriggerBit;
       }
       break;
     case SDL_CONTROLLERDEVICEADDED:
@@ -400,6 +438,36 @@ void inject_pad(uint32_t bit, bool down) {
   } else {
     g_input.injected_pad &= ~bit;
   }
+}
+
+namespace {
+int g_virtual_pad = -1;   // joystick index of the virtual pad
+SDL_Joystick* g_virtual_joystick = nullptr;
+}  // namespace
+
+bool attach_virtual_pad() {
+  if (g_virtual_joystick || !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return false;
+  // The test's window never has the focus; the pad's events must still come.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // Axes: left x, left y, right x, right y, left trigger, right trigger.
+  g_virtual_pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  if (g_virtual_pad < 0) return false;
+  g_virtual_joystick = SDL_JoystickOpen(g_virtual_pad);
+  return g_virtual_joystick != nullptr;
+}
+
+void pull_virtual_pad_trigger(int trigger, bool pulled) {
+  if (!g_virtual_joystick || trigger < 0 || trigger > 1) return;
+  SDL_JoystickSetVirtualAxis(g_virtual_joystick, 4 + trigger, pulled ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickUpdate();
+}
+
+void detach_virtual_pad() {
+  if (!g_virtual_joystick) return;
+  SDL_JoystickClose(g_virtual_joystick);
+  SDL_JoystickDetachVirtual(g_virtual_pad);
+  g_virtual_joystick = nullptr;
+  g_virtual_pad = -1;
 }
 
 }  // namespace plat

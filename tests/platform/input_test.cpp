@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/driver_hooks.h"
@@ -62,7 +63,14 @@ struct Heard {
   int32_t x, y;      // pointer_info()
 };
 
+bool pointer_message(plat::WindowMessage message) {
+  return message == plat::WindowMessage::kPointerDown || message == plat::WindowMessage::kPointerUpdate ||
+         message == plat::WindowMessage::kPointerUp;
+}
+
+// Pointer messages only: a pump may also bring the window's own messages.
 void remember(plat::WindowMessage message, uint64_t param, void* user) {
+  if (!pointer_message(message)) return;
   auto* heard = static_cast<std::vector<Heard>*>(user);
   Heard h{message, uint32_t(param & 0xFFFF), 0, 0, 0};
   uint32_t id = 0;
@@ -80,6 +88,7 @@ TEST_F(InputTest, ATouchArrivesAsDownUpdateUpWithOneIdAndTouchType) {
   int wx = 0, wy = 0;
   plat::window_position(&wx, &wy);
   plat::inject_touch(3, 1, 100, 50);
+  plat::pump();   // the contact lasts into the next frame
   plat::inject_touch(3, 2, 480, 270);
   plat::inject_touch(3, 0, 480, 270);
   ASSERT_EQ(heard.size(), 3u);
@@ -111,6 +120,60 @@ TEST_F(InputTest, TwoFingersGetTwoIdsAndMovesOfUnknownFingersAreIgnored) {
   EXPECT_NE(heard[0].id, heard[1].id);
   plat::inject_touch(1, 0, 10, 10);
   plat::inject_touch(2, 0, 20, 20);
+}
+
+// A contact put down and lifted between two frames is down for the first
+// frame (its pointer still known, at the place it was lifted) and its up is
+// the first message of the next frame. Contacts that last longer are lifted
+// at once, as before.
+TEST_F(InputTest, ATouchShorterThanAFrameIsDownForThatFrame) {
+  std::vector<Heard> heard;
+  plat::set_window_hook(remember, &heard);
+  plat::pump();
+  heard.clear();
+  plat::inject_touch(4, 1, 100, 50);
+  plat::inject_touch(4, 2, 110, 60);
+  plat::inject_touch(4, 0, 120, 70);
+  plat::inject_touch(5, 1, 300, 200);   // a second finger held over the frame
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0].message, plat::WindowMessage::kPointerDown);
+  EXPECT_EQ(heard[1].message, plat::WindowMessage::kPointerUpdate);
+  EXPECT_EQ(heard[2].message, plat::WindowMessage::kPointerDown);
+  const uint32_t quick = heard[0].id;
+  const uint32_t held = heard[2].id;
+  uint32_t id = 0;
+  int32_t x = 0, y = 0;
+  ASSERT_TRUE(plat::pointer_info(quick, &id, &x, &y));   // this frame's poll: still down
+  EXPECT_GT(x, heard[1].x);   // where it was lifted
+  EXPECT_GT(y, heard[1].y);
+
+  plat::pump();   // the next frame: the held-back up comes first
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard[3].message, plat::WindowMessage::kPointerUp);
+  EXPECT_EQ(heard[3].id, quick);
+  EXPECT_EQ(heard[3].type, 2u);
+  EXPECT_FALSE(plat::pointer_info(quick, &id, &x, &y));
+
+  // The finger held from the frame before lifts at once.
+  plat::inject_touch(5, 0, 300, 200);
+  ASSERT_EQ(heard.size(), 5u);
+  EXPECT_EQ(heard[4].message, plat::WindowMessage::kPointerUp);
+  EXPECT_EQ(heard[4].id, held);
+  EXPECT_FALSE(plat::pointer_info(held, &id, &x, &y));
+
+  // Down, up and down again within a frame: one contact, still down.
+  plat::inject_touch(6, 1, 10, 10);
+  plat::inject_touch(6, 0, 10, 10);
+  plat::inject_touch(6, 1, 12, 12);
+  plat::pump();
+  plat::pump();
+  ASSERT_EQ(heard.size(), 7u);
+  EXPECT_EQ(heard[5].message, plat::WindowMessage::kPointerDown);
+  EXPECT_EQ(heard[6].message, plat::WindowMessage::kPointerUpdate);
+  EXPECT_TRUE(plat::pointer_info(heard[5].id, &id, &x, &y));
+  plat::inject_touch(6, 0, 12, 12);
+  ASSERT_EQ(heard.size(), 8u);
+  EXPECT_EQ(heard[7].message, plat::WindowMessage::kPointerUp);
 }
 
 void note_resize(plat::WindowMessage message, uint64_t, void* user) {
@@ -184,6 +247,47 @@ TEST_F(InputTest, APressShorterThanAFrameIsSeenForOneFrame) {
   }
   plat::inject_mouse_button(false);
   EXPECT_FALSE(plat::mouse_left_down());
+}
+
+// The real gamepad path: a trigger pulled and let go between two frames is
+// button 11 (or 12) for the first frame's read and not the next; a trigger
+// held is down for as long as it is held.
+TEST(RealPadInput, ATriggerPullShorterThanAFrameIsSeenForOneFrame) {
+  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  plat::RunOptions options;
+  options.video = plat::Video::kHidden;
+  options.monitor_w = 1920;
+  options.monitor_h = 1080;
+  options.virtual_clock = true;
+  options.vsync = false;
+  plat::configure(options);
+  plat::set_logical_size(960, 540);
+  ASSERT_EQ(plat::init(), 0);
+  ASSERT_TRUE(plat::attach_virtual_pad());
+  plat::pump();   // the pad arrives and is opened
+  plat::pump();
+  EXPECT_EQ(plat::gamepad_count(), 1);
+  EXPECT_EQ(plat::gamepad_bits(), 0u);
+  const uint32_t kLeft = 0x10u << 10, kRight = 0x10u << 11;
+
+  plat::pull_virtual_pad_trigger(0, true);
+  plat::pull_virtual_pad_trigger(0, false);
+  plat::pump();
+  EXPECT_EQ(plat::gamepad_bits(), kLeft);
+  plat::pump();
+  EXPECT_EQ(plat::gamepad_bits(), 0u);
+
+  plat::pull_virtual_pad_trigger(1, true);
+  for (int frame = 0; frame < 3; ++frame) {
+    plat::pump();
+    EXPECT_EQ(plat::gamepad_bits(), kRight) << frame;
+  }
+  plat::pull_virtual_pad_trigger(1, false);
+  plat::pump();
+  EXPECT_EQ(plat::gamepad_bits(), 0u);
+
+  plat::detach_virtual_pad();
+  plat::shutdown();
 }
 
 }  // namespace

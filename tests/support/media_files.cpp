@@ -172,6 +172,65 @@ bool write_test_movie(const std::string& path, int w, int h, int frames, int fps
   return ok;
 }
 
+bool write_claiming_avi(const std::string& path, int claimed_w, int claimed_h, uint32_t claimed_frames,
+                        int frames) {
+  constexpr int kSide = 16;
+  constexpr uint32_t kFrameBytes = kSide * kSide * 3;
+  const uint32_t w = static_cast<uint32_t>(claimed_w), h = static_cast<uint32_t>(claimed_h);
+  const uint32_t movi_bytes = 4 + static_cast<uint32_t>(frames) * (8 + kFrameBytes);
+  const uint32_t strl_bytes = 4 + (8 + 56) + (8 + 40);
+  const uint32_t hdrl_bytes = 4 + (8 + 56) + (8 + strl_bytes);
+  const uint32_t idx1_bytes = static_cast<uint32_t>(frames) * 16;
+  std::ofstream out(path, std::ios::binary);
+  if (!out) return false;
+  out.write("RIFF", 4);
+  put32(out, 4 + (8 + hdrl_bytes) + (8 + movi_bytes) + (8 + idx1_bytes));
+  out.write("AVI LIST", 8);
+  put32(out, hdrl_bytes);
+  out.write("hdrlavih", 8);
+  put32(out, 56);
+  for (uint32_t v : {40000u, kFrameBytes * 25, 0u, 0x10u /* has an index */, claimed_frames, 0u, 1u,
+                     kFrameBytes, w, h, 0u, 0u, 0u, 0u})
+    put32(out, v);
+  out.write("LIST", 4);
+  put32(out, strl_bytes);
+  out.write("strlstrh", 8);
+  put32(out, 56);
+  out.write("vidsDIB ", 8);
+  for (uint32_t v : {0u, 0u, 0u, 1u, 25u, 0u, claimed_frames, kFrameBytes, 0xFFFFFFFFu, 0u}) put32(out, v);
+  put16(out, 0);
+  put16(out, 0);
+  put16(out, static_cast<uint16_t>(w));
+  put16(out, static_cast<uint16_t>(h));
+  out.write("strf", 4);
+  put32(out, 40);
+  put32(out, 40);
+  put32(out, w);
+  put32(out, h);
+  put16(out, 1);
+  put16(out, 24);
+  for (uint32_t v : {0u, kFrameBytes, 0u, 0u, 0u, 0u}) put32(out, v);
+  out.write("LIST", 4);
+  put32(out, movi_bytes);
+  out.write("movi", 4);
+  std::vector<char> picture(kFrameBytes);
+  for (int f = 0; f < frames; ++f) {
+    std::fill(picture.begin(), picture.end(), static_cast<char>(40 + 20 * f));
+    out.write("00db", 4);
+    put32(out, kFrameBytes);
+    out.write(picture.data(), kFrameBytes);
+  }
+  out.write("idx1", 4);
+  put32(out, idx1_bytes);
+  for (int f = 0; f < frames; ++f) {
+    out.write("00db", 4);
+    put32(out, 0x10);   // a key frame
+    put32(out, 4 + static_cast<uint32_t>(f) * (8 + kFrameBytes));
+    put32(out, kFrameBytes);
+  }
+  return static_cast<bool>(out);
+}
+
 bool write_test_bmp(const std::string& path, int w, int h, int r, int g, int b) {
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;

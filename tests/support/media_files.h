@@ -2,6 +2,7 @@
 // movie (MPEG-4 pictures, with a PCM tone for its sound).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace test_support {
@@ -13,6 +14,13 @@ bool write_test_wav(const std::string& path, int ms, int rate = 22050, int chann
 // follows the name: .avi, .mp4, ...). Picture i is a flat grey of level
 // 20 + 10 * i (wrapping). With sound, a tone runs for the whole movie.
 bool write_test_movie(const std::string& path, int w, int h, int frames, int fps, bool with_sound);
+
+// Writes an uncompressed AVI movie whose headers claim pictures of
+// claimed_w x claimed_h and claimed_frames frames at 25 a second, while it
+// holds only `frames` real 16 x 16 pictures: a small file that stands for a
+// huge or endless movie.
+bool write_claiming_avi(const std::string& path, int claimed_w, int claimed_h, uint32_t claimed_frames,
+                        int frames = 4);
 
 // Writes a 24-bit BMP picture of w x h in one colour.
 bool write_test_bmp(const std::string& path, int w, int h, int r, int g, int b);

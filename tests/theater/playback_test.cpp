@@ -3,6 +3,7 @@
 // failures, and the movie's fit.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,54 @@ TEST_F(Playback, BrokenMovieShowsTheMessageAndTheNextItemPlays) {
   // The message lasts 350 frames.
   while (player().failed_item >= 0 && frame < 1000) run_frame();
   EXPECT_EQ(frame - failed_frame, 350);
+}
+
+// The peak memory of the process so far, in kB (0 where unknown).
+long peak_memory_kb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// Small movies whose headers claim a picture or a length beyond the limits
+// are bad files: each fails within a few frames with the failure message
+// naming it, nothing large is allocated, and the good movie after them plays.
+TEST_F(Playback, MoviesClaimingHugePicturesOrEndlessLengthFailQuickly) {
+  const std::string base = fresh_base("beyond_limits");
+  struct Bad {
+    const char* name;
+    int w, h;
+    uint32_t frames;
+  };
+  const Bad bad[] = {
+      {"a_many_pixels.avi", 16000, 16000, 4},         // 256 million pixels
+      {"b_too_wide.avi", 20000, 16, 4},               // a side beyond the largest
+      {"c_endless.avi", 16, 16, 0x7FFFFFF0u},         // about 994 days at 25 a second
+  };
+  for (const Bad& b : bad) ASSERT_TRUE(test_support::write_claiming_avi(base + "/bgm/" + b.name, b.w, b.h, b.frames));
+  ASSERT_TRUE(test_support::write_claiming_avi(base + "/bgm/d_fine.avi", 16, 16, 4));
+  scan(base);
+  zev2::list_selectors(*lib, zev2::kSoundList)[0] = 1;   // in order
+  const long memory_before = peak_memory_kb();
+  for (int item = 0; item < 3; ++item) {
+    SCOPED_TRACE(bad[item].name);
+    const int start = frame;
+    while (player().failures == item && frame - start < 10) run_frame();
+    EXPECT_EQ(player().failures, item + 1);
+    EXPECT_EQ(player().failed_item, item);
+    EXPECT_EQ(zev2::theater_playing_kind(*theater), zev2::kPlayingNone);
+  }
+  // The message names the first for its whole time.
+  EXPECT_EQ(theater->captions.message_is_item, 1);
+  EXPECT_EQ(std::u16string(theater->captions.message_path).substr(base.size()), u"/bgm/a_many_pixels.avi");
+  ASSERT_TRUE(run_until_playing());
+  EXPECT_EQ(player().item_id, 3);
+  EXPECT_EQ(zev2::theater_playing_kind(*theater), zev2::kPlayingMovie);
+  EXPECT_EQ(player().failures, 0);
+  EXPECT_LT(peak_memory_kb() - memory_before, 64 * 1024);
 }
 
 TEST_F(Playback, FiveFailuresInARowSilenceThePlayer) {

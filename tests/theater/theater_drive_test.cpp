@@ -1,11 +1,14 @@
 // End to end through zev2-drive on the default content: the music and the
 // movie play behind the title and a dive, the control bar pauses, seeks and
-// skips, and the resume point survives "する" and a restart.
+// skips, and the resume point survives "する" and a restart; and movies
+// beyond the media limits fail as bad files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/drive_run.h"
+#include "support/media_files.h"
 
 namespace {
 
@@ -69,6 +72,28 @@ TEST(TheaterDrive, PlaysBehindTitleAndDiveControlsWorkAndResumeSurvivesRestart) 
   EXPECT_EQ(dump_int_in(again.dumps[1], "theater_state", "resume_state"), 0);
   EXPECT_GE(theater(again.dumps[1], "position_ms"), stored);
   EXPECT_LT(theater(again.dumps[1], "position_ms"), stored + 2000);
+}
+
+// Through the whole game: the theater folder holds only small movies whose
+// headers claim a huge picture or an endless length. Each is a bad file: the
+// failures count up quickly to the five that silence the player, and the game
+// runs on on the title.
+TEST(TheaterDrive, MoviesBeyondTheLimitsFailAsBadFilesAndTheGameRunsOn) {
+  const auto folder = fresh_game_folder("theater_limits");
+  std::filesystem::remove_all(folder / "bgm");
+  std::filesystem::create_directories(folder / "bgm");
+  ASSERT_TRUE(test_support::write_claiming_avi((folder / "bgm" / "huge.avi").string(), 16000, 16000, 4));
+  ASSERT_TRUE(test_support::write_claiming_avi((folder / "bgm" / "endless.avi").string(), 16, 16, 0x7FFFFFF0u));
+  const auto run = run_drive(folder, "150 dump\n300 dump\n", "--video none --frames 301");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.dumps.size(), 2u);
+  for (const std::string& line : run.dumps) {
+    EXPECT_EQ(theater(line, "failures"), 5);
+    EXPECT_EQ(theater(line, "playing"), 0);
+    EXPECT_EQ(theater(line, "load_state"), 0);
+    EXPECT_EQ(zev2::testing::dump_int(line, "state"), 0);
+  }
 }
 
 }  // namespace

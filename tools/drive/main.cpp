@@ -62,7 +62,14 @@ void run_script_line(Driver& d, const drive::ScriptLine& line, int frame) {
       plat::inject_mouse_button(true);
       plat::inject_mouse_button(false);
       break;
-    case Command::kTouch: plat::inject_touch(line.a, line.b, line.c, line.d); break;
+    case Command::kTouch:
+      if (line.tap) {   // down and up before the frame's poll
+        plat::inject_touch(line.a, 1, line.c, line.d);
+        plat::inject_touch(line.a, 0, line.c, line.d);
+      } else {
+        plat::inject_touch(line.a, line.b, line.c, line.d);
+      }
+      break;
     case Command::kPad:
       plat::inject_pad(line.pad_bit, line.down || line.tap);
       if (line.tap) plat::inject_pad(line.pad_bit, false);

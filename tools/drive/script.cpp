@@ -70,7 +70,8 @@ std::string parse_command(const std::vector<std::string>& w, bool gamepad, Scrip
     if (w[3] == "down") line.b = 1;
     else if (w[3] == "move") line.b = 2;
     else if (w[3] == "up") line.b = 0;
-    else return "touch wants down, move or up";
+    else if (w[3] == "tap") line.tap = true;
+    else return "touch wants down, move, up or tap";
     if (!ints(4, {&line.c, &line.d})) return "touch wants X Y";
   } else if (name == "pad") {
     line.command = Command::kPad;

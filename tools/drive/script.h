@@ -16,7 +16,7 @@ struct ScriptLine {
   Command command = Command::kEnd;
   int a = 0, b = 0, c = 0, d = 0;   // key code / x / id / year ...; meaning by command
   bool down = false;                // key, button, pad: down or up
-  bool tap = false;                 // key, pad: down and up within this frame
+  bool tap = false;                 // key, pad, touch: down and up within this frame
   uint32_t pad_bit = 0;
   std::string file;                 // shot
 };
