@@ -2,7 +2,9 @@
 // 249-character lines) beside a minimal loader in the same run: one that reads
 // each file whole, widens its ASCII bytes to UTF-16 with a vectorised loop and
 // splits the lines into the same item store. The ratio of the two is reported
-// as a counter (target: close to 1). Reading the bytes alone is reported too.
+// as a counter (target: close to 1). Reading the bytes alone and the loader's
+// encoding pass alone (every file read through once to see that it is UTF-8)
+// are reported too.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -100,6 +102,16 @@ int minimal_load(zev2::QuestionLibrary& lib, const std::vector<std::string>& fil
   return loaded;
 }
 
+// The loader's first pass: which encoding each file is in, which reads the
+// whole file to see that it is UTF-8 all through.
+double detect_seconds(const std::vector<std::string>& files) {
+  auto start = std::chrono::steady_clock::now();
+  int utf8 = 0;
+  for (const auto& path : files) utf8 += plat::detect_text_encoding(path.c_str()) == plat::TextEncoding::kUtf8;
+  benchmark::DoNotOptimize(utf8);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_LoadMaximalLibrary(benchmark::State& state) {
   MaximalLibrary& library = fixture();
   auto lib = std::make_unique<zev2::QuestionLibrary>();
@@ -107,6 +119,7 @@ void BM_LoadMaximalLibrary(benchmark::State& state) {
   double load_seconds = 0;
   double minimal_seconds = 0;
   double read_seconds = 0;
+  double detect = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     int count = zev2::load_question_library(*lib, library.dir.string().c_str(), zev2::TextMeasure{}, {});
@@ -117,6 +130,7 @@ void BM_LoadMaximalLibrary(benchmark::State& state) {
     minimal_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(minimal);
     read_seconds += read_bytes_seconds(library.files);
+    detect += detect_seconds(library.files);
     if (count != 25 || lib->item_count[25] != 1001) state.SkipWithError("library did not load whole");
     if (minimal != 25 || reference->item_count[25] != 1001) state.SkipWithError("the minimal loader fell short");
   }
@@ -136,6 +150,7 @@ void BM_LoadMaximalLibrary(benchmark::State& state) {
   state.counters["load_ms"] = benchmark::Counter(load_seconds * 1000 / n);
   state.counters["minimal_ms"] = benchmark::Counter(minimal_seconds * 1000 / n);
   state.counters["read_ms"] = benchmark::Counter(read_seconds * 1000 / n);
+  state.counters["detect_ms"] = benchmark::Counter(detect * 1000 / n);
   state.counters["ratio"] = benchmark::Counter(load_seconds / minimal_seconds);
 }
 BENCHMARK(BM_LoadMaximalLibrary)->Unit(benchmark::kMillisecond)->Iterations(5);
