@@ -23,7 +23,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kEncodingNameBytes = 64;
-constexpr int kScanBytes = 16 * 1024;
+constexpr int kScanBytes = 64 * 1024;
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 

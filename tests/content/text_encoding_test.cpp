@@ -311,7 +311,7 @@ TEST(Utf8Decoding, BlocksOfAsciiAndSingleCharactersDecodeAlike) {
 
 // A file is UTF-8 only when every byte is: a bad byte after long ASCII runs,
 // at any place in a block, makes it legacy text; a character across the
-// reader's 16 KB steps keeps it UTF-8.
+// reader's 64 KB steps keeps it UTF-8.
 TEST(Utf8Decoding, OneBadByteAnywhereMakesAFileLegacy) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zev2_utf8_scan";
   std::filesystem::create_directories(dir);
@@ -324,6 +324,9 @@ TEST(Utf8Decoding, OneBadByteAnywhereMakesAFileLegacy) {
   const Case cases[] = {
       {std::string(16 * 1024 - 1, 'a') + cat + std::string(100, 'b'), plat::TextEncoding::kUtf8},
       {std::string(16 * 1024 - 2, 'a') + cat, plat::TextEncoding::kUtf8},
+      {std::string(64 * 1024 - 1, 'a') + cat + std::string(100, 'b'), plat::TextEncoding::kUtf8},
+      {std::string(64 * 1024 - 2, 'a') + cat + std::string(64 * 1024, 'c'), plat::TextEncoding::kUtf8},
+      {std::string(64 * 1024 + 5, 'a') + "\xC3", plat::TextEncoding::kLegacy},
       {std::string(20000, 'a') + "\xFF", plat::TextEncoding::kLegacy},
       {std::string(33, 'a') + "\x80" + std::string(40, 'a'), plat::TextEncoding::kLegacy},
       {std::string(47, 'a') + "\xE7\x8C" + std::string(40, 'a'), plat::TextEncoding::kLegacy},
