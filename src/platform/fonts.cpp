@@ -300,6 +300,7 @@ uint64_t text_hash(const char* utf8, int bytes, int font) {
 }
 
 void drop_known_widths(int font) {
+  if (g_width_clock == 0) return;   // nothing measured yet
   for (auto& set : g_widths)
     for (KnownWidth& k : set)
       if (k.font == font) k.font = 0;
