@@ -267,10 +267,75 @@ void draw_text16(int x, int y, const char16_t* text, int units, uint32_t colour,
   core::destroy_texture(t);
 }
 
-int width_utf8(const Font& f, const char* utf8) {
-  if (!*utf8) return 0;
+// Widths already measured. Every measurement through SDL_ttf shapes the text
+// with HarfBuzz and loads glyphs through FreeType, and both allocate on each
+// call, dozens of times for a line of a question. A width belongs to the whole
+// text, not to its letters: shaping moves pairs of letters closer (kerning),
+// advances are fractions of a pixel summed before rounding, and the width runs
+// from the leftmost ink to the rightmost, so a sum of letter widths would draw
+// a different layout. The table keeps whole texts with their widths instead,
+// in sets of four ways, the least recently used way making room; a text seen
+// before is measured again without touching either library.
+constexpr int kWidthSets = 256;
+constexpr int kWidthWays = 4;
+constexpr int kWidthBytes = 240;      // longer texts are measured every time
+struct KnownWidth {
+  uint64_t hash = 0;
+  int font = 0;                       // 0: the way is free
+  int bytes = 0;
+  int width = 0;
+  uint32_t last_used = 0;
+  char text[kWidthBytes];
+};
+KnownWidth g_widths[kWidthSets][kWidthWays];
+uint32_t g_width_clock = 0;
+
+uint64_t text_hash(const char* utf8, int bytes, int font) {
+  uint64_t h = 0xcbf29ce484222325ull ^ static_cast<uint64_t>(font);
+  for (int i = 0; i < bytes; ++i) {
+    h ^= static_cast<uint8_t>(utf8[i]);
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
+void drop_known_widths(int font) {
+  if (g_width_clock == 0) return;   // nothing measured yet
+  for (auto& set : g_widths)
+    for (KnownWidth& k : set)
+      if (k.font == font) k.font = 0;
+}
+
+int measure_utf8(const Font& f, const char* utf8) {
   int w = 0, h = 0;
   if (TTF_SizeUTF8(f.face, utf8, &w, &h) != 0) return 0;
+  return w;
+}
+
+int width_utf8(const Font& f, const char* utf8) {
+  if (!*utf8) return 0;
+  const int bytes = static_cast<int>(std::strlen(utf8));
+  if (bytes > kWidthBytes) return measure_utf8(f, utf8);
+  const int font = static_cast<int>(&f - g_fonts);
+  const uint64_t hash = text_hash(utf8, bytes, font);
+  KnownWidth* set = g_widths[hash % kWidthSets];
+  ++g_width_clock;
+  KnownWidth* oldest = &set[0];
+  for (int way = 0; way < kWidthWays; ++way) {
+    KnownWidth& k = set[way];
+    if (k.font == font && k.hash == hash && k.bytes == bytes && std::memcmp(k.text, utf8, bytes) == 0) {
+      k.last_used = g_width_clock;
+      return k.width;
+    }
+    if (k.font == 0 || (oldest->font != 0 && k.last_used < oldest->last_used)) oldest = &k;
+  }
+  const int w = measure_utf8(f, utf8);
+  oldest->hash = hash;
+  oldest->font = font;
+  oldest->bytes = bytes;
+  oldest->width = w;
+  oldest->last_used = g_width_clock;
+  std::memcpy(oldest->text, utf8, bytes);
   return w;
 }
 
@@ -282,6 +347,11 @@ void release_all_fonts() {
   for (CachedText& c : g_cache) {
     if (c.texture) core::destroy_texture(c.texture);
     c = CachedText{};
+  }
+  if (g_width_clock != 0) {   // else the table was never touched: leave its pages alone
+    for (auto& set : g_widths)
+      for (KnownWidth& k : set) k.font = 0;
+    g_width_clock = 0;
   }
   for (Font& f : g_fonts) {
     if (f.face && TTF_WasInit()) TTF_CloseFont(f.face);
@@ -335,6 +405,7 @@ void delete_font(int font) {
   Font* f = font_of(font);
   if (!f) return;
   drop_cached_font(font);
+  drop_known_widths(font);
   TTF_CloseFont(f->face);
   if (f->edge) TTF_CloseFont(f->edge);
   *f = Font{};

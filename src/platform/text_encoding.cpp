@@ -23,7 +23,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kEncodingNameBytes = 64;
-constexpr int kScanBytes = 16 * 1024;
+constexpr int kScanBytes = 64 * 1024;
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
@@ -117,10 +117,50 @@ int utf8_sequence(const uint8_t* p, int n, char32_t* cp) {
   return extra + 1;
 }
 
+// Question text is mostly ASCII or mostly not. A run of ASCII is widened a
+// block at a time: the bytes are copied into a local block first, so that the
+// compiler sees no overlap with out and turns both loops into vector code.
+constexpr int kAsciiBlock = 16;
+
+// Widens whole blocks of ASCII from in to out while out has room for them;
+// returns the bytes widened (a multiple of the block), stopping before the
+// first block that holds a byte of 0x80 or more.
+int widen_ascii_blocks(const uint8_t* in, int in_bytes, char16_t* out, int out_room) {
+  const int limit = in_bytes < out_room ? in_bytes : out_room;
+  int done = 0;
+  while (limit - done >= kAsciiBlock) {
+    uint8_t block[kAsciiBlock];
+    std::memcpy(block, in + done, sizeof block);
+    uint8_t high = 0;
+    for (int k = 0; k < kAsciiBlock; ++k) high |= block[k];
+    if (high >= 0x80) break;
+    char16_t wide[kAsciiBlock];
+    for (int k = 0; k < kAsciiBlock; ++k) wide[k] = block[k];
+    std::memcpy(out + done, wide, sizeof wide);
+    done += kAsciiBlock;
+  }
+  return done;
+}
+
+// The offset of the first byte of 0x80 or more in whole blocks of p, or the
+// offset of the last partial block when all whole blocks are ASCII.
+int ascii_prefix_blocks(const uint8_t* p, int bytes) {
+  int done = 0;
+  while (bytes - done >= kAsciiBlock) {
+    uint8_t high = 0;
+    for (int k = 0; k < kAsciiBlock; ++k) high |= p[done + k];
+    if (high >= 0x80) break;
+    done += kAsciiBlock;
+  }
+  return done;
+}
+
 bool all_utf8(const char* in, int in_bytes) {
   const uint8_t* p = reinterpret_cast<const uint8_t*>(in);
   char32_t cp;
   for (int i = 0; i < in_bytes;) {
+    i += ascii_prefix_blocks(p + i, in_bytes - i);
+    if (i >= in_bytes) break;
     int used = utf8_sequence(p + i, in_bytes - i, &cp);
     if (used <= 0) return false;
     i += used;
@@ -134,6 +174,16 @@ int decode_utf8_text(const char* in, int in_bytes, char16_t* out, int out_units,
   int n = 0;
   int i = 0;
   while (i < in_bytes) {
+    if (p[i] < 0x80 && n < out_units - 1) {
+      // Each ASCII byte is one unit, exactly as the code below would write it:
+      // whole blocks first, then the rest of the run byte by byte. At least
+      // one byte is taken, so the loop moves on.
+      const int fast = widen_ascii_blocks(p + i, in_bytes - i, out + n, out_units - 1 - n);
+      i += fast;
+      n += fast;
+      while (i < in_bytes && p[i] < 0x80 && n < out_units - 1) out[n++] = p[i++];
+      continue;
+    }
     char32_t cp;
     int length = utf8_sequence(p + i, in_bytes - i, &cp);
     bool bad = length <= 0;
@@ -216,6 +266,8 @@ bool rest_is_utf8(int fd) {
     int i = 0;
     char32_t cp;
     while (i < len) {
+      i += ascii_prefix_blocks(bytes + i, len - i);
+      if (i >= len) break;
       int used = utf8_sequence(bytes + i, len - i, &cp);
       if (used == 0 || (used < 0 && drained)) return false;
       if (used < 0) break;   // a character the next read completes

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -214,6 +215,136 @@ TEST(ShortcutEncodings, ATextShortcutLeadsToItsFolderInEveryEncoding) {
     EXPECT_EQ(std::filesystem::canonical(out), std::filesystem::canonical(dir.path() / "音楽"));
     EXPECT_STREQ(used, encoding);
   }
+}
+
+
+// UTF-8 decoding takes runs of ASCII a block at a time and everything else a
+// character at a time; the two meet anywhere in a text. Texts made of pieces
+// whose decoding is known on their own (ASCII, two-, three- and four-byte
+// characters, bytes that start no character, a character cut short) must give
+// the same units, the same replaced count and the same bytes used as the
+// pieces one after another, for every output size: the output is never cut
+// inside a character or a surrogate pair.
+struct Piece {
+  std::string bytes;
+  std::u16string units;   // what the piece decodes to
+  int replaced;
+};
+
+const Piece kPieces[] = {
+    {"a", u"a", 0},
+    {"Tokyo Station 1234", u"Tokyo Station 1234", 0},
+    {std::string(40, 'x'), std::u16string(40, u'x'), 0},
+    {"\xC3\xA9", u"\u00E9", 0},                       // é
+    {"\xE7\x8C\xAB", u"\u732B", 0},                   // 猫
+    {"\xF0\x9F\x90\x9F", u"\U0001F41F", 0},           // a fish, a surrogate pair
+    {"\xFF", u"\uFFFD", 1},                            // starts no character
+    {"\xE3\x81", u"\uFFFD\uFFFD", 2},                  // a character cut short
+    {"\x80", u"\uFFFD", 1},                            // a continuation alone
+    {std::string(1, '\0'), std::u16string(1, u'\0'), 0},
+};
+constexpr int kCutShort = 7, kContinuation = 8;
+
+TEST(Utf8Decoding, BlocksOfAsciiAndSingleCharactersDecodeAlike) {
+  uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+  };
+  constexpr int kPieceCount = static_cast<int>(sizeof kPieces / sizeof kPieces[0]);
+  for (int text = 0; text < 300; ++text) {
+    std::string bytes;
+    // Per unit of the expected output: the bytes used once it is written, and
+    // whether it ends a character.
+    std::u16string units;
+    std::vector<int> used_after;
+    std::vector<bool> ends_character;
+    std::vector<int> replaced_after;
+    int replaced = 0;
+    int previous = -1;
+    const int count = 1 + next(24);
+    for (int k = 0; k < count; ++k) {
+      int p = next(kPieceCount);
+      if (previous == kCutShort && p == kContinuation) p = 0;   // would complete the cut character
+      previous = p;
+      const Piece& piece = kPieces[p];
+      if (p == kCutShort) {   // two characters of one byte each
+        for (int b = 0; b < 2; ++b) {
+          bytes += piece.bytes[b];
+          units += u'\uFFFD';
+          used_after.push_back(static_cast<int>(bytes.size()));
+          ends_character.push_back(true);
+          replaced_after.push_back(++replaced);
+        }
+        continue;
+      }
+      const bool one_per_byte = piece.units.size() == piece.bytes.size();
+      for (size_t u = 0; u < piece.units.size(); ++u) {
+        units += piece.units[u];
+        const bool end = one_per_byte || u + 1 == piece.units.size();
+        if (one_per_byte) bytes += piece.bytes[u];
+        else if (end) bytes += piece.bytes;
+        used_after.push_back(static_cast<int>(bytes.size()));
+        ends_character.push_back(end);
+        replaced += end ? piece.replaced : 0;
+        replaced_after.push_back(replaced);
+      }
+    }
+    const int total = static_cast<int>(units.size());
+    for (int out_units = 1; out_units <= total + 2; ++out_units) {
+      // The longest prefix of whole characters that leaves room for the terminator.
+      int fit = 0;
+      for (int n = 1; n <= total && n <= out_units - 1; ++n)
+        if (ends_character[n - 1]) fit = n;
+      std::vector<char16_t> out(out_units + 1, u'#');
+      int got_replaced = 0;
+      const int n = plat::decode_text(plat::TextEncoding::kUtf8, bytes.data(), static_cast<int>(bytes.size()),
+                                      out.data(), out_units, &got_replaced);
+      ASSERT_EQ(n, fit) << "text " << text << ", room " << out_units;
+      EXPECT_EQ(std::u16string(out.data(), n), units.substr(0, fit)) << "text " << text << ", room " << out_units;
+      EXPECT_EQ(out[n], 0);
+      EXPECT_EQ(out[out_units], u'#') << "wrote past the room";
+      EXPECT_EQ(got_replaced, fit > 0 ? replaced_after[fit - 1] : 0) << "text " << text << ", room " << out_units;
+    }
+  }
+}
+
+// A file is UTF-8 only when every byte is: a bad byte after long ASCII runs,
+// at any place in a block, makes it legacy text; a character across the
+// reader's 64 KB steps keeps it UTF-8.
+TEST(Utf8Decoding, OneBadByteAnywhereMakesAFileLegacy) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zev2_utf8_scan";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "scan.txt").string();
+  const std::string cat = "\xE7\x8C\xAB";
+  struct Case {
+    std::string text;
+    plat::TextEncoding expected;
+  };
+  const Case cases[] = {
+      {std::string(16 * 1024 - 1, 'a') + cat + std::string(100, 'b'), plat::TextEncoding::kUtf8},
+      {std::string(16 * 1024 - 2, 'a') + cat, plat::TextEncoding::kUtf8},
+      {std::string(64 * 1024 - 1, 'a') + cat + std::string(100, 'b'), plat::TextEncoding::kUtf8},
+      {std::string(64 * 1024 - 2, 'a') + cat + std::string(64 * 1024, 'c'), plat::TextEncoding::kUtf8},
+      {std::string(64 * 1024 + 5, 'a') + "\xC3", plat::TextEncoding::kLegacy},
+      {std::string(20000, 'a') + "\xFF", plat::TextEncoding::kLegacy},
+      {std::string(33, 'a') + "\x80" + std::string(40, 'a'), plat::TextEncoding::kLegacy},
+      {std::string(47, 'a') + "\xE7\x8C" + std::string(40, 'a'), plat::TextEncoding::kLegacy},
+      {std::string(64, 'a'), plat::TextEncoding::kUtf8},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    EXPECT_EQ(plat::detect_text_encoding(path.c_str()), c.expected) << c.text.size() << " bytes";
+    std::vector<char16_t> out(c.text.size() + 1);
+    // ansi_to_utf16 decides by the same scan: legacy text keeps its bad byte
+    // as something other than the UTF-8 decoding's U+FFFD count of zero.
+    const int n = plat::ansi_to_utf16(c.text.data(), static_cast<int>(c.text.size()), out.data(),
+                                      static_cast<int>(out.size()));
+    if (c.expected == plat::TextEncoding::kUtf8) {
+      EXPECT_EQ(n, static_cast<int>(c.text.size()) - 2 * static_cast<int>(c.text.find(cat) != std::string::npos));
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

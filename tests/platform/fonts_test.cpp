@@ -1,6 +1,9 @@
 // Fonts: the Japanese face behind "メイリオ", stable widths, text images.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"
 #include "support/pixels.h"
 
@@ -26,6 +29,42 @@ TEST_F(FontTest, JapaneseTextHasAStableWidthThatGrowsWithTheText) {
   // A line of the font fits the 24-row strips the widgets draw it into.
   EXPECT_GE(plat::font_height(font), 20);
   EXPECT_LE(plat::font_height(font), 24);
+}
+
+// Widths are kept per font and text once measured: a font made again in a
+// freed slot at another size gets its own widths, and texts pushed out of the
+// table by many others, or too long for it, are measured the same again.
+TEST_F(FontTest, KeptWidthsBelongToTheirFontAndText) {
+  const char16_t* text = u"Tokyo 正解 AVA";
+  int small = plat::make_font(u"メイリオ", 20, 0, plat::kFontAntialiased);
+  ASSERT_GT(small, 0);
+  const int small_width = plat::text_width(text, -1, small);
+  plat::delete_font(small);
+  int large = plat::make_font(u"メイリオ", 40, 0, plat::kFontAntialiased);
+  ASSERT_EQ(large, small);   // the freed slot is taken again
+  const int large_width = plat::text_width(text, -1, large);
+  EXPECT_NEAR(large_width, 2 * small_width, 4);
+
+  std::vector<int> first;
+  for (int i = 0; i < 3000; ++i) {
+    const std::u16string t = u"問" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                             std::u16string(static_cast<size_t>(i % 7), u'x') + u"-" +
+                             std::u16string(1, static_cast<char16_t>(0x4E00 + i));
+    const int w = plat::text_width(t.c_str(), -1, large);
+    if (i < 50) first.push_back(w);
+  }
+  for (int i = 0; i < 50; ++i) {
+    const std::u16string t = u"問" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                             std::u16string(static_cast<size_t>(i % 7), u'x') + u"-" +
+                             std::u16string(1, static_cast<char16_t>(0x4E00 + i));
+    EXPECT_EQ(plat::text_width(t.c_str(), -1, large), first[static_cast<size_t>(i)]) << i;
+  }
+  const std::u16string long_text(200, u'長');   // 600 bytes of UTF-8
+  const int long_width = plat::text_width(long_text.c_str(), -1, large);
+  EXPECT_GT(long_width, 100 * 40);
+  EXPECT_EQ(plat::text_width(long_text.c_str(), -1, large), long_width);
+  EXPECT_EQ(plat::text_width(text, -1, large), large_width);
+  plat::delete_font(large);
 }
 
 TEST_F(FontTest, UnknownFacesFallBackAndBadFontsAreHarmless) {
