@@ -192,6 +192,7 @@ bool run_splash(Game& game) {
       break;
     }
     const bool pumped = pace_and_flip(game);
+    if (splash.frame == 1) plat::stamp_start_up("splash");   // the first splash frame is shown
     if (!end_frame(game) || !pumped) return false;
   }
   game.app.session_overlay = kFadeDark;   // the title fades in
@@ -278,8 +279,9 @@ FrameEnd run_frame(Game& game) {
 int run_main_loop(Game& game) {
   run_prologue(game);
   if (run_splash(game)) {
-    while (run_frame(game) == FrameEnd::kGoOn) {
-    }
+    FrameEnd end = run_frame(game);
+    plat::stamp_start_up("title");   // the first title frame is shown
+    while (end == FrameEnd::kGoOn) end = run_frame(game);
   }
   release_menu_widgets(game);
   release_quiz(game);

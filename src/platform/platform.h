@@ -276,6 +276,12 @@ void mouse_position(int* x, int* y);   // logical coordinates
 
 int now_ms();
 void sleep_ms(int ms);
+// Start-up milestones for the start-up benchmark: when the environment
+// variable ZEV2_START_UP_STAMPS is set, writes "zev2-stamp NAME NS" to
+// standard error, NS the monotonic clock in nanoseconds (the clock a parent
+// process reads when it starts the program). Otherwise it does nothing.
+constexpr const char* kStartUpStampsVariable = "ZEV2_START_UP_STAMPS";
+void stamp_start_up(const char* name);
 void local_date(int* year, int* month, int* day);
 // Returns 0..n, both ends included (n < 0 gives 0).
 int rand_int(int n);
