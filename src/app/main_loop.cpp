@@ -147,11 +147,26 @@ void make_looks(Game& game) {
   make_version_label(game);
 }
 
-void run_prologue(Game& game) {
-  set_window_title_from_settings(game);
-  plat::set_blend(plat::kBlendPremultiplied, 255);
-  make_looks(game);
-  load_all_images(game.images);
+namespace {
+
+// The flips of the start-up measurement, with the driver's hook after each.
+struct MeasureClock {
+  int flips = 0;
+  bool drawn = false;
+};
+int measure_now(void*) { return plat::now_ms(); }
+bool measure_flip(void* user) {
+  auto* clock = static_cast<MeasureClock*>(user);
+  const bool ok = clock->drawn ? plat::flip_drawn() : plat::flip();
+  clock->flips += 1;
+  if (frame_hooks().start_up_flip != nullptr) {
+    frame_hooks().start_up_flip(clock->flips, frame_hooks().user);
+  }
+  return ok;
+}
+
+// The prologue after the registries' pictures.
+void finish_prologue_steps(Game& game) {
   load_all_sounds(game.sounds);
   make_large_digits_of_game(game);
   load_fish_kinds_of_game(game);
@@ -169,7 +184,42 @@ void run_prologue(Game& game) {
   set_effect_volume(game.sounds, effect_volume_level(game.content.save));
 }
 
-bool run_splash(Game& game) {
+}  // namespace
+
+int measure_display_period(bool drawn) {
+  MeasureClock measure;
+  measure.drawn = drawn;
+  return measure_frame_period({measure_now, measure_flip, &measure});
+}
+
+void run_prologue(Game& game) {
+  set_window_title_from_settings(game);
+  plat::set_blend(plat::kBlendPremultiplied, 255);
+  make_looks(game);
+  load_all_images(game.images);
+  finish_prologue_steps(game);
+}
+
+void run_splash_prologue(Game& game) {
+  set_window_title_from_settings(game);
+  plat::set_blend(plat::kBlendPremultiplied, 255);
+  make_looks(game);
+  load_splash_images(game.images);
+  set_up_ui_context(game);   // the splash's click; made again once every picture is in
+}
+
+// The content is read here rather than before the window opens; the effect
+// volume applied at start-up in order is applied by the prologue's end all
+// the same.
+void finish_prologue(Game& game) {
+  scan_media_library(game);
+  load_question_library(game);
+  load_other_images(game.images);
+  plat::end_prefetch();
+  finish_prologue_steps(game);
+}
+
+bool run_splash(Game& game, StartUp start_up) {
   Splash& splash = game.splash;
   for (;;) {
     begin_frame(game);
@@ -192,7 +242,14 @@ bool run_splash(Game& game) {
       break;
     }
     const bool pumped = pace_and_flip(game);
-    if (splash.frame == 1) plat::stamp_start_up("splash");   // the first splash frame is shown
+    if (splash.frame == 1) {
+      plat::stamp_start_up("splash");   // the first splash frame is shown
+      if (start_up == StartUp::kSplashFirst) {
+        // The measurement flips show this first picture again.
+        game.app.measured_period = measure_display_period(true);
+        finish_prologue(game);
+      }
+    }
     if (!end_frame(game) || !pumped) return false;
   }
   game.app.session_overlay = kFadeDark;   // the title fades in
@@ -276,9 +333,13 @@ FrameEnd run_frame(Game& game) {
   return FrameEnd::kGoOn;
 }
 
-int run_main_loop(Game& game) {
-  run_prologue(game);
-  if (run_splash(game)) {
+int run_main_loop(Game& game, StartUp start_up) {
+  if (start_up == StartUp::kSplashFirst) {
+    run_splash_prologue(game);
+  } else {
+    run_prologue(game);
+  }
+  if (run_splash(game, start_up)) {
     FrameEnd end = run_frame(game);
     plat::stamp_start_up("title");   // the first title frame is shown
     while (end == FrameEnd::kGoOn) end = run_frame(game);

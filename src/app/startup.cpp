@@ -15,21 +15,6 @@ namespace {
 constexpr int kMinimumTextureSize = 1000;
 constexpr int kShutdownWaitMs = 1000;
 
-// The flips of the start-up measurement, with the driver's hook after each.
-struct MeasureClock {
-  int flips = 0;
-};
-int measure_now(void*) { return plat::now_ms(); }
-bool measure_flip(void* user) {
-  auto* clock = static_cast<MeasureClock*>(user);
-  const bool ok = plat::flip();
-  clock->flips += 1;
-  if (frame_hooks().start_up_flip != nullptr) {
-    frame_hooks().start_up_flip(clock->flips, frame_hooks().user);
-  }
-  return ok;
-}
-
 void wait_before_shutdown() {
   if (!frame_hooks().skip_waits) plat::sleep_ms(kShutdownWaitMs);
 }
@@ -88,9 +73,21 @@ void load_content(Game& game) {
   load_question_library(game);
 }
 
+// The registry's picture files start decoding on worker threads at once.
+void decode_pictures_ahead() {
+  static char paths[sizeof kImageTable / sizeof *kImageTable][128];
+  const char* names[sizeof kImageTable / sizeof *kImageTable];
+  const int count = image_file_paths(paths, sizeof kImageTable / sizeof *kImageTable);
+  for (int i = 0; i < count; ++i) names[i] = paths[i];
+  plat::prefetch_images(names, count);
+}
+
 }  // namespace
 
 int run_game(const char* touch_library) {
+  // Under the virtual clock everything happens in its fixed order.
+  const StartUp start_up = frame_hooks().skip_waits ? StartUp::kInOrder : StartUp::kSplashFirst;
+  if (start_up == StartUp::kSplashFirst) decode_pictures_ahead();
   auto game = std::make_unique<Game>();
   start_up_screen(*game);
   load_touch_library(game->touch, plat::os_version(), touch_library);
@@ -104,16 +101,17 @@ int run_game(const char* touch_library) {
   }
   plat::show_cursor(true);
   plat::set_draw_target(plat::kScreen);
-  MeasureClock measure;
-  game->app.measured_period = measure_frame_period({measure_now, measure_flip, &measure});
+  if (start_up == StartUp::kInOrder) game->app.measured_period = measure_display_period(false);
   scale_pointer_to_monitor(game->screen);
-  load_content(*game);
-  set_effect_volume(game->sounds, effect_volume_level(game->content.save));
+  if (start_up == StartUp::kInOrder) {
+    load_content(*game);
+    set_effect_volume(game->sounds, effect_volume_level(game->content.save));
+  }
 
   int texture_w = 0, texture_h = 0;
   plat::max_texture_size(&texture_w, &texture_h);
   if (texture_w >= kMinimumTextureSize && texture_h >= kMinimumTextureSize) {
-    run_main_loop(*game);
+    run_main_loop(*game, start_up);
     unload_touch_library(game->touch);
     wait_before_shutdown();
   } else {

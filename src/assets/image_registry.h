@@ -30,6 +30,16 @@ int image(const ImageRegistry& registry, int id, int variant);
 // Loads every picture of the table in table order, id 1 first.
 void load_all_images(ImageRegistry& registry);
 
+// The same load in two parts, so that the splash can show before the rest is
+// ready: first the splash's own pictures (the logo and the fade overlay
+// sheet), then every other picture in table order. Together they fill the
+// registry exactly as load_all_images does.
+bool splash_picture(const ImageEntry& entry);
+void load_splash_images(ImageRegistry& registry);
+void load_other_images(ImageRegistry& registry);
+// The image files of the table in table order (for decoding them ahead).
+int image_file_paths(char (*paths)[128], int max_paths);
+
 // Replaces a loaded picture by a copy with a faint hue-shifted monochrome glow
 // over it; returns the new handle (the old one is deleted). A failed handle is
 // returned unchanged.

@@ -101,6 +101,10 @@ bool pointer_info(uint32_t pointer_id, uint32_t* id_out, int32_t* x, int32_t* y)
 
 bool clear_screen();            // clears the logical picture to black
 bool flip();                    // shows the logical picture stretched to the window
+// The same, returning only once the picture is drawn: a flip that is
+// displayed, not only queued (on a display without vsync the renderer could
+// otherwise queue flips far faster than it draws them).
+bool flip_drawn();
 bool pump();                    // runs the message pump; false when the program should end
 void max_texture_size(int* w, int* h);
 
@@ -109,6 +113,12 @@ void max_texture_size(int* w, int* h);
 // ---------------------------------------------------------------------------
 
 int load_image(const char* path);
+// Starts decoding these picture files on worker threads; the next
+// load_image() or load_image_sheet() of each takes the decoded pixels, with
+// the same result as decoding it then. end_prefetch() waits for the workers
+// and drops what was not taken.
+void prefetch_images(const char* const* paths, int count);
+void end_prefetch();
 // Cuts a sheet into count frames, x_count across and y_count down, each w x h,
 // in reading order, writing the handles into out[0..count-1]. Returns 0, or -1
 // (every out[] = -1) when the file fails or is too small.

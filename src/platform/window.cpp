@@ -221,6 +221,7 @@ int init() {
 
 void shutdown() {
   core::Display& d = display();
+  end_prefetch();
   if (d.up) internal::media_shutdown();
   core::input_shutdown();
   // Images and fonts live in their own tables; their textures go with the renderer.
@@ -363,6 +364,16 @@ bool flip() {
     d.shown = true;
   }
   core::restore_draw_target();
+  return true;
+}
+
+bool flip_drawn() {
+  if (!flip()) return false;
+  if (!display().renderer) return true;
+  // Both renderers the game opens are GL ones.
+  using Finish = void (*)();
+  static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  if (finish) finish();
   return true;
 }
 
