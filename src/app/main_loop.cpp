@@ -186,6 +186,20 @@ void finish_prologue_steps(Game& game) {
 
 }  // namespace
 
+namespace {
+
+// The registry's other picture files, decoded on worker threads from now on
+// (the splash's own are loaded already; a file of both kinds is decoded again).
+void decode_other_images_ahead() {
+  static char paths[kImageTableSize][128];
+  const char* names[kImageTableSize];
+  const int count = other_image_paths(paths, kImageTableSize);
+  for (int i = 0; i < count; ++i) names[i] = paths[i];
+  plat::prefetch_images(names, count);
+}
+
+}  // namespace
+
 int measure_display_period(bool drawn) {
   MeasureClock measure;
   measure.drawn = drawn;
@@ -203,7 +217,7 @@ void run_prologue(Game& game) {
 void run_splash_prologue(Game& game) {
   set_window_title_from_settings(game);
   plat::set_blend(plat::kBlendPremultiplied, 255);
-  make_looks(game);
+  if (game.looks.label_font < 0) make_looks(game);   // the player's program made them at start-up
   load_splash_images(game.images);
   set_up_ui_context(game);   // the splash's click; made again once every picture is in
 }
@@ -245,7 +259,9 @@ bool run_splash(Game& game, StartUp start_up) {
     if (splash.frame == 1) {
       plat::stamp_start_up("splash");   // the first splash frame is shown
       if (start_up == StartUp::kSplashFirst) {
-        // The measurement flips show this first picture again.
+        // Worker threads decode the other pictures while the measurement
+        // flips show this first picture again.
+        decode_other_images_ahead();
         game.app.measured_period = measure_display_period(true);
         finish_prologue(game);
       }

@@ -1,6 +1,7 @@
 // The program entry: start-up in its fixed order, the main loop, the error
 // screen for a display that cannot hold the game's pictures, and shutdown.
 #include <memory>
+#include <thread>
 
 #include "app/frame_hooks.h"
 #include "app/game.h"
@@ -22,7 +23,7 @@ void wait_before_shutdown() {
 // A display whose textures are too small for the game: four lines on black,
 // then any key ends the program.
 void run_texture_error_screen(Game& game) {
-  make_looks(game);
+  if (game.looks.label_font < 0) make_looks(game);
   const int font = game.looks.small_font;
   const char* lines[] = {"(フォルダを解凍してから起動してね！)",
                          "An error related to text file occurred!!",
@@ -73,21 +74,11 @@ void load_content(Game& game) {
   load_question_library(game);
 }
 
-// The registry's picture files start decoding on worker threads at once.
-void decode_pictures_ahead() {
-  static char paths[sizeof kImageTable / sizeof *kImageTable][128];
-  const char* names[sizeof kImageTable / sizeof *kImageTable];
-  const int count = image_file_paths(paths, sizeof kImageTable / sizeof *kImageTable);
-  for (int i = 0; i < count; ++i) names[i] = paths[i];
-  plat::prefetch_images(names, count);
-}
-
 }  // namespace
 
 int run_game(const char* touch_library) {
   // Under the virtual clock everything happens in its fixed order.
   const StartUp start_up = frame_hooks().skip_waits ? StartUp::kInOrder : StartUp::kSplashFirst;
-  if (start_up == StartUp::kSplashFirst) decode_pictures_ahead();
   auto game = std::make_unique<Game>();
   start_up_screen(*game);
   load_touch_library(game->touch, plat::os_version(), touch_library);
@@ -95,7 +86,17 @@ int run_game(const char* touch_library) {
   plat::use_user_locale();
   read_settings_and_save(*game);
   set_up_window(*game);
-  if (plat::init() != 0) {
+  // The player's program makes its colours and fonts while the window and
+  // renderer open (they share nothing); the scripted driver makes them in the
+  // prologue.
+  std::thread fonts;
+  if (start_up == StartUp::kSplashFirst && plat::start_fonts()) {
+    fonts = std::thread([&game] { make_looks(*game); });
+  }
+  const int started = plat::init();
+  if (fonts.joinable()) fonts.join();
+  if (started != 0) {
+    plat::shutdown();   // the fonts made beside the failed start
     unload_touch_library(game->touch);
     return -1;
   }

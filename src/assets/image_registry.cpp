@@ -55,10 +55,11 @@ void load_other_images(ImageRegistry& registry) {
   }
 }
 
-int image_file_paths(char (*paths)[128], int max_paths) {
+int other_image_paths(char (*paths)[128], int max_paths) {
   int n = 0;
   for (const ImageEntry& entry : kImageTable) {
     if (n >= max_paths) break;
+    if (splash_picture(entry)) continue;
     std::snprintf(paths[n++], 128, "%s%s", kImageFolder, entry.file);
   }
   return n;

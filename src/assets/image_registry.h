@@ -37,8 +37,9 @@ void load_all_images(ImageRegistry& registry);
 bool splash_picture(const ImageEntry& entry);
 void load_splash_images(ImageRegistry& registry);
 void load_other_images(ImageRegistry& registry);
-// The image files of the table in table order (for decoding them ahead).
-int image_file_paths(char (*paths)[128], int max_paths);
+// The files load_other_images() loads, in its order (for decoding them ahead).
+constexpr int kImageTableSize = sizeof kImageTable / sizeof *kImageTable;
+int other_image_paths(char (*paths)[128], int max_paths);
 
 // Replaces a loaded picture by a copy with a faint hue-shifted monochrome glow
 // over it; returns the new handle (the old one is deleted). A failed handle is

@@ -51,6 +51,12 @@ void set_window_title(const char* utf8_title);
 int init();
 void shutdown();
 bool initialised();
+// Starts the font renderer ahead of init(), so that fonts can be made on
+// another thread while init() opens the window (init() starts it otherwise).
+// Until init() returns, only that one thread may make fonts; when init()
+// fails, it leaves them alone, and the caller calls shutdown() once that
+// thread is done.
+bool start_fonts();
 
 // ---------------------------------------------------------------------------
 // Window
