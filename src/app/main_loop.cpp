@@ -165,9 +165,8 @@ bool measure_flip(void* user) {
   return ok;
 }
 
-// The prologue after the registries' pictures.
+// The prologue after the registries' pictures and sounds.
 void finish_prologue_steps(Game& game) {
-  load_all_sounds(game.sounds);
   make_large_digits_of_game(game);
   load_fish_kinds_of_game(game);
   load_sea_kinds(game);
@@ -182,6 +181,72 @@ void finish_prologue_steps(Game& game) {
   set_up_quiz(game);
   set_up_shop_of_game(game);
   set_effect_volume(game.sounds, effect_volume_level(game.content.save));
+}
+
+// The loading the splash overlaps with under kSplashFirst, in the order of
+// the prologue: step by step in the time the splash's frames leave over. A
+// step of many items (pictures, sounds) runs one item a call and says
+// whether more follow.
+using LoadingStep = bool (*)(Game& game, int item);
+constexpr LoadingStep kSplashLoading[] = {
+    [](Game& game, int) { scan_media_library(game); return false; },
+    [](Game& game, int) { load_question_library(game); return false; },
+    [](Game& game, int item) { return load_other_image(game.images, item); },
+    [](Game&, int) { plat::end_prefetch(); return false; },
+    [](Game& game, int item) { return load_sound_entry(game.sounds, item); },
+    [](Game& game, int) { make_large_digits_of_game(game); return false; },
+    [](Game& game, int) { load_fish_kinds_of_game(game); return false; },
+    [](Game& game, int) { load_sea_kinds(game); return false; },
+    [](Game& game, int) {
+      // The rest of the prologue is quick: widgets and set-ups.
+      recount_achievements(game);
+      set_up_ui_context(game);
+      create_spine_widgets(game);
+      create_menu_widgets(game);
+      set_up_menu_screens(game);
+      set_up_theater(game);
+      game.app.screen_state = state::kTitle;
+      if (category_count(game.content) == 0) game.content.save.arithmetic_share = 10;
+      set_up_quiz(game);
+      set_up_shop_of_game(game);
+      set_effect_volume(game.sounds, effect_volume_level(game.content.save));
+      return false;
+    },
+};
+constexpr int kSplashLoadingSteps = sizeof kSplashLoading / sizeof *kSplashLoading;
+constexpr int kLoadingSliceMs = 8;   // loading a splash frame may take, beside its drawing
+
+struct SplashLoading {
+  bool started = false;   // the frame period is measured; loading may go on
+  int step = 0;           // the next step, kSplashLoadingSteps when all are done
+  int item = 0;           // the next item of that step
+};
+
+// One call of the next step; false once everything is loaded.
+bool run_loading_step(Game& game, SplashLoading& loading) {
+  if (loading.step >= kSplashLoadingSteps) return false;
+  if (kSplashLoading[loading.step](game, loading.item)) {
+    loading.item += 1;
+  } else {
+    loading.step += 1;
+    loading.item = 0;
+  }
+  return loading.step < kSplashLoadingSteps;
+}
+
+// Loads for kLoadingSliceMs (at least one step) while the logo stands still.
+void run_loading_slice(Game& game, SplashLoading& loading) {
+  if (!loading.started || game.splash.fade_level != 0) return;
+  const int start = plat::now_ms();
+  while (run_loading_step(game, loading) && plat::now_ms() - start < kLoadingSliceMs) {
+  }
+}
+
+// Whatever is left: the title never starts before everything is loaded.
+void finish_loading(Game& game, SplashLoading& loading) {
+  if (!loading.started) return;
+  while (run_loading_step(game, loading)) {
+  }
 }
 
 }  // namespace
@@ -211,6 +276,7 @@ void run_prologue(Game& game) {
   plat::set_blend(plat::kBlendPremultiplied, 255);
   make_looks(game);
   load_all_images(game.images);
+  load_all_sounds(game.sounds);
   finish_prologue_steps(game);
 }
 
@@ -222,23 +288,14 @@ void run_splash_prologue(Game& game) {
   set_up_ui_context(game);   // the splash's click; made again once every picture is in
 }
 
-// The content is read here rather than before the window opens; the effect
-// volume applied at start-up in order is applied by the prologue's end all
-// the same.
-void finish_prologue(Game& game) {
-  scan_media_library(game);
-  load_question_library(game);
-  load_other_images(game.images);
-  plat::end_prefetch();
-  finish_prologue_steps(game);
-}
-
 bool run_splash(Game& game, StartUp start_up) {
   Splash& splash = game.splash;
+  SplashLoading loading;
   for (;;) {
     begin_frame(game);
     if (!clear_and_read_keys(game)) {
       end_frame(game);
+      finish_loading(game, loading);
       return false;
     }
     if (splash.frame == 0) {
@@ -252,9 +309,11 @@ bool run_splash(Game& game, StartUp start_up) {
     if (splash.fade_level > 0) draw_overlay(game.images, splash.fade_level / 2, game.screen.h);
     frame_drawn(game);
     if (dark) {
+      finish_loading(game, loading);
       if (!end_frame(game)) return false;
       break;
     }
+    run_loading_slice(game, loading);
     const bool pumped = pace_and_flip(game);
     if (splash.frame == 1) {
       plat::stamp_start_up("splash");   // the first splash frame is shown
@@ -263,10 +322,13 @@ bool run_splash(Game& game, StartUp start_up) {
         // flips show this first picture again.
         decode_other_images_ahead();
         game.app.measured_period = measure_display_period(true);
-        finish_prologue(game);
+        loading.started = true;
       }
     }
-    if (!end_frame(game) || !pumped) return false;
+    if (!end_frame(game) || !pumped) {
+      finish_loading(game, loading);
+      return false;
+    }
   }
   game.app.session_overlay = kFadeDark;   // the title fades in
   plat::discard_close_request();

@@ -13,8 +13,9 @@ struct Game;
 //   kSplashFirst  the splash shows as soon as its own two pictures and the
 //                 fonts are ready; the frame period is then measured on its
 //                 first picture while worker threads decode the other
-//                 pictures, and the rest is loaded before the splash goes on.
-//                 The splash and the title look and run the same.
+//                 pictures, and the rest is loaded while the splash goes on.
+//                 The splash and the title look and run the same; the title
+//                 waits for any loading left when the splash ends.
 enum class StartUp { kInOrder, kSplashFirst };
 
 // Runs the prologue, the splash and the frame loop; returns 0. Under
@@ -22,11 +23,11 @@ enum class StartUp { kInOrder, kSplashFirst };
 int run_main_loop(Game& game, StartUp start_up = StartUp::kInOrder);
 
 void run_prologue(Game& game);
-// kSplashFirst: the part of the prologue the splash needs, and the rest
-// (with the content and the frame period measurement) once its first frame
-// is shown.
+// kSplashFirst: the part of the prologue the splash needs; run_splash()
+// loads the rest (with the content) once the frame period is measured, in
+// the time its frames leave over while the logo stands still, and whatever is
+// left when it ends.
 void run_splash_prologue(Game& game);
-void finish_prologue(Game& game);
 // False when the run ended during the splash.
 bool run_splash(Game& game, StartUp start_up = StartUp::kInOrder);
 

@@ -55,6 +55,12 @@ void load_other_images(ImageRegistry& registry) {
   }
 }
 
+bool load_other_image(ImageRegistry& registry, int index) {
+  if (index < 0 || index >= kImageTableSize) return false;
+  if (!splash_picture(kImageTable[index])) load_entry(registry, kImageTable[index]);
+  return index + 1 < kImageTableSize;
+}
+
 int other_image_paths(char (*paths)[128], int max_paths) {
   int n = 0;
   for (const ImageEntry& entry : kImageTable) {

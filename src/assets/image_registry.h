@@ -37,6 +37,9 @@ void load_all_images(ImageRegistry& registry);
 bool splash_picture(const ImageEntry& entry);
 void load_splash_images(ImageRegistry& registry);
 void load_other_images(ImageRegistry& registry);
+// One entry of that second part (nothing for a splash picture); false once
+// index is the table's last entry or beyond.
+bool load_other_image(ImageRegistry& registry, int index);
 // The files load_other_images() loads, in its order (for decoding them ahead).
 constexpr int kImageTableSize = sizeof kImageTable / sizeof *kImageTable;
 int other_image_paths(char (*paths)[128], int max_paths);
