@@ -165,11 +165,8 @@ bool measure_flip(void* user) {
   return ok;
 }
 
-// The prologue after the registries' pictures and sounds.
-void finish_prologue_steps(Game& game) {
-  make_large_digits_of_game(game);
-  load_fish_kinds_of_game(game);
-  load_sea_kinds(game);
+// The end of the prologue: widgets and set-ups, all quick.
+void set_up_screens(Game& game) {
   recount_achievements(game);
   set_up_ui_context(game);
   create_spine_widgets(game);
@@ -197,21 +194,7 @@ constexpr LoadingStep kSplashLoading[] = {
     [](Game& game, int) { make_large_digits_of_game(game); return false; },
     [](Game& game, int) { load_fish_kinds_of_game(game); return false; },
     [](Game& game, int) { load_sea_kinds(game); return false; },
-    [](Game& game, int) {
-      // The rest of the prologue is quick: widgets and set-ups.
-      recount_achievements(game);
-      set_up_ui_context(game);
-      create_spine_widgets(game);
-      create_menu_widgets(game);
-      set_up_menu_screens(game);
-      set_up_theater(game);
-      game.app.screen_state = state::kTitle;
-      if (category_count(game.content) == 0) game.content.save.arithmetic_share = 10;
-      set_up_quiz(game);
-      set_up_shop_of_game(game);
-      set_effect_volume(game.sounds, effect_volume_level(game.content.save));
-      return false;
-    },
+    [](Game& game, int) { set_up_screens(game); return false; },
 };
 constexpr int kSplashLoadingSteps = sizeof kSplashLoading / sizeof *kSplashLoading;
 constexpr int kLoadingSliceMs = 8;   // loading a splash frame may take, beside its drawing
@@ -249,10 +232,6 @@ void finish_loading(Game& game, SplashLoading& loading) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The registry's other picture files, decoded on worker threads from now on
 // (the splash's own are loaded already; a file of both kinds is decoded again).
 void decode_other_images_ahead() {
@@ -277,7 +256,10 @@ void run_prologue(Game& game) {
   make_looks(game);
   load_all_images(game.images);
   load_all_sounds(game.sounds);
-  finish_prologue_steps(game);
+  make_large_digits_of_game(game);
+  load_fish_kinds_of_game(game);
+  load_sea_kinds(game);
+  set_up_screens(game);
 }
 
 void run_splash_prologue(Game& game) {
