@@ -30,6 +30,15 @@ namespace {
 constexpr int kDefaultRuns = 7;
 constexpr int kRunTimeoutSeconds = 60;
 
+pid_t g_child = 0;   // the program being timed, killed if it never shows its frame
+
+void on_timeout(int) {
+  if (g_child > 0) kill(g_child, SIGKILL);
+  static const char message[] = "bench_startup: a program did not show its frame in time\n";
+  (void)!write(STDERR_FILENO, message, sizeof message - 1);
+  _exit(1);
+}
+
 int64_t monotonic_ns() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -72,6 +81,7 @@ Run run_program(const char* program, const char* folder, const char* first, cons
     _exit(127);
   }
   close(pipe_fds[1]);
+  g_child = pid;
   if (pid < 0) {
     close(pipe_fds[0]);
     run.error = "fork failed";
@@ -117,6 +127,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  signal(SIGALRM, on_timeout);
   int runs = kDefaultRuns;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[++i]));
