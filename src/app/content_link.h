@@ -10,6 +10,7 @@
 #include "content/question_library.h"
 #include "content/save_file.h"
 #include "content/settings_file.h"
+#include "core/zeroed_table.h"
 
 namespace zev2 {
 
@@ -22,10 +23,13 @@ struct ContentLink {
   SystemSettings settings;     // "system/plox_sys/sys.txt"
   SaveFile save{};             // progress and settings, "system/save_zev2.dat"
   SaveLoad save_loaded;        // what start-up found of the save file
-  // The question library's tables (about 27 MB), made once at start-up.
-  std::unique_ptr<QuestionLibrary> library = std::make_unique<QuestionLibrary>();
-  // The theater's media library and its state file "save_gk.dat" (about 11 MB).
-  std::unique_ptr<MediaLibrary> media = std::make_unique<MediaLibrary>();
+  // The question library's tables (about 27 MB), made once at start-up. Only
+  // the slots the question files fill are ever written: the rest stays
+  // untouched zero pages.
+  ZeroedTable<QuestionLibrary> library = make_zeroed_table<QuestionLibrary>();
+  // The theater's media library and its state file "save_gk.dat" (about 11 MB),
+  // zero in the same way until the scan fills it.
+  ZeroedTable<MediaLibrary> media = make_zeroed_table<MediaLibrary>();
 };
 
 // Start-up, in this order.

@@ -147,15 +147,26 @@ void make_looks(Game& game) {
   make_version_label(game);
 }
 
-void run_prologue(Game& game) {
-  set_window_title_from_settings(game);
-  plat::set_blend(plat::kBlendPremultiplied, 255);
-  make_looks(game);
-  load_all_images(game.images);
-  load_all_sounds(game.sounds);
-  make_large_digits_of_game(game);
-  load_fish_kinds_of_game(game);
-  load_sea_kinds(game);
+namespace {
+
+// The flips of the start-up measurement, with the driver's hook after each.
+struct MeasureClock {
+  int flips = 0;
+  bool drawn = false;
+};
+int measure_now(void*) { return plat::now_ms(); }
+bool measure_flip(void* user) {
+  auto* clock = static_cast<MeasureClock*>(user);
+  const bool ok = clock->drawn ? plat::flip_drawn() : plat::flip();
+  clock->flips += 1;
+  if (frame_hooks().start_up_flip != nullptr) {
+    frame_hooks().start_up_flip(clock->flips, frame_hooks().user);
+  }
+  return ok;
+}
+
+// The end of the prologue: widgets and set-ups, all quick.
+void set_up_screens(Game& game) {
   recount_achievements(game);
   set_up_ui_context(game);
   create_spine_widgets(game);
@@ -169,12 +180,104 @@ void run_prologue(Game& game) {
   set_effect_volume(game.sounds, effect_volume_level(game.content.save));
 }
 
-bool run_splash(Game& game) {
+// The loading the splash overlaps with under kSplashFirst, in the order of
+// the prologue: step by step in the time the splash's frames leave over. A
+// step of many items (pictures, sounds) runs one item a call and says
+// whether more follow.
+using LoadingStep = bool (*)(Game& game, int item);
+constexpr LoadingStep kSplashLoading[] = {
+    [](Game& game, int) { scan_media_library(game); return false; },
+    [](Game& game, int) { load_question_library(game); return false; },
+    [](Game& game, int item) { return load_other_image(game.images, item); },
+    [](Game&, int) { plat::end_prefetch(); return false; },
+    [](Game& game, int item) { return load_sound_entry(game.sounds, item); },
+    [](Game& game, int) { make_large_digits_of_game(game); return false; },
+    [](Game& game, int) { load_fish_kinds_of_game(game); return false; },
+    [](Game& game, int) { load_sea_kinds(game); return false; },
+    [](Game& game, int) { set_up_screens(game); return false; },
+};
+constexpr int kSplashLoadingSteps = sizeof kSplashLoading / sizeof *kSplashLoading;
+constexpr int kLoadingSliceMs = 8;   // loading a splash frame may take, beside its drawing
+
+struct SplashLoading {
+  bool started = false;   // the frame period is measured; loading may go on
+  int step = 0;           // the next step, kSplashLoadingSteps when all are done
+  int item = 0;           // the next item of that step
+};
+
+// One call of the next step; false once everything is loaded.
+bool run_loading_step(Game& game, SplashLoading& loading) {
+  if (loading.step >= kSplashLoadingSteps) return false;
+  if (kSplashLoading[loading.step](game, loading.item)) {
+    loading.item += 1;
+  } else {
+    loading.step += 1;
+    loading.item = 0;
+  }
+  return loading.step < kSplashLoadingSteps;
+}
+
+// Loads for kLoadingSliceMs (at least one step) while the logo stands still.
+void run_loading_slice(Game& game, SplashLoading& loading) {
+  if (!loading.started || game.splash.fade_level != 0) return;
+  const int start = plat::now_ms();
+  while (run_loading_step(game, loading) && plat::now_ms() - start < kLoadingSliceMs) {
+  }
+}
+
+// Whatever is left: the title never starts before everything is loaded.
+void finish_loading(Game& game, SplashLoading& loading) {
+  if (!loading.started) return;
+  while (run_loading_step(game, loading)) {
+  }
+}
+
+// The registry's other picture files, decoded on worker threads from now on
+// (the splash's own are loaded already; a file of both kinds is decoded again).
+void decode_other_images_ahead() {
+  static char paths[kImageTableSize][128];
+  const char* names[kImageTableSize];
+  const int count = other_image_paths(paths, kImageTableSize);
+  for (int i = 0; i < count; ++i) names[i] = paths[i];
+  plat::prefetch_images(names, count);
+}
+
+}  // namespace
+
+int measure_display_period(bool drawn) {
+  MeasureClock measure;
+  measure.drawn = drawn;
+  return measure_frame_period({measure_now, measure_flip, &measure});
+}
+
+void run_prologue(Game& game) {
+  set_window_title_from_settings(game);
+  plat::set_blend(plat::kBlendPremultiplied, 255);
+  make_looks(game);
+  load_all_images(game.images);
+  load_all_sounds(game.sounds);
+  make_large_digits_of_game(game);
+  load_fish_kinds_of_game(game);
+  load_sea_kinds(game);
+  set_up_screens(game);
+}
+
+void run_splash_prologue(Game& game) {
+  set_window_title_from_settings(game);
+  plat::set_blend(plat::kBlendPremultiplied, 255);
+  if (game.looks.label_font < 0) make_looks(game);   // the player's program made them at start-up
+  load_splash_images(game.images);
+  set_up_ui_context(game);   // the splash's click; made again once every picture is in
+}
+
+bool run_splash(Game& game, StartUp start_up) {
   Splash& splash = game.splash;
+  SplashLoading loading;
   for (;;) {
     begin_frame(game);
     if (!clear_and_read_keys(game)) {
       end_frame(game);
+      finish_loading(game, loading);
       return false;
     }
     if (splash.frame == 0) {
@@ -188,11 +291,26 @@ bool run_splash(Game& game) {
     if (splash.fade_level > 0) draw_overlay(game.images, splash.fade_level / 2, game.screen.h);
     frame_drawn(game);
     if (dark) {
+      finish_loading(game, loading);
       if (!end_frame(game)) return false;
       break;
     }
+    run_loading_slice(game, loading);
     const bool pumped = pace_and_flip(game);
-    if (!end_frame(game) || !pumped) return false;
+    if (splash.frame == 1) {
+      plat::stamp_start_up("splash");   // the first splash frame is shown
+      if (start_up == StartUp::kSplashFirst) {
+        // Worker threads decode the other pictures while the measurement
+        // flips show this first picture again.
+        decode_other_images_ahead();
+        game.app.measured_period = measure_display_period(true);
+        loading.started = true;
+      }
+    }
+    if (!end_frame(game) || !pumped) {
+      finish_loading(game, loading);
+      return false;
+    }
   }
   game.app.session_overlay = kFadeDark;   // the title fades in
   plat::discard_close_request();
@@ -275,11 +393,16 @@ FrameEnd run_frame(Game& game) {
   return FrameEnd::kGoOn;
 }
 
-int run_main_loop(Game& game) {
-  run_prologue(game);
-  if (run_splash(game)) {
-    while (run_frame(game) == FrameEnd::kGoOn) {
-    }
+int run_main_loop(Game& game, StartUp start_up) {
+  if (start_up == StartUp::kSplashFirst) {
+    run_splash_prologue(game);
+  } else {
+    run_prologue(game);
+  }
+  if (run_splash(game, start_up)) {
+    FrameEnd end = run_frame(game);
+    plat::stamp_start_up("title");   // the first title frame is shown
+    while (end == FrameEnd::kGoOn) end = run_frame(game);
   }
   release_menu_widgets(game);
   release_quiz(game);

@@ -1,6 +1,7 @@
 // The program entry: start-up in its fixed order, the main loop, the error
 // screen for a display that cannot hold the game's pictures, and shutdown.
 #include <memory>
+#include <thread>
 
 #include "app/frame_hooks.h"
 #include "app/game.h"
@@ -15,21 +16,6 @@ namespace {
 constexpr int kMinimumTextureSize = 1000;
 constexpr int kShutdownWaitMs = 1000;
 
-// The flips of the start-up measurement, with the driver's hook after each.
-struct MeasureClock {
-  int flips = 0;
-};
-int measure_now(void*) { return plat::now_ms(); }
-bool measure_flip(void* user) {
-  auto* clock = static_cast<MeasureClock*>(user);
-  const bool ok = plat::flip();
-  clock->flips += 1;
-  if (frame_hooks().start_up_flip != nullptr) {
-    frame_hooks().start_up_flip(clock->flips, frame_hooks().user);
-  }
-  return ok;
-}
-
 void wait_before_shutdown() {
   if (!frame_hooks().skip_waits) plat::sleep_ms(kShutdownWaitMs);
 }
@@ -37,7 +23,7 @@ void wait_before_shutdown() {
 // A display whose textures are too small for the game: four lines on black,
 // then any key ends the program.
 void run_texture_error_screen(Game& game) {
-  make_looks(game);
+  if (game.looks.label_font < 0) make_looks(game);
   const int font = game.looks.small_font;
   const char* lines[] = {"(フォルダを解凍してから起動してね！)",
                          "An error related to text file occurred!!",
@@ -91,6 +77,8 @@ void load_content(Game& game) {
 }  // namespace
 
 int run_game(const char* touch_library) {
+  // Under the virtual clock everything happens in its fixed order.
+  const StartUp start_up = frame_hooks().skip_waits ? StartUp::kInOrder : StartUp::kSplashFirst;
   auto game = std::make_unique<Game>();
   start_up_screen(*game);
   load_touch_library(game->touch, plat::os_version(), touch_library);
@@ -98,22 +86,33 @@ int run_game(const char* touch_library) {
   plat::use_user_locale();
   read_settings_and_save(*game);
   set_up_window(*game);
-  if (plat::init() != 0) {
+  // The player's program makes its colours and fonts while the window and
+  // renderer open (they share nothing); the scripted driver makes them in the
+  // prologue.
+  std::thread fonts;
+  if (start_up == StartUp::kSplashFirst && plat::start_fonts()) {
+    fonts = std::thread([&game] { make_looks(*game); });
+  }
+  const int started = plat::init();
+  if (fonts.joinable()) fonts.join();
+  if (started != 0) {
+    plat::shutdown();   // the fonts made beside the failed start
     unload_touch_library(game->touch);
     return -1;
   }
   plat::show_cursor(true);
   plat::set_draw_target(plat::kScreen);
-  MeasureClock measure;
-  game->app.measured_period = measure_frame_period({measure_now, measure_flip, &measure});
+  if (start_up == StartUp::kInOrder) game->app.measured_period = measure_display_period(false);
   scale_pointer_to_monitor(game->screen);
-  load_content(*game);
-  set_effect_volume(game->sounds, effect_volume_level(game->content.save));
+  if (start_up == StartUp::kInOrder) {
+    load_content(*game);
+    set_effect_volume(game->sounds, effect_volume_level(game->content.save));
+  }
 
   int texture_w = 0, texture_h = 0;
   plat::max_texture_size(&texture_w, &texture_h);
   if (texture_w >= kMinimumTextureSize && texture_h >= kMinimumTextureSize) {
-    run_main_loop(*game);
+    run_main_loop(*game, start_up);
     unload_touch_library(game->touch);
     wait_before_shutdown();
   } else {

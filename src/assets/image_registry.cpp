@@ -18,18 +18,57 @@ int image(const ImageRegistry& registry, int id, int variant) {
   return registry.handles[id * kImageVariants + variant];
 }
 
-void load_all_images(ImageRegistry& registry) {
+namespace {
+
+void load_entry(ImageRegistry& registry, const ImageEntry& entry) {
   char path[128];
-  for (const ImageEntry& entry : kImageTable) {
-    std::snprintf(path, sizeof path, "%s%s", kImageFolder, entry.file);
-    int* slot = &registry.handles[entry.id * kImageVariants + entry.variant];
-    if (entry.frames <= 1) {
-      *slot = plat::load_image(path);
-      if (entry.glow) *slot = glow_bake(*slot);
-    } else {
-      plat::load_image_sheet(path, entry.frames, 1, entry.frames, entry.w, entry.h, slot);
-    }
+  std::snprintf(path, sizeof path, "%s%s", kImageFolder, entry.file);
+  int* slot = &registry.handles[entry.id * kImageVariants + entry.variant];
+  if (entry.frames <= 1) {
+    *slot = plat::load_image(path);
+    if (entry.glow) *slot = glow_bake(*slot);
+  } else {
+    plat::load_image_sheet(path, entry.frames, 1, entry.frames, entry.w, entry.h, slot);
   }
+}
+
+}  // namespace
+
+void load_all_images(ImageRegistry& registry) {
+  for (const ImageEntry& entry : kImageTable) load_entry(registry, entry);
+}
+
+bool splash_picture(const ImageEntry& entry) {
+  return (entry.id == kImageInterface && entry.variant == kInterfaceSplashLogo) ||
+         entry.id == kImageOverlay;
+}
+
+void load_splash_images(ImageRegistry& registry) {
+  for (const ImageEntry& entry : kImageTable) {
+    if (splash_picture(entry)) load_entry(registry, entry);
+  }
+}
+
+void load_other_images(ImageRegistry& registry) {
+  for (const ImageEntry& entry : kImageTable) {
+    if (!splash_picture(entry)) load_entry(registry, entry);
+  }
+}
+
+bool load_other_image(ImageRegistry& registry, int index) {
+  if (index < 0 || index >= kImageTableSize) return false;
+  if (!splash_picture(kImageTable[index])) load_entry(registry, kImageTable[index]);
+  return index + 1 < kImageTableSize;
+}
+
+int other_image_paths(char (*paths)[128], int max_paths) {
+  int n = 0;
+  for (const ImageEntry& entry : kImageTable) {
+    if (n >= max_paths) break;
+    if (splash_picture(entry)) continue;
+    std::snprintf(paths[n++], 128, "%s%s", kImageFolder, entry.file);
+  }
+  return n;
 }
 
 int glow_bake(int handle) {

@@ -30,6 +30,20 @@ int image(const ImageRegistry& registry, int id, int variant);
 // Loads every picture of the table in table order, id 1 first.
 void load_all_images(ImageRegistry& registry);
 
+// The same load in two parts, so that the splash can show before the rest is
+// ready: first the splash's own pictures (the logo and the fade overlay
+// sheet), then every other picture in table order. Together they fill the
+// registry exactly as load_all_images does.
+bool splash_picture(const ImageEntry& entry);
+void load_splash_images(ImageRegistry& registry);
+void load_other_images(ImageRegistry& registry);
+// One entry of that second part (nothing for a splash picture); false once
+// index is the table's last entry or beyond.
+bool load_other_image(ImageRegistry& registry, int index);
+// The files load_other_images() loads, in its order (for decoding them ahead).
+constexpr int kImageTableSize = sizeof kImageTable / sizeof *kImageTable;
+int other_image_paths(char (*paths)[128], int max_paths);
+
 // Replaces a loaded picture by a copy with a faint hue-shifted monochrome glow
 // over it; returns the new handle (the old one is deleted). A failed handle is
 // returned unchanged.

@@ -22,12 +22,20 @@ int load_listed_sound(SoundRegistry& registry, const char* path, int buffers) {
   return handle;
 }
 
-void load_all_sounds(SoundRegistry& registry) {
-  char path[96];
-  for (const SoundEntry& entry : kSoundTable) {
-    if (!is_effect(entry.id)) continue;
+bool load_sound_entry(SoundRegistry& registry, int index) {
+  constexpr int kEntries = sizeof kSoundTable / sizeof *kSoundTable;
+  if (index < 0 || index >= kEntries) return false;
+  const SoundEntry& entry = kSoundTable[index];
+  if (is_effect(entry.id)) {
+    char path[96];
     std::snprintf(path, sizeof path, "%s%s", kSoundFolder, entry.file);
     registry.handles[entry.id] = load_listed_sound(registry, path, kSoundPlayBuffers);
+  }
+  return index + 1 < kEntries;
+}
+
+void load_all_sounds(SoundRegistry& registry) {
+  for (int i = 0; load_sound_entry(registry, i); ++i) {
   }
 }
 

@@ -39,6 +39,9 @@ struct SoundRegistry {
 
 // Loads the 30 effects in id order, each with three play buffers.
 void load_all_sounds(SoundRegistry& registry);
+// The same load one table entry at a time, index 0 first; false once index
+// is the table's last entry or beyond.
+bool load_sound_entry(SoundRegistry& registry, int index);
 // Loads a sound into the shared volume list; 0 once the list is full.
 int load_listed_sound(SoundRegistry& registry, const char* path, int buffers);
 

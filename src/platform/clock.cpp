@@ -2,6 +2,8 @@
 // the calendar date (fixed when set), and the game's one random generator.
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/internal.h"
@@ -31,6 +33,16 @@ uint64_t next_random() {
 int now_ms() {
   if (internal::virtual_clock()) return int(g_virtual_ms);
   return int(SDL_GetTicks64());
+}
+
+void stamp_start_up(const char* name) {
+  static const bool on = std::getenv(kStartUpStampsVariable) != nullptr;
+  if (!on || !name) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::fprintf(stderr, "zev2-stamp %s %lld\n", name,
+               static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  std::fflush(stderr);
 }
 
 void sleep_ms(int ms) {

@@ -212,11 +212,22 @@ bool decode_image_file(const char* path, uint8_t** rgba, int* w, int* h) {
 
 }  // namespace internal
 
+namespace {
+
+// The file's pixels, decoded ahead or now.
+bool decode_or_take(const char* path, uint8_t** rgba, int* w, int* h) {
+  bool ok = false;
+  if (internal::take_prefetched_image(path, rgba, w, h, &ok)) return ok;
+  return internal::decode_image_file(path, rgba, w, h);
+}
+
+}  // namespace
+
 int load_image(const char* path) {
   if (internal::async_enabled()) return internal::async_load_image(path);
   uint8_t* rgba = nullptr;
   int w = 0, h = 0;
-  if (!internal::decode_image_file(path, &rgba, &w, &h)) return -1;
+  if (!decode_or_take(path, &rgba, &w, &h)) return -1;
   int image = core::take_slot();
   if (image > 0 && !core::fill_slot(g_images[image], rgba, w, h, w * 4)) {
     core::free_slot(image);
@@ -233,7 +244,7 @@ int load_image_sheet(const char* path, int count, int x_count, int y_count, int 
   if (x_count <= 0 || y_count <= 0 || w <= 0 || h <= 0 || count > x_count * y_count) return -1;
   uint8_t* rgba = nullptr;
   int sw = 0, sh = 0;
-  if (!internal::decode_image_file(path, &rgba, &sw, &sh)) return -1;
+  if (!decode_or_take(path, &rgba, &sw, &sh)) return -1;
   int sheet = -1;
   if (sw >= x_count * w && sh >= y_count * h) {
     sheet = core::take_slot();

@@ -19,6 +19,10 @@ void image_mark_failed(int image);
 // Decodes a picture file into premultiplied RGBA (thread-safe, no renderer
 // needed). The caller frees *rgba with free().
 bool decode_image_file(const char* path, uint8_t** rgba, int* w, int* h);
+// The pixels of a file prefetch_images() decoded ahead, waiting for its
+// decoder if need be; false when the file was not named (or already taken).
+// *ok tells whether the decoding succeeded; the caller frees *rgba.
+bool take_prefetched_image(const char* path, uint8_t** rgba, int* w, int* h, bool* ok);
 
 // --- sound, movies and asynchronous loads (owned by the media module) ---
 // Called by init(), shutdown() and once a frame by flip().

@@ -13,14 +13,7 @@
 // fails at once (or, loading asynchronously, at its status query) with -1.
 // Also here: decode_audio_file(), which turns a whole music file into samples
 // for the sound module.
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/ffmpeg_calls.h"
 #include <SDL.h>
 
 #include <atomic>
@@ -110,6 +103,7 @@ bool open_resampler(Decoder& d) {
 
 // Opens a file with the streams wanted. Quiet: the game reports failures itself.
 bool open_decoder(const char* path, Decoder& d, bool want_video, bool want_audio) {
+  if (!internal::ffmpeg_loaded()) return false;
   av_log_set_level(AV_LOG_QUIET);
   if (avformat_open_input(&d.format, path, nullptr, nullptr) < 0) return false;
   if (avformat_find_stream_info(d.format, nullptr) < 0) return false;
@@ -502,6 +496,7 @@ bool audio_file_acceptable(const char* path) {
   if (got < 0) return false;
   if (check_wav_header(head, static_cast<size_t>(got)) == HeaderCheck::kRefused) return false;
   // What FFmpeg makes of it: the best sound stream's format and the length.
+  if (!internal::ffmpeg_loaded()) return true;   // no FFmpeg: the mixer decides
   av_log_set_level(AV_LOG_QUIET);
   AVFormatContext* format = nullptr;
   if (avformat_open_input(&format, path, nullptr, nullptr) < 0) return true;   // not FFmpeg's: the mixer decides

@@ -10,13 +10,7 @@
 #include <fontconfig/fontconfig.h>
 #include <iconv.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/ffmpeg_calls.h"
 
 #include <cstdio>
 #include <cstring>
@@ -142,6 +136,7 @@ bool encode_and_write(AVCodecContext* codec, AVFormatContext* format, AVStream* 
 
 bool write_movie(const char* path, const uint8_t* frames_rgba, int frame_count, int w, int h,
                  int fps) {
+  if (!internal::ffmpeg_loaded()) return false;
   if (!path || !frames_rgba || frame_count <= 0 || w <= 0 || h <= 0 || fps <= 0) return false;
   AVFormatContext* format = nullptr;
   if (avformat_alloc_output_context2(&format, nullptr, "avi", path) < 0 || !format) return false;

@@ -51,6 +51,12 @@ void set_window_title(const char* utf8_title);
 int init();
 void shutdown();
 bool initialised();
+// Starts the font renderer ahead of init(), so that fonts can be made on
+// another thread while init() opens the window (init() starts it otherwise).
+// Until init() returns, only that one thread may make fonts; when init()
+// fails, it leaves them alone, and the caller calls shutdown() once that
+// thread is done.
+bool start_fonts();
 
 // ---------------------------------------------------------------------------
 // Window
@@ -101,6 +107,10 @@ bool pointer_info(uint32_t pointer_id, uint32_t* id_out, int32_t* x, int32_t* y)
 
 bool clear_screen();            // clears the logical picture to black
 bool flip();                    // shows the logical picture stretched to the window
+// The same, returning only once the picture is drawn: a flip that is
+// displayed, not only queued (on a display without vsync the renderer could
+// otherwise queue flips far faster than it draws them).
+bool flip_drawn();
 bool pump();                    // runs the message pump; false when the program should end
 void max_texture_size(int* w, int* h);
 
@@ -109,6 +119,12 @@ void max_texture_size(int* w, int* h);
 // ---------------------------------------------------------------------------
 
 int load_image(const char* path);
+// Starts decoding these picture files on worker threads; the next
+// load_image() or load_image_sheet() of each takes the decoded pixels, with
+// the same result as decoding it then. end_prefetch() waits for the workers
+// and drops what was not taken.
+void prefetch_images(const char* const* paths, int count);
+void end_prefetch();
 // Cuts a sheet into count frames, x_count across and y_count down, each w x h,
 // in reading order, writing the handles into out[0..count-1]. Returns 0, or -1
 // (every out[] = -1) when the file fails or is too small.
@@ -276,6 +292,12 @@ void mouse_position(int* x, int* y);   // logical coordinates
 
 int now_ms();
 void sleep_ms(int ms);
+// Start-up milestones for the start-up benchmark: when the environment
+// variable ZEV2_START_UP_STAMPS is set, writes "zev2-stamp NAME NS" to
+// standard error, NS the monotonic clock in nanoseconds (the clock a parent
+// process reads when it starts the program). Otherwise it does nothing.
+constexpr const char* kStartUpStampsVariable = "ZEV2_START_UP_STAMPS";
+void stamp_start_up(const char* name);
 void local_date(int* year, int* month, int* day);
 // Returns 0..n, both ends included (n < 0 gives 0).
 int rand_int(int n);

@@ -49,6 +49,9 @@ using core::display;
 
 bool g_configured = false;
 bool g_quit = false;
+// start_fonts() ran and init() has not returned yet: another thread may be
+// making fonts, so a failing init() leaves the fonts alone.
+bool g_fonts_elsewhere = false;
 
 // Picks SDL's off-screen driver where no display can be opened.
 void choose_video_driver() {
@@ -197,6 +200,9 @@ void set_window_title(const char16_t* title) {
 int init() {
   core::Display& d = display();
   if (d.up) return 0;
+  struct FontsBackHome {
+    ~FontsBackHome() { g_fonts_elsewhere = false; }
+  } fonts_back_home;
   if (!g_configured) seed_random(d.options.seed);
   g_quit = false;
   d.close_request = false;
@@ -210,7 +216,7 @@ int init() {
   } else {
     d.max_texture_w = d.max_texture_h = 16384;
   }
-  if (TTF_Init() != 0) return fail_init("cannot start the font renderer");
+  if (!TTF_WasInit() && TTF_Init() != 0) return fail_init("cannot start the font renderer");
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   core::input_init();
   d.up = true;
@@ -221,11 +227,12 @@ int init() {
 
 void shutdown() {
   core::Display& d = display();
+  end_prefetch();
   if (d.up) internal::media_shutdown();
   core::input_shutdown();
   // Images and fonts live in their own tables; their textures go with the renderer.
   core::release_all_images();
-  core::release_all_fonts();
+  if (!g_fonts_elsewhere) core::release_all_fonts();
   if (d.screen) SDL_DestroyTexture(d.screen);
   if (d.renderer) SDL_DestroyRenderer(d.renderer);
   if (d.window) SDL_DestroyWindow(d.window);
@@ -235,12 +242,18 @@ void shutdown() {
   d.shown = false;
   d.up = false;
   d.sdl_video = false;
-  if (TTF_WasInit()) TTF_Quit();
+  if (TTF_WasInit() && !g_fonts_elsewhere) TTF_Quit();
   IMG_Quit();
   SDL_Quit();
 }
 
 bool initialised() { return display().up; }
+
+bool start_fonts() {
+  if (!TTF_WasInit() && TTF_Init() != 0) return false;
+  g_fonts_elsewhere = !display().up;
+  return true;
+}
 
 // ---------------------------------------------------------------------------
 // Window
@@ -363,6 +376,16 @@ bool flip() {
     d.shown = true;
   }
   core::restore_draw_target();
+  return true;
+}
+
+bool flip_drawn() {
+  if (!flip()) return false;
+  if (!display().renderer) return true;
+  // Both renderers the game opens are GL ones.
+  using Finish = void (*)();
+  static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  if (finish) finish();
   return true;
 }
 

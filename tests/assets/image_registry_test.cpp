@@ -105,5 +105,48 @@ TEST_F(LoadedRegistry, BubbleVariantSevenIsTheBottomCell) {
   EXPECT_GT(opaque, 0);   // the cell is not empty
 }
 
+// The player's program loads the splash's two pictures first and the rest
+// later, decoded ahead on worker threads: every slot ends as with the one
+// load in table order (the missing coin fails in the same way).
+TEST_F(LoadedRegistry, SplashFirstLoadWithPicturesDecodedAheadFillsTheSameSlots) {
+  auto split = std::make_unique<ImageRegistry>();
+  load_splash_images(*split);
+  EXPECT_GT(image(*split, kImageInterface, kInterfaceSplashLogo), 0);
+  for (int level = 0; level < 8; ++level) EXPECT_GT(image(*split, kImageOverlay, level), 0) << level;
+  EXPECT_EQ(image(*split, kImageSurface, 0), 0);   // nothing else yet
+  static char paths[kImageTableSize][128];
+  const char* names[kImageTableSize];
+  const int count = other_image_paths(paths, kImageTableSize);
+  EXPECT_EQ(count, kImageTableSize - 2);
+  for (int i = 0; i < count; ++i) names[i] = paths[i];
+  plat::prefetch_images(names, count);
+  load_other_images(*split);
+  plat::end_prefetch();
+
+  EXPECT_EQ(usable_image_count(*split), usable_image_count(*images_));
+  for (int slot = 0; slot < kImageSlots; ++slot) {
+    const int a = images_->handles[slot], b = split->handles[slot];
+    ASSERT_EQ(a > 0, b > 0) << slot;
+    ASSERT_EQ(a < 0, b < 0) << slot;
+    if (a <= 0) continue;
+    int aw = 0, ah = 0, bw = 0, bh = 0;
+    plat::image_size(a, &aw, &ah);
+    plat::image_size(b, &bw, &bh);
+    EXPECT_EQ(aw, bw) << slot;
+    EXPECT_EQ(ah, bh) << slot;
+  }
+  EXPECT_LE(image(*split, kImageCoins, 2), 0);
+  // Decoded ahead or not, the pixels are the same: a picture, a sheet cell and
+  // a glow-baked sea-bottom piece.
+  const int samples[][2] = {{kImageInterface, kInterfaceSplashLogo}, {kImageInterface, 0}, {3, 7},
+                            {kImageBottom, 0}};
+  for (const auto& s : samples) {
+    const test::Picture a = test::read_picture(image(*images_, s[0], s[1]));
+    const test::Picture b = test::read_picture(image(*split, s[0], s[1]));
+    ASSERT_FALSE(a.rgba.empty()) << s[0] << "/" << s[1];
+    EXPECT_TRUE(a.rgba == b.rgba) << s[0] << "/" << s[1];
+  }
+}
+
 }  // namespace
 }  // namespace zev2

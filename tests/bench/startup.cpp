@@ -1,0 +1,166 @@
+// Start-up time and memory of the real game program, side by side with the
+// floor of any SDL game here (bench/minimal/minimal_sdl_gl.cpp: a hidden GL
+// window, a renderer, one frame, exit), run after run in the same session.
+//
+// Each run starts the program as a player would (the game `zev2` in the
+// build's game folder with the default content), with SDL's off-screen video
+// driver and the dummy sound driver, and ZEV2_START_UP_STAMPS set so that the
+// program writes the monotonic clock when its first splash frame and its
+// first title frame are shown. Times count from just before the fork. The
+// game is killed once the title is shown; the maximum resident size comes from
+// wait4()'s resource usage, so for the game it is the peak up to the title.
+//
+//   bench_startup [--runs N]      (default 7 runs of each program)
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultRuns = 7;
+constexpr int kRunTimeoutSeconds = 60;
+
+pid_t g_child = 0;   // the program being timed, killed if it never shows its frame
+
+void on_timeout(int) {
+  if (g_child > 0) kill(g_child, SIGKILL);
+  static const char message[] = "bench_startup: a program did not show its frame in time\n";
+  (void)!write(STDERR_FILENO, message, sizeof message - 1);
+  _exit(1);
+}
+
+int64_t monotonic_ns() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// One start of a program: the stamps it wrote, in ms after the fork, and its
+// peak resident size.
+struct Run {
+  double splash_ms = -1;   // the game's first splash frame, the minimal program's frame
+  double title_ms = -1;    // the game's first title frame
+  long max_rss_kb = 0;
+  bool ok = false;
+  std::string error;
+};
+
+// Starts program in folder with the stamps on; reads its standard error until
+// the stamp named last (then kills it when kill_at_last) or its exit.
+Run run_program(const char* program, const char* folder, const char* first, const char* last,
+                bool kill_at_last) {
+  Run run;
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) {
+    run.error = "pipe failed";
+    return run;
+  }
+  const int64_t start = monotonic_ns();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipe_fds[1], STDERR_FILENO);
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    const int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) dup2(null_fd, STDOUT_FILENO);
+    if (chdir(folder) != 0) _exit(126);
+    setenv("ZEV2_START_UP_STAMPS", "1", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipe_fds[1]);
+  g_child = pid;
+  if (pid < 0) {
+    close(pipe_fds[0]);
+    run.error = "fork failed";
+    return run;
+  }
+  FILE* from_child = fdopen(pipe_fds[0], "r");
+  char line[512];
+  std::string tail;
+  alarm(kRunTimeoutSeconds);   // a program that never shows its frame ends the benchmark
+  while (from_child && std::fgets(line, sizeof line, from_child)) {
+    char name[64];
+    long long ns = 0;
+    if (std::sscanf(line, "zev2-stamp %63s %lld", name, &ns) == 2) {
+      const double ms = static_cast<double>(ns - start) / 1e6;
+      if (std::strcmp(name, first) == 0) run.splash_ms = ms;
+      if (std::strcmp(name, last) == 0) {
+        run.title_ms = ms;
+        if (kill_at_last) kill(pid, SIGKILL);
+        break;
+      }
+    } else {
+      tail = line;
+    }
+  }
+  alarm(0);
+  if (from_child) std::fclose(from_child);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.max_rss_kb = usage.ru_maxrss;
+  run.ok = run.splash_ms >= 0 && run.title_ms >= 0;
+  if (!run.ok) run.error = "no stamps; last message: " + tail;
+  return run;
+}
+
+double minimum(std::vector<double> v) { return *std::min_element(v.begin(), v.end()); }
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  signal(SIGALRM, on_timeout);
+  int runs = kDefaultRuns;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[++i]));
+  }
+  std::vector<double> splash, title, game_rss, floor_frame, floor_rss;
+  for (int i = 0; i < runs; ++i) {
+    // The minimal program first, then the game: both see the same machine.
+    const Run floor = run_program(ZEV2_MINIMAL_PROGRAM, ZEV2_GAME_FOLDER, "frame", "frame", false);
+    const Run game = run_program(ZEV2_GAME_PROGRAM, ZEV2_GAME_FOLDER, "splash", "title", true);
+    if (!floor.ok || !game.ok) {
+      std::fprintf(stderr, "bench_startup: run %d failed: %s\n", i + 1,
+                   (!floor.ok ? "minimal program: " + floor.error : "zev2: " + game.error).c_str());
+      return 1;
+    }
+    std::printf("run %d: zev2 splash %.0f ms, title %.0f ms, max RSS %.1f MB | minimal frame %.0f ms, "
+                "max RSS %.1f MB\n",
+                i + 1, game.splash_ms, game.title_ms, game.max_rss_kb / 1024.0, floor.splash_ms,
+                floor.max_rss_kb / 1024.0);
+    splash.push_back(game.splash_ms);
+    title.push_back(game.title_ms);
+    game_rss.push_back(game.max_rss_kb / 1024.0);
+    floor_frame.push_back(floor.splash_ms);
+    floor_rss.push_back(floor.max_rss_kb / 1024.0);
+  }
+  std::printf("\n%d runs each                          min        median\n", runs);
+  std::printf("zev2: first splash frame       %8.0f ms  %8.0f ms\n", minimum(splash), median(splash));
+  std::printf("zev2: first title frame        %8.0f ms  %8.0f ms\n", minimum(title), median(title));
+  std::printf("minimal SDL GL program: frame  %8.0f ms  %8.0f ms\n", minimum(floor_frame),
+              median(floor_frame));
+  std::printf("splash / minimal (medians)     %8.2f x\n", median(splash) / median(floor_frame));
+  std::printf("zev2: max RSS at the title     %8.1f MB  %8.1f MB\n", minimum(game_rss), median(game_rss));
+  std::printf("minimal program: max RSS       %8.1f MB  %8.1f MB\n", minimum(floor_rss),
+              median(floor_rss));
+  std::printf("RSS zev2 / minimal (medians)   %8.2f x\n", median(game_rss) / median(floor_rss));
+  return 0;
+}
