@@ -1,0 +1,61 @@
+// The player's start-up (splash first, the rest loaded while it plays) and the
+// scripted driver's fixed order reach the same title: the same picture on the
+// screen and the same state, but for what the real clock decides.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "support/drive_run.h"
+
+namespace {
+
+using zev2::testing::dump_int;
+using zev2::testing::fresh_game_folder;
+using zev2::testing::run_drive;
+
+std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The values only the real clock sets: the measured frame period and how far
+// the title music has played.
+std::string without_clock_values(const std::string& dump) {
+  static const std::regex clock_values("\"(measured_period|position_ms)\":-?[0-9]+");
+  return std::regex_replace(dump, clock_values, "\"$1\":0");
+}
+
+struct TitleRun {
+  std::string dump;
+  std::string picture;
+};
+
+TitleRun title_after_start_up(const std::string& name, const std::string& options) {
+  const auto folder = fresh_game_folder(name);
+  const auto shot = folder / "title.png";
+  const auto run = run_drive(folder, "200 dump\n200 shot " + shot.string() + "\n200 end\n", options);
+  EXPECT_NE(run.exit_code, 255) << "the platform layer did not start";
+  EXPECT_EQ(run.exit_code, 0);
+  TitleRun result;
+  if (run.dumps.size() == 1) result.dump = run.dumps[0];
+  result.picture = file_bytes(shot);
+  return result;
+}
+
+TEST(StartUpDrive, SplashFirstReachesTheSameTitleAsTheFixedOrder) {
+  const TitleRun fixed = title_after_start_up("start_fixed", "--video hidden");
+  const TitleRun splash_first = title_after_start_up("start_splash_first", "--video hidden --realtime");
+  ASSERT_FALSE(fixed.dump.empty());
+  ASSERT_FALSE(splash_first.dump.empty());
+  EXPECT_EQ(dump_int(splash_first.dump, "state"), 0);
+  EXPECT_GT(dump_int(splash_first.dump, "measured_period"), 0);
+  EXPECT_EQ(without_clock_values(splash_first.dump), without_clock_values(fixed.dump));
+  ASSERT_FALSE(fixed.picture.empty());
+  EXPECT_TRUE(splash_first.picture == fixed.picture) << "the two titles look different";
+}
+
+}  // namespace
