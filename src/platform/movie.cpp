@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -488,13 +489,27 @@ void request_seek(Movie& m, int64_t ms) {
   m.changed.notify_all();
 }
 
+// A WAV file this small cannot hold more than the longest sound allowed in
+// any coding the mixer reads (four bits a sample or more, at the lowest rate
+// allowed), so its header's rate and channels say all there is to check, and
+// the game's own sound effects never need FFmpeg opened for them.
+constexpr std::uintmax_t kSmallWavBytes = static_cast<std::uintmax_t>(kMaxDecodedAudioMs) * kMinSampleRate / 1000 / 2;
+
+bool small_wav_file(const char* path) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+  return !error && bytes <= kSmallWavBytes;
+}
+
 }  // namespace
 
 bool audio_file_acceptable(const char* path) {
   uint8_t head[4096];
   const int got = read_file(path, head, sizeof head);
   if (got < 0) return false;
-  if (check_wav_header(head, static_cast<size_t>(got)) == HeaderCheck::kRefused) return false;
+  const HeaderCheck wav = check_wav_header(head, static_cast<size_t>(got));
+  if (wav == HeaderCheck::kRefused) return false;
+  if (wav == HeaderCheck::kAcceptable && small_wav_file(path)) return true;   // the mixer reads it
   // What FFmpeg makes of it: the best sound stream's format and the length.
   if (!internal::ffmpeg_loaded()) return true;   // no FFmpeg: the mixer decides
   av_log_set_level(AV_LOG_QUIET);
