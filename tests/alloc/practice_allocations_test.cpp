@@ -22,6 +22,7 @@
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/drive_run.h"
+#include "support/scripted_run.h"
 
 namespace {
 
@@ -114,16 +115,7 @@ TEST(PracticeAllocations, ASteadyPracticeSessionAllocatesNothingPerQuestion) {
     ASSERT_GE(answerer.key_codes[k], 0);
   }
 
-  plat::RunOptions run;
-  run.video = plat::Video::kNone;
-  run.monitor_w = 1920;
-  run.monitor_h = 1080;
-  run.virtual_clock = true;
-  run.scripted_input = true;
-  run.vsync = false;
-  run.silent = true;
-  run.seed = 1;
-  plat::configure(run);
+  plat::configure(zev2::testing::scripted_run_options(plat::Video::kNone, true));
   plat::seed_random(1);
   plat::set_date(2024, 5, 3);
   plat::set_virtual_time_ms(0);

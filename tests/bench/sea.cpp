@@ -13,6 +13,7 @@
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "sea/shots.h"
+#include "support/scripted_run.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ struct Timing {
 };
 
 void configure(plat::Video video) {
-  plat::RunOptions run;
-  run.video = video;
-  run.monitor_w = 1920;
-  run.monitor_h = 1080;
-  run.virtual_clock = true;
-  run.scripted_input = true;
-  run.vsync = false;
-  plat::configure(run);
+  plat::configure(zev2::testing::scripted_run_options(video));
 }
 
 // The creature pictures of the event folder, by creature kind 110..113.

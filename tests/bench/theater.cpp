@@ -14,6 +14,7 @@
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/media_files.h"
+#include "support/scripted_run.h"
 #include "build_paths.h"
 
 namespace {
@@ -72,15 +73,7 @@ void dive_frame(benchmark::State& state, bool with_movie) {
   const fs::path here = fs::current_path();
   for (auto _ : state) {
     fs::current_path(folder);
-    plat::RunOptions run;
-    run.video = plat::Video::kHidden;
-    run.monitor_w = 1920;
-    run.monitor_h = 1080;
-    run.virtual_clock = true;
-    run.scripted_input = true;
-    run.vsync = false;
-    run.silent = true;
-    plat::configure(run);
+    plat::configure(zev2::testing::scripted_run_options(plat::Video::kHidden, true));
     Timing timing;
     zev2::FrameHooks hooks;
     hooks.begin_frame = begin;

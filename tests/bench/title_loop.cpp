@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
+#include "support/scripted_run.h"
 
 namespace {
 
@@ -23,14 +24,7 @@ struct Timing {
 };
 
 void configure(plat::Video video) {
-  plat::RunOptions run;
-  run.video = video;
-  run.monitor_w = 1920;
-  run.monitor_h = 1080;
-  run.virtual_clock = true;
-  run.scripted_input = true;
-  run.vsync = false;
-  plat::configure(run);
+  plat::configure(zev2::testing::scripted_run_options(video));
 }
 
 void begin(zev2::Game&, int frame, void* user) {

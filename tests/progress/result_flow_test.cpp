@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "progress/rankings.h"
 #include "support/drive_run.h"
+#include "support/scripted_run.h"
 
 namespace zev2 {
 namespace {
@@ -159,15 +160,7 @@ int run_game_in(const fs::path& folder, DiveRun& run) {
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const fs::path before = fs::current_path();
   fs::current_path(folder);
-  plat::RunOptions options;
-  options.video = plat::Video::kHidden;
-  options.monitor_w = 1920;
-  options.monitor_h = 1080;
-  options.virtual_clock = true;
-  options.scripted_input = true;
-  options.vsync = false;
-  options.silent = true;
-  plat::configure(options);
+  plat::configure(zev2::testing::scripted_run_options(plat::Video::kHidden, true));
   plat::seed_random(1);
   plat::set_date(2024, 5, 3);
   plat::set_virtual_time_ms(0);

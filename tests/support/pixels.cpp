@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
+#include "support/scripted_run.h"
 
 namespace zev2::test {
 namespace {
@@ -14,14 +15,7 @@ int g_screen_w = 0, g_screen_h = 0;   // the logical size the platform was start
 bool start(plat::Video video, int w, int h) {
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (plat::initialised()) plat::shutdown();
-  plat::RunOptions options;
-  options.video = video;
-  options.monitor_w = 1920;
-  options.monitor_h = 1080;
-  options.virtual_clock = true;
-  options.scripted_input = true;
-  options.vsync = false;
-  plat::configure(options);
+  plat::configure(testing::scripted_run_options(video));
   plat::set_logical_size(w, h);
   g_screen_w = w;
   g_screen_h = h;
