@@ -58,7 +58,7 @@ struct Answerer {
 
 void on_begin_frame(zev2::Game& game, int frame, void* user) {
   Answerer& a = *static_cast<Answerer*>(user);
-  plat::set_virtual_time_ms(static_cast<int64_t>(frame) * 1000 / 60);
+  zev2::testing::set_clock_to_frame(frame);
   if (frame == kClickFrame) {
     plat::inject_mouse_move(kClickX, kClickY);
     plat::inject_mouse_button(true);
@@ -96,8 +96,6 @@ bool on_end_frame(zev2::Game& game, int frame, void* user) {
   return !a.done && frame + 1 < kFrameLimit;
 }
 
-void on_start_up_flip(int flips, void*) { plat::set_virtual_time_ms(static_cast<int64_t>(flips) * 1000 / 60); }
-
 TEST(PracticeAllocations, ASteadyPracticeSessionAllocatesNothingPerQuestion) {
   const fs::path folder = zev2::testing::test_folder("alloc_practice");
   fs::remove_all(folder);
@@ -123,12 +121,8 @@ TEST(PracticeAllocations, ASteadyPracticeSessionAllocatesNothingPerQuestion) {
   zev2::FrameHooks hooks;
   hooks.begin_frame = on_begin_frame;
   hooks.end_frame = on_end_frame;
-  hooks.start_up_flip = on_start_up_flip;
-  hooks.skip_waits = true;
   hooks.user = &answerer;
-  zev2::set_frame_hooks(&hooks);
-  const int code = zev2::run_game();
-  zev2::set_frame_hooks(nullptr);
+  const int code = zev2::testing::run_game_with_hooks(hooks);
   ASSERT_NE(code, -1) << "the platform layer did not start";
 
   const std::vector<long long>& at = answerer.at_question;

@@ -48,7 +48,7 @@ std::string prepare_folder(const std::string& name, bool with_movie) {
 }
 
 void begin(zev2::Game&, int frame, void* user) {
-  plat::set_virtual_time_ms(static_cast<int64_t>(frame) * 1000 / 60);
+  zev2::testing::set_clock_to_frame(frame);
   if (frame == kStartClickFrame) {
     plat::inject_mouse_move(480, 270);
     plat::inject_mouse_button(true);
@@ -56,8 +56,6 @@ void begin(zev2::Game&, int frame, void* user) {
   if (frame == kStartClickFrame + 1) plat::inject_mouse_button(false);
   if (frame == kTimedFrom) static_cast<Timing*>(user)->start = Clock::now();
 }
-
-void start_up_flip(int flips, void*) { plat::set_virtual_time_ms(static_cast<int64_t>(flips) * 1000 / 60); }
 
 bool end(zev2::Game& game, int frame, void* user) {
   auto* timing = static_cast<Timing*>(user);
@@ -78,12 +76,8 @@ void dive_frame(benchmark::State& state, bool with_movie) {
     zev2::FrameHooks hooks;
     hooks.begin_frame = begin;
     hooks.end_frame = end;
-    hooks.start_up_flip = start_up_flip;
-    hooks.skip_waits = true;
     hooks.user = &timing;
-    zev2::set_frame_hooks(&hooks);
-    zev2::run_game();
-    zev2::set_frame_hooks(nullptr);
+    zev2::testing::run_game_with_hooks(hooks);
     fs::current_path(here);
     state.SetIterationTime(timing.seconds);
     state.counters["us_per_frame"] = timing.seconds * 1e6 / kTimedFrames;

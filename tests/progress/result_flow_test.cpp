@@ -72,7 +72,7 @@ constexpr int kResultLeaveDelay = 60;   // more than the 50 the screen waits
 
 void begin(Game& game, int frame, void* user) {
   DiveRun& run = *static_cast<DiveRun*>(user);
-  plat::set_virtual_time_ms(static_cast<int64_t>(frame) * 1000 / 60);
+  testing::set_clock_to_frame(frame);
   if (run.release_at == frame) {
     plat::inject_mouse_button(false);
     run.release_at = -1;
@@ -154,8 +154,6 @@ bool end(Game& game, int frame, void* user) {
 }
 
 // The start-up measurement of the frame period waits for the clock to move.
-void start_up_flip(int flips, void*) { plat::set_virtual_time_ms(static_cast<int64_t>(flips) * 1000 / 60); }
-
 int run_game_in(const fs::path& folder, DiveRun& run) {
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const fs::path before = fs::current_path();
@@ -168,12 +166,8 @@ int run_game_in(const fs::path& folder, DiveRun& run) {
   hooks.begin_frame = begin;
   hooks.frame_drawn = drawn;
   hooks.end_frame = end;
-  hooks.start_up_flip = start_up_flip;
-  hooks.skip_waits = true;
   hooks.user = &run;
-  set_frame_hooks(&hooks);
-  const int result = run_game();
-  set_frame_hooks(nullptr);
+  const int result = testing::run_game_with_hooks(hooks);
   fs::current_path(before);
   return result;
 }
