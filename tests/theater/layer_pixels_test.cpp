@@ -21,35 +21,11 @@ using zev2::test::Rgba;
 
 constexpr Rgba kWhite{255, 255, 255, 255};
 
-class LayerPixels : public ::testing::Test {
+// The theater tests' set-up, on a hidden window instead of no pixels.
+class LayerPixels : public theater_test::TheaterTest {
  protected:
-  static void SetUpTestSuite() { up() = zev2::test::start_hidden_platform(960, 540); }
+  static void SetUpTestSuite() { theater_test::platform_up() = zev2::test::start_hidden_platform(960, 540); }
   static void TearDownTestSuite() { zev2::test::stop_platform(); }
-  static bool& up() {
-    static bool value = false;
-    return value;
-  }
-
-  void SetUp() override {
-    ASSERT_TRUE(up()) << "the platform did not start";
-    lib = std::make_unique<zev2::MediaLibrary>();
-    zev2::reset_media_library(*lib);
-    theater = std::make_unique<zev2::Theater>();
-    theater->links.library = lib.get();
-    theater->links.media_load_pending = &pending;
-    theater->links.screen_h = 540;
-  }
-
-  void TearDown() override {
-    plat::delete_sound(theater->player.sound);
-    plat::close_movie(theater->player.movie);
-  }
-
-  void scan(const std::string& base) {
-    zev2::scan_media_list(*lib, zev2::kSoundList, base.c_str(), 0);
-    zev2::scan_media_list(*lib, zev2::kPictureList, base.c_str(), 0);
-    zev2::settle_selectors(*lib);
-  }
 
   // The theater's steps over a white screen; the screen is left unflipped.
   void draw_frame() {
@@ -63,11 +39,6 @@ class LayerPixels : public ::testing::Test {
     ++frame;
   }
   void finish_frame() { plat::flip(); }
-
-  std::unique_ptr<zev2::MediaLibrary> lib;
-  std::unique_ptr<zev2::Theater> theater;
-  int pending = 0;
-  int frame = 0;
 };
 
 TEST_F(LayerPixels, HalfScaleMovieSitsInTheBottomRightCorner) {
