@@ -199,18 +199,6 @@ TEST(MenusDrive, ChangedSettingsSurviveSavingAndARestart) {
   EXPECT_EQ(dump_int(run2.dumps[0], "effect_volume"), 120);
 }
 
-// Light pixels (the count's letters) in a box of a picture.
-int light_pixels(const zev2::test::Picture& picture, int x1, int y1, int x2, int y2) {
-  int count = 0;
-  for (int y = y1; y < y2; ++y) {
-    for (int x = x1; x < x2; ++x) {
-      const zev2::test::Rgba p = picture.at(x, y);
-      if (p.r > 200 && p.g > 200 && p.b > 200) ++count;
-    }
-  }
-  return count;
-}
-
 // Kind 1 was eaten 12 times, kind 0 never: the second row shows a count
 // beside its card, the first row none.
 TEST(MenusDrive, FishBookShowsTheCountOfEatenKindsOnly) {
@@ -229,9 +217,9 @@ TEST(MenusDrive, FishBookShowsTheCountOfEatenKindsOnly) {
   zev2::test::stop_platform();
   ASSERT_EQ(picture.w, 960);
   constexpr int kCountX = 193, kRowHeight = 50, kCountY = 36;
-  EXPECT_GT(light_pixels(picture, kCountX, kCountY + kRowHeight, kCountX + 40,
+  EXPECT_GT(zev2::test::light_pixels(picture, kCountX, kCountY + kRowHeight, kCountX + 40,
                          kCountY + kRowHeight + 26), 20);
-  EXPECT_EQ(light_pixels(picture, kCountX, kCountY, kCountX + 40, kCountY + 26), 0);
+  EXPECT_EQ(zev2::test::light_pixels(picture, kCountX, kCountY, kCountX + 40, kCountY + 26), 0);
 }
 
 }  // namespace

@@ -44,18 +44,6 @@ void set_row(RankingRow& row, int value, int year, int month, int day) {
   row.day = day;
 }
 
-// Light pixels (letters) in a box of a picture.
-int light_pixels(const zev2::test::Picture& picture, int x1, int y1, int x2, int y2) {
-  int count = 0;
-  for (int y = y1; y < y2; ++y) {
-    for (int x = x1; x < x2; ++x) {
-      const zev2::test::Rgba p = picture.at(x, y);
-      if (p.r > 200 && p.g > 200 && p.b > 200) ++count;
-    }
-  }
-  return count;
-}
-
 TEST(RankingsDrive, OpenedFromTheTitleWithTheSavedRowsAndLeftWithAClick) {
   const fs::path folder = fresh_game_folder("rankings_screen");
   write_save(folder, [](SaveFile& save) {
@@ -84,12 +72,12 @@ TEST(RankingsDrive, OpenedFromTheTitleWithTheSavedRowsAndLeftWithAClick) {
   for (int t = 0; t < kRankingTables; ++t) {
     for (int row : {0, 9}) {
       const int y = 74 + 45 * row;
-      EXPECT_GT(light_pixels(picture, row_x[t], y, row_x[t] + 200, y + 30), 40)
+      EXPECT_GT(zev2::test::light_pixels(picture, row_x[t], y, row_x[t] + 200, y + 30), 40)
           << "table " << t << " row " << row;
     }
   }
   // Nothing is drawn between the rows of the first table.
-  EXPECT_EQ(light_pixels(picture, 180, 74 + 30, 300, 74 + 45), 0);
+  EXPECT_EQ(zev2::test::light_pixels(picture, 180, 74 + 30, 300, 74 + 45), 0);
 }
 
 // Rows changed in the file come back unchanged after saving and a restart.

@@ -40,6 +40,17 @@ Rgba Picture::at(int x, int y) const {
   return Rgba{p[0], p[1], p[2], p[3]};
 }
 
+int light_pixels(const Picture& picture, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) {
+      const Rgba p = picture.at(x, y);
+      if (p.r > 200 && p.g > 200 && p.b > 200) ++count;
+    }
+  }
+  return count;
+}
+
 Picture read_picture(int image) {
   Picture pic;
   int w = 0, h = 0;

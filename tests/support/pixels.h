@@ -31,6 +31,8 @@ struct Picture {
 };
 // Reads an image, or the screen with plat::kScreen. Empty on failure.
 Picture read_picture(int image);
+// Light pixels (letters drawn in white) in the box x1..x2, y1..y2 of a picture.
+int light_pixels(const Picture& picture, int x1, int y1, int x2, int y2);
 
 // Success when every channel of the pixel is within tolerance of expected;
 // on failure the image is saved as "<name>.png" beside the test program.
