@@ -59,6 +59,50 @@ constexpr int kMaxFonts = 64;
 constexpr int kOutline = 1;           // outline width of type 35, in pixels
 constexpr int kTextBytes = 1024;      // longest text drawn in one call, UTF-8 bytes
 
+// An opened face costs megabytes of FreeType and HarfBuzz tables, so fonts of
+// the same file, size and outline share one: the list font and the label font,
+// and a font made again while the first is still open.
+constexpr int kMaxOpenFaces = 2 * 64;
+struct OpenFace {
+  TTF_Font* ttf = nullptr;
+  char path[1024] = {};
+  int index = 0, size = 0, outline = 0;
+  int users = 0;
+};
+OpenFace g_open_faces[kMaxOpenFaces];
+
+TTF_Font* open_face(const char* path, int index, int size, int outline) {
+  OpenFace* free_entry = nullptr;
+  for (OpenFace& o : g_open_faces) {
+    if (o.ttf && o.index == index && o.size == size && o.outline == outline &&
+        std::strcmp(o.path, path) == 0) {
+      ++o.users;
+      return o.ttf;
+    }
+    if (!o.ttf && !free_entry) free_entry = &o;
+  }
+  if (!free_entry || std::strlen(path) >= sizeof free_entry->path) return nullptr;
+  TTF_Font* ttf = TTF_OpenFontIndex(path, size, index);
+  if (!ttf) return nullptr;
+  TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
+  if (outline > 0) TTF_SetFontOutline(ttf, outline);
+  *free_entry = OpenFace{ttf, {}, index, size, outline, 1};
+  std::snprintf(free_entry->path, sizeof free_entry->path, "%s", path);
+  return ttf;
+}
+
+void close_face(TTF_Font* ttf) {
+  if (!ttf) return;
+  for (OpenFace& o : g_open_faces) {
+    if (o.ttf != ttf) continue;
+    if (--o.users <= 0) {
+      if (TTF_WasInit()) TTF_CloseFont(o.ttf);
+      o = OpenFace{};
+    }
+    return;
+  }
+}
+
 struct Font {
   TTF_Font* face = nullptr;
   TTF_Font* edge = nullptr;           // the same face with an outline (type 35)
@@ -354,8 +398,8 @@ void release_all_fonts() {
     g_width_clock = 0;
   }
   for (Font& f : g_fonts) {
-    if (f.face && TTF_WasInit()) TTF_CloseFont(f.face);
-    if (f.edge && TTF_WasInit()) TTF_CloseFont(f.edge);
+    close_face(f.face);
+    close_face(f.edge);
     f = Font{};
   }
 }
@@ -373,16 +417,9 @@ int make_font(const char* utf8_face, int size, int thickness, int type) {
   if (!find_face(utf8_face, thickness >= 7, path, sizeof path, &index)) return -1;
   Font f;
   f.size = size;
-  f.face = TTF_OpenFontIndex(path, size, index);
+  f.face = open_face(path, index, size, 0);
   if (!f.face) return -1;
-  TTF_SetFontHinting(f.face, TTF_HINTING_LIGHT);
-  if (type == kFontAntialiasedEdge) {
-    f.edge = TTF_OpenFontIndex(path, size, index);
-    if (f.edge) {
-      TTF_SetFontHinting(f.edge, TTF_HINTING_LIGHT);
-      TTF_SetFontOutline(f.edge, kOutline);
-    }
-  }
+  if (type == kFontAntialiasedEdge) f.edge = open_face(path, index, size, kOutline);
   // Line tops carry the face's generous ascent; trim the rows above the top
   // of a full-height ideograph so that text drawn at y starts near y.
   int minx, maxx, miny, maxy, advance;
@@ -406,8 +443,8 @@ void delete_font(int font) {
   if (!f) return;
   drop_cached_font(font);
   drop_known_widths(font);
-  TTF_CloseFont(f->face);
-  if (f->edge) TTF_CloseFont(f->edge);
+  close_face(f->face);
+  close_face(f->edge);
   *f = Font{};
 }
 
