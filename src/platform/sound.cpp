@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/internal.h"
 #include "platform/media.h"
@@ -42,7 +43,7 @@ struct SoundSlot {
   // Decoded samples in the mixer's format (written by the loader).
   bool ok = false;
   Mix_Chunk* mixer_chunk = nullptr; // from SDL_mixer's loader, freed with Mix_FreeChunk
-  uint8_t* pcm = nullptr;           // from FFmpeg, freed with free()
+  uint8_t* pcm = nullptr;           // from FFmpeg or copied from the loader, freed with free()
   uint8_t* samples = nullptr;       // points into one of the two
   int bytes = 0;
   int length_ms = 0;
@@ -75,6 +76,24 @@ SoundSlot* find_sound(int handle) {
   return &g_sounds[slot];
 }
 
+// SDL_mixer's loader converts in a buffer sized for its widest step, often
+// four times the samples it holds: keep the samples in a buffer of their own
+// size instead (when that buffer can be had).
+void keep_mixer_samples(SoundSlot& s, Mix_Chunk* chunk) {
+  const size_t bytes = chunk->alen;
+  auto* exact = bytes > 0 ? static_cast<uint8_t*>(std::malloc(bytes)) : nullptr;
+  if (!exact) {
+    s.mixer_chunk = chunk;
+    s.samples = chunk->abuf;
+  } else {
+    std::memcpy(exact, chunk->abuf, bytes);
+    Mix_FreeChunk(chunk);
+    s.pcm = exact;
+    s.samples = exact;
+  }
+  s.bytes = static_cast<int>(bytes);
+}
+
 // Runs on the loader thread (or inline when loading synchronously).
 void decode_sound_job(int slot) {
   SoundSlot& s = g_sounds[slot];
@@ -85,13 +104,9 @@ void decode_sound_job(int slot) {
     return;
   }
   if (g_audio_open) {
-    s.mixer_chunk = Mix_LoadWAV(s.path);
-    if (s.mixer_chunk) {
-      s.samples = s.mixer_chunk->abuf;
-      s.bytes = static_cast<int>(s.mixer_chunk->alen);
-    }
+    if (Mix_Chunk* chunk = Mix_LoadWAV(s.path)) keep_mixer_samples(s, chunk);
   }
-  if (!s.mixer_chunk && decode_audio_file(s.path, &s.pcm, &s.bytes)) {
+  if (!s.samples && decode_audio_file(s.path, &s.pcm, &s.bytes)) {
     s.samples = s.pcm;
   }
   s.ok = s.samples != nullptr && s.bytes >= kMixFrameBytes;
