@@ -234,15 +234,21 @@ void finish_loading(Game& game, SplashLoading& loading) {
 
 // The registry's other picture files, decoded on worker threads from now on
 // (the splash's own are loaded already; a file of both kinds is decoded again).
-void decode_other_images_ahead() {
-  static char paths[kImageTableSize][128];
-  const char* names[kImageTableSize];
-  const int count = other_image_paths(paths, kImageTableSize);
-  for (int i = 0; i < count; ++i) names[i] = paths[i];
-  plat::prefetch_images(names, count);
-}
+void decode_other_images_ahead() { decode_images_ahead(other_image_paths, Decoding::kOnWorkers); }
 
 }  // namespace
+
+void decode_images_ahead(int (*list)(char (*)[128], int), Decoding decoding) {
+  static char paths[kImageTableSize][128];
+  const char* names[kImageTableSize];
+  const int count = list(paths, kImageTableSize);
+  for (int i = 0; i < count; ++i) names[i] = paths[i];
+  if (decoding == Decoding::kOnWorkers) {
+    plat::prefetch_images(names, count);
+  } else {
+    plat::decode_images_now(names, count);
+  }
+}
 
 int measure_display_period(bool drawn) {
   MeasureClock measure;
@@ -300,6 +306,7 @@ bool run_splash(Game& game, StartUp start_up) {
     if (splash.frame == 1) {
       plat::stamp_start_up("splash");   // the first splash frame is shown
       if (start_up == StartUp::kSplashFirst) {
+        plat::start_media();
         // Worker threads decode the other pictures while the measurement
         // flips show this first picture again.
         decode_other_images_ahead();

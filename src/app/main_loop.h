@@ -28,6 +28,11 @@ void run_prologue(Game& game);
 // the time its frames leave over while the logo stands still, and whatever is
 // left when it ends.
 void run_splash_prologue(Game& game);
+// Decodes the picture files list names (splash_image_paths or
+// other_image_paths) ahead, on worker threads or on the calling thread before
+// returning, so that loading them takes the decoded pixels.
+enum class Decoding { kOnWorkers, kHere };
+void decode_images_ahead(int (*list)(char (*paths)[128], int max_paths), Decoding decoding);
 // False when the run ended during the splash.
 bool run_splash(Game& game, StartUp start_up = StartUp::kInOrder);
 

@@ -86,12 +86,18 @@ int run_game(const char* touch_library) {
   plat::use_user_locale();
   read_settings_and_save(*game);
   set_up_window(*game);
-  // The player's program makes its colours and fonts while the window and
-  // renderer open (they share nothing); the scripted driver makes them in the
-  // prologue.
+  // The player's program makes its colours and fonts, and decodes the
+  // splash's pictures, while the window and renderer open (they share
+  // nothing), and opens the sound device after its first frame; the scripted
+  // driver does all of it in order.
   std::thread fonts;
-  if (start_up == StartUp::kSplashFirst && plat::start_fonts()) {
-    fonts = std::thread([&game] { make_looks(*game); });
+  if (start_up == StartUp::kSplashFirst) {
+    plat::open_media_later();   // once the first splash frame is shown
+    const bool fonts_ahead = plat::start_fonts();
+    fonts = std::thread([&game, fonts_ahead] {
+      decode_images_ahead(splash_image_paths, Decoding::kHere);
+      if (fonts_ahead) make_looks(*game);
+    });
   }
   const int started = plat::init();
   if (fonts.joinable()) fonts.join();

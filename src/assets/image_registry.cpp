@@ -61,14 +61,26 @@ bool load_other_image(ImageRegistry& registry, int index) {
   return index + 1 < kImageTableSize;
 }
 
-int other_image_paths(char (*paths)[128], int max_paths) {
+namespace {
+
+int image_paths(bool splash, char (*paths)[128], int max_paths) {
   int n = 0;
   for (const ImageEntry& entry : kImageTable) {
     if (n >= max_paths) break;
-    if (splash_picture(entry)) continue;
+    if (splash_picture(entry) != splash) continue;
     std::snprintf(paths[n++], 128, "%s%s", kImageFolder, entry.file);
   }
   return n;
+}
+
+}  // namespace
+
+int splash_image_paths(char (*paths)[128], int max_paths) {
+  return image_paths(true, paths, max_paths);
+}
+
+int other_image_paths(char (*paths)[128], int max_paths) {
+  return image_paths(false, paths, max_paths);
 }
 
 int glow_bake(int handle) {

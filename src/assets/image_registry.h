@@ -40,8 +40,10 @@ void load_other_images(ImageRegistry& registry);
 // One entry of that second part (nothing for a splash picture); false once
 // index is the table's last entry or beyond.
 bool load_other_image(ImageRegistry& registry, int index);
-// The files load_other_images() loads, in its order (for decoding them ahead).
+// The files load_splash_images() and load_other_images() load, in their order
+// (for decoding them ahead).
 constexpr int kImageTableSize = sizeof kImageTable / sizeof *kImageTable;
+int splash_image_paths(char (*paths)[128], int max_paths);
 int other_image_paths(char (*paths)[128], int max_paths);
 
 // Replaces a loaded picture by a copy with a faint hue-shifted monochrome glow

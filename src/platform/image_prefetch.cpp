@@ -65,9 +65,8 @@ void decode_entries() {
   }
 }
 
-}  // namespace
-
-void prefetch_images(const char* const* paths, int count) {
+// Lists the files to decode, after the previous list is ended.
+void list_files(const char* const* paths, int count) {
   end_prefetch();
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);   // the decoders' libraries, before any thread needs them
   Prefetch& p = g_prefetch;
@@ -79,9 +78,21 @@ void prefetch_images(const char* const* paths, int count) {
     std::snprintf(e.path, sizeof e.path, "%s", paths[i]);
   }
   p.next = 0;
+}
+
+}  // namespace
+
+void prefetch_images(const char* const* paths, int count) {
+  list_files(paths, count);
+  Prefetch& p = g_prefetch;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   p.decoder_count = std::clamp(cores, 1, kMaxDecoders);
   for (int t = 0; t < p.decoder_count; ++t) p.decoders[t] = std::thread(decode_entries);
+}
+
+void decode_images_now(const char* const* paths, int count) {
+  list_files(paths, count);
+  decode_entries();
 }
 
 void end_prefetch() {
@@ -100,7 +111,7 @@ namespace internal {
 
 bool take_prefetched_image(const char* path, uint8_t** rgba, int* w, int* h, bool* ok) {
   Prefetch& p = g_prefetch;
-  if (!path || p.decoder_count == 0) return false;
+  if (!path || p.count == 0) return false;
   for (int i = 0; i < p.count; ++i) {
     Prefetched& e = p.entries[i];
     if (e.taken || std::strcmp(e.path, path) != 0) continue;

@@ -57,6 +57,12 @@ bool initialised();
 // fails, it leaves them alone, and the caller calls shutdown() once that
 // thread is done.
 bool start_fonts();
+// The sound device and the mixer open in init() unless open_media_later() was
+// called before it; then they open at start_media(), which the player's
+// program calls once its first frame is shown. Nothing may load or play a
+// sound before that.
+void open_media_later();
+void start_media();
 
 // ---------------------------------------------------------------------------
 // Window
@@ -124,6 +130,9 @@ int load_image(const char* path);
 // the same result as decoding it then. end_prefetch() waits for the workers
 // and drops what was not taken.
 void prefetch_images(const char* const* paths, int count);
+// The same list decoded on the calling thread before it returns: a thread that
+// does this must be joined before the pictures load.
+void decode_images_now(const char* const* paths, int count);
 void end_prefetch();
 // Cuts a sheet into count frames, x_count across and y_count down, each w x h,
 // in reading order, writing the handles into out[0..count-1]. Returns 0, or -1

@@ -15,7 +15,6 @@
 // still sounding and where it stands are computed from the clock alone, so a
 // scripted run sees the same positions every time.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <atomic>
 #include <cstdio>
@@ -24,6 +23,7 @@
 
 #include "platform/internal.h"
 #include "platform/media.h"
+#include "platform/mixer_calls.h"
 #include "platform/core.h"
 #include "platform/platform.h"
 
@@ -226,6 +226,10 @@ bool open_audio() {
   if (g_audio_open) return true;
   // A silent run (the scripted driver) never asks the system for a device.
   if (core::display().options.silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (!internal::mixer_loaded()) {
+    std::fprintf(stderr, "zev2: no sound (SDL_mixer cannot be opened)\n");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kMixChunkBytes, nullptr, 0) == 0) {
     g_audio_open = true;

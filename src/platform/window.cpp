@@ -52,6 +52,8 @@ bool g_quit = false;
 // start_fonts() ran and init() has not returned yet: another thread may be
 // making fonts, so a failing init() leaves the fonts alone.
 bool g_fonts_elsewhere = false;
+bool g_media_later = false;     // init() leaves the sound device to start_media()
+bool g_media_started = false;
 
 // Picks SDL's off-screen driver where no display can be opened.
 void choose_video_driver() {
@@ -220,7 +222,8 @@ int init() {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   core::input_init();
   d.up = true;
-  if (!internal::media_init()) std::fprintf(stderr, "zev2: sound and movies are off\n");
+  g_media_started = false;
+  if (!g_media_later) start_media();
   core::send_window_message(WindowMessage::kCreate, 0);
   return 0;
 }
@@ -229,6 +232,8 @@ void shutdown() {
   core::Display& d = display();
   end_prefetch();
   if (d.up) internal::media_shutdown();
+  g_media_later = false;
+  g_media_started = false;
   core::input_shutdown();
   // Images and fonts live in their own tables; their textures go with the renderer.
   core::release_all_images();
@@ -248,6 +253,14 @@ void shutdown() {
 }
 
 bool initialised() { return display().up; }
+
+void open_media_later() { g_media_later = true; }
+
+void start_media() {
+  if (!display().up || g_media_started) return;
+  g_media_started = true;
+  if (!internal::media_init()) std::fprintf(stderr, "zev2: sound and movies are off\n");
+}
 
 bool start_fonts() {
   if (!TTF_WasInit() && TTF_Init() != 0) return false;

@@ -105,11 +105,18 @@ TEST_F(LoadedRegistry, BubbleVariantSevenIsTheBottomCell) {
   EXPECT_GT(opaque, 0);   // the cell is not empty
 }
 
-// The player's program loads the splash's two pictures first and the rest
-// later, decoded ahead on worker threads: every slot ends as with the one
-// load in table order (the missing coin fails in the same way).
+// The player's program loads the splash's two pictures first, decoded ahead
+// on the thread that makes the fonts, and the rest later, decoded ahead on
+// worker threads: every slot ends as with the one load in table order (the
+// missing coin fails in the same way).
 TEST_F(LoadedRegistry, SplashFirstLoadWithPicturesDecodedAheadFillsTheSameSlots) {
   auto split = std::make_unique<ImageRegistry>();
+  static char splash_paths[kImageTableSize][128];
+  const char* splash_names[kImageTableSize];
+  const int splash_count = splash_image_paths(splash_paths, kImageTableSize);
+  EXPECT_EQ(splash_count, 2);
+  for (int i = 0; i < splash_count; ++i) splash_names[i] = splash_paths[i];
+  plat::decode_images_now(splash_names, splash_count);
   load_splash_images(*split);
   EXPECT_GT(image(*split, kImageInterface, kInterfaceSplashLogo), 0);
   for (int level = 0; level < 8; ++level) EXPECT_GT(image(*split, kImageOverlay, level), 0) << level;
@@ -138,8 +145,8 @@ TEST_F(LoadedRegistry, SplashFirstLoadWithPicturesDecodedAheadFillsTheSameSlots)
   EXPECT_LE(image(*split, kImageCoins, 2), 0);
   // Decoded ahead or not, the pixels are the same: a picture, a sheet cell and
   // a glow-baked sea-bottom piece.
-  const int samples[][2] = {{kImageInterface, kInterfaceSplashLogo}, {kImageInterface, 0}, {3, 7},
-                            {kImageBottom, 0}};
+  const int samples[][2] = {{kImageInterface, kInterfaceSplashLogo}, {kImageOverlay, 5},
+                            {kImageInterface, 0}, {3, 7}, {kImageBottom, 0}};
   for (const auto& s : samples) {
     const test::Picture a = test::read_picture(image(*images_, s[0], s[1]));
     const test::Picture b = test::read_picture(image(*split, s[0], s[1]));

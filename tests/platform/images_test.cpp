@@ -80,6 +80,29 @@ TEST_F(ImageTest, ASheetLargerThanItsFileFailsEveryFrame) {
   for (int f : frames) EXPECT_EQ(f, -1);
 }
 
+// Pictures decoded ahead on the calling thread are taken by the next load of
+// the same path, once: the file is gone by then, and the load still gives the
+// decoded picture; a file that failed to decode fails its load the same way.
+TEST_F(ImageTest, PicturesDecodedHereAreTakenByTheirNextLoadOnce) {
+  const std::string sheet = write_sheet();
+  const std::string missing = temp_path("never_there.png");
+  const char* names[] = {sheet.c_str(), missing.c_str()};
+  plat::decode_images_now(names, 2);
+  ASSERT_TRUE(std::filesystem::remove(sheet));
+
+  const int loaded = plat::load_image(sheet.c_str());
+  ASSERT_GT(loaded, 0);
+  int w = 0, h = 0;
+  ASSERT_TRUE(plat::image_size(loaded, &w, &h));
+  EXPECT_EQ(w, kCellW * kAcross);
+  EXPECT_EQ(h, kCellH * kDown);
+  const Rgba& last = kCellColours[kAcross * kDown - 1];
+  EXPECT_TRUE(zev2::test::pixel_near(loaded, w - 1, h - 1, last, 1, "decoded_here"));
+  EXPECT_EQ(plat::load_image(sheet.c_str()), -1);     // taken: the file is read again, and is gone
+  EXPECT_EQ(plat::load_image(missing.c_str()), -1);
+  plat::end_prefetch();
+}
+
 TEST_F(ImageTest, HalfTransparentPngKeepsItsColourThroughSaveAndLoad) {
   std::vector<uint8_t> px{100, 50, 25, 128};
   int image = plat::make_image_from_pixels(px.data(), 1, 1, 4);

@@ -187,4 +187,32 @@ TEST(SoundDevice, MixerOpensOnTheDummyDriver) {
   plat::shutdown();
 }
 
+// The player's program opens the device after its first frame: nothing before
+// start_media(), a sound loads and plays through the mixer from then on, and
+// the next start opens the device in init() again.
+TEST(SoundDevice, OpensAtStartMediaWhenAskedToWait) {
+  files();
+  plat::open_media_later();
+  media_test::start_platform(true);
+  ASSERT_TRUE(media_test::platform_up()) << "the platform core is not linked in";
+  EXPECT_FALSE(plat::media::audio_open());
+  plat::start_media();
+  EXPECT_TRUE(plat::media::audio_open());
+  plat::start_media();   // once only
+  EXPECT_TRUE(plat::media::audio_open());
+  const int sound = plat::load_sound(files().wav_1s.c_str(), 1);
+  ASSERT_NE(sound, -1);
+  EXPECT_NEAR(plat::sound_length_ms(sound), 1000, 1);
+  media_test::frame_at(0);
+  EXPECT_EQ(plat::play_sound(sound, plat::kPlayBackground), 0);
+  media_test::frame_at(500);
+  EXPECT_TRUE(plat::sound_playing(sound));
+  plat::delete_sound(sound);
+  plat::shutdown();
+
+  media_test::start_platform(true);
+  EXPECT_TRUE(plat::media::audio_open());
+  plat::shutdown();
+}
+
 }  // namespace

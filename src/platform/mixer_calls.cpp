@@ -1,0 +1,38 @@
+// Opening SDL_mixer at the sound device's opening (see mixer_calls.h).
+#define ZEV2_MIXER_LOADER
+#include "platform/mixer_calls.h"
+
+#include <dlfcn.h>
+
+#include <mutex>
+
+namespace plat::internal {
+namespace {
+
+MixerCalls g_calls;
+bool g_loaded = false;
+std::once_flag g_once;
+
+void load() {
+  // SDL2_mixer's name for every 2.x release.
+  void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!mixer) return;
+  bool all = true;
+#define ZEV2_MIXER_FIND(name)                                                 \
+  g_calls.name = reinterpret_cast<decltype(g_calls.name)>(dlsym(mixer, #name)); \
+  all = all && g_calls.name != nullptr;
+  ZEV2_MIXER_FUNCTIONS(ZEV2_MIXER_FIND)
+#undef ZEV2_MIXER_FIND
+  g_loaded = all;   // the library stays open for the rest of the run
+}
+
+}  // namespace
+
+bool mixer_loaded() {
+  std::call_once(g_once, load);
+  return g_loaded;
+}
+
+const MixerCalls& mixer_calls() { return g_calls; }
+
+}  // namespace plat::internal
