@@ -80,8 +80,6 @@ int picture_half_width(int picture) {
   return 0;
 }
 
-bool bottom_dweller(int c) { return c >= 12 && c <= 14; }
-
 double bottom_y(const SeaState& sea, const FishRecord& f) {
   const double share = f.behaviour == 14 ? 0.5 : 0.33;
   return sea.link.screen_h - sea.depth_offset + share * f.half_size;
