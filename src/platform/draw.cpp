@@ -219,9 +219,27 @@ void draw_rotated_pivot(float x, float y, float px, float py, double scale_x, do
 namespace {
 
 // Sets the draw colour for boxes: the colour is opaque, scaled by the opacity.
+bool box_opaque() { return g_draw.mode == kBlendNone || g_draw.opacity == 255; }
+
+// Whether a box covers the whole picture drawn into now, with no clip.
+bool covers_target(int x1, int y1, int x2, int y2) {
+  if (g_draw.clipped || x1 > 0 || y1 > 0) return false;
+  int w = 0, h = 0;
+  if (g_draw.target == kScreen) {
+    w = core::display().logical_w;
+    h = core::display().logical_h;
+  } else if (const core::ImageSlot* s = core::ready_image(g_draw.target)) {
+    w = s->cell.w;
+    h = s->cell.h;
+  } else {
+    return false;
+  }
+  return x2 >= w && y2 >= h;
+}
+
 void prepare_box(uint32_t c) {
   Uint8 r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-  if (g_draw.mode == kBlendNone || g_draw.opacity == 255) {
+  if (box_opaque()) {
     SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer(), r, g, b, 255);
     return;
@@ -237,6 +255,13 @@ void prepare_box(uint32_t c) {
 void fill_box(int x1, int y1, int x2, int y2, uint32_t c) {
   if (!renderer() || x2 <= x1 || y2 <= y1) return;
   prepare_box(c);
+  // An opaque box over the whole picture is a clear in its colour: the same
+  // pixels, without shading every one of them (and, on a software renderer,
+  // without compiling a fill for the first frame).
+  if (box_opaque() && covers_target(x1, y1, x2, y2)) {
+    SDL_RenderClear(renderer());
+    return;
+  }
   SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
   SDL_RenderFillRect(renderer(), &r);
 }

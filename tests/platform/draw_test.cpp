@@ -128,6 +128,35 @@ TEST_F(DrawTest, ScaledDrawingKeepsTheCentreOnTheGivenPoint) {
   if (HasFailure()) plat::save_png(target, zev2::test::failure_picture_path("rotated_centre").c_str());
 }
 
+// A box over the whole picture, reaching past its edges, gives the pixels of
+// the same box drawn in two halves, neither of which covers the picture:
+// opaque, translucent and unblended.
+TEST_F(DrawTest, ABoxOverTheWholePictureDrawsAsTheSameBoxInPieces) {
+  struct Case {
+    int mode, opacity;
+  };
+  const Case cases[] = {{plat::kBlendPremultiplied, 255},
+                        {plat::kBlendPremultiplied, 128},
+                        {plat::kBlendNone, 255}};
+  const uint32_t orange = plat::colour(200, 100, 50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opacity);
+    const int whole = blue_target();
+    plat::set_blend(c.mode, c.opacity);
+    plat::fill_box(-3, -3, 12, 12, orange);
+    const int halves = blue_target();
+    plat::set_blend(c.mode, c.opacity);
+    plat::fill_box(0, 0, 8, 4, orange);
+    plat::fill_box(0, 4, 8, 8, orange);
+    plat::set_blend(plat::kBlendPremultiplied, 255);
+    const zev2::test::Picture a = zev2::test::read_picture(whole);
+    const zev2::test::Picture b = zev2::test::read_picture(halves);
+    ASSERT_FALSE(a.rgba.empty());
+    EXPECT_TRUE(a.rgba == b.rgba);
+    EXPECT_EQ(a.at(3, 3).b, c.opacity == 255 ? 50 : b.at(3, 3).b);
+  }
+}
+
 TEST_F(DrawTest, ClipRectangleLimitsDrawing) {
   int target = plat::make_image(20, 20);
   plat::set_draw_target(target);
