@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[++i]));
   }
-  std::vector<double> splash, title, game_rss, floor_frame, floor_rss;
+  std::vector<double> splash, title, game_rss, floor_frame, floor_rss, pair_ratio;
   for (int i = 0; i < runs; ++i) {
     // The minimal program first, then the game: both see the same machine.
     const Run floor = run_program(ZEV2_MINIMAL_PROGRAM, ZEV2_GAME_FOLDER, "frame", "frame", false);
@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
     game_rss.push_back(game.max_rss_kb / 1024.0);
     floor_frame.push_back(floor.splash_ms);
     floor_rss.push_back(floor.max_rss_kb / 1024.0);
+    pair_ratio.push_back(game.splash_ms / floor.splash_ms);
   }
   std::printf("\n%d runs each                          min        median\n", runs);
   std::printf("zev2: first splash frame       %8.0f ms  %8.0f ms\n", minimum(splash), median(splash));
@@ -158,6 +159,10 @@ int main(int argc, char** argv) {
   std::printf("minimal SDL GL program: frame  %8.0f ms  %8.0f ms\n", minimum(floor_frame),
               median(floor_frame));
   std::printf("splash / minimal (medians)     %8.2f x\n", median(splash) / median(floor_frame));
+  // Each run's pair started back to back, so its ratio leaves out the
+  // machine's drift from one pair to the next.
+  std::printf("splash / minimal (run pairs)   %8.2f x  (min %.2f, max %.2f)\n", median(pair_ratio),
+              minimum(pair_ratio), *std::max_element(pair_ratio.begin(), pair_ratio.end()));
   std::printf("zev2: max RSS at the title     %8.1f MB  %8.1f MB\n", minimum(game_rss), median(game_rss));
   std::printf("minimal program: max RSS       %8.1f MB  %8.1f MB\n", minimum(floor_rss),
               median(floor_rss));
