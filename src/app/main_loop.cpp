@@ -239,7 +239,7 @@ void decode_other_images_ahead() { decode_images_ahead(other_image_paths, Decodi
 }  // namespace
 
 void decode_images_ahead(int (*list)(char (*)[128], int), Decoding decoding) {
-  static char paths[kImageTableSize][128];
+  char paths[kImageTableSize][128];   // copied by the decoding before it returns
   const char* names[kImageTableSize];
   const int count = list(paths, kImageTableSize);
   for (int i = 0; i < count; ++i) names[i] = paths[i];

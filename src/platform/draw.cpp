@@ -218,7 +218,7 @@ void draw_rotated_pivot(float x, float y, float px, float py, double scale_x, do
 
 namespace {
 
-// Sets the draw colour for boxes: the colour is opaque, scaled by the opacity.
+// Whether a box replaces the pixels it covers with its colour.
 bool box_opaque() { return g_draw.mode == kBlendNone || g_draw.opacity == 255; }
 
 // Whether a box covers the whole picture drawn into now, with no clip.
@@ -237,6 +237,7 @@ bool covers_target(int x1, int y1, int x2, int y2) {
   return x2 >= w && y2 >= h;
 }
 
+// Sets the draw colour for boxes: the colour is opaque, scaled by the opacity.
 void prepare_box(uint32_t c) {
   Uint8 r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
   if (box_opaque()) {

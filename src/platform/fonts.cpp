@@ -62,7 +62,7 @@ constexpr int kTextBytes = 1024;      // longest text drawn in one call, UTF-8 b
 // An opened face costs megabytes of FreeType and HarfBuzz tables, so fonts of
 // the same file, size and outline share one: the list font and the label font,
 // and a font made again while the first is still open.
-constexpr int kMaxOpenFaces = 2 * 64;
+constexpr int kMaxOpenFaces = 2 * kMaxFonts;   // a face and its outline per font
 struct OpenFace {
   TTF_Font* ttf = nullptr;
   char path[1024] = {};

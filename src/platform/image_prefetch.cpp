@@ -1,7 +1,8 @@
 // Pictures decoded ahead: at start-up the game names the picture files it is
-// about to load, and worker threads decode them (PNG inflate, conversion,
+// about to load, and they are decoded (PNG inflate, conversion,
 // premultiplying) while the main thread opens the window and shows the
-// splash. load_image() and load_image_sheet() then take the decoded pixels
+// splash: by worker threads (prefetch_images), or by a thread of the game's
+// own that is joined before the pictures load (decode_images_now). load_image() and load_image_sheet() then take the decoded pixels
 // instead of decoding the file themselves; the handles, their order and every
 // result are the same as without decoding ahead (a file that fails to decode
 // fails in the same way). Only the main thread makes textures.

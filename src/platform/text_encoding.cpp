@@ -142,8 +142,8 @@ int widen_ascii_blocks(const uint8_t* in, int in_bytes, char16_t* out, int out_r
   return done;
 }
 
-// The offset of the first byte of 0x80 or more in whole blocks of p, or the
-// offset of the last partial block when all whole blocks are ASCII.
+// How far p is ASCII in whole blocks: the offset of the first block holding a
+// byte of 0x80 or more, or of the partial block at the end.
 int ascii_prefix_blocks(const uint8_t* p, int bytes) {
   int done = 0;
   while (bytes - done >= kAsciiBlock) {
