@@ -257,5 +257,25 @@ TEST(Fish, CreaturesAndTheirDropsRunOnTheirCounters) {
   EXPECT_EQ(items, 2);
 }
 
+// A knockout hit pushes a creature; the push dies away and the sea carries it
+// off the left edge, freeing its record.
+TEST(Fish, AKnockedOutCreatureSlowsDownAndDriftsOffWithTheSea) {
+  for (const double push : {0.0, 4.0}) {
+    plat::seed_random(5);
+    TestSea t;
+    FishRecord& c = spawn(t, 112, 0, 0);
+    c.x = 743;
+    c.vx = push;
+    c.vy = -2;
+    c.hp = 0;
+    for (int i = 0; i < 200; ++i) update_fish(t.sea, c);
+    ASSERT_TRUE(c.active);
+    EXPECT_NEAR(c.vx, -0.12, 1e-9) << push;   // only the speed excess is left
+    EXPECT_LT(c.x, 700) << push;
+    for (int i = 0; i < 600 && c.active; ++i) update_fish(t.sea, c);
+    EXPECT_FALSE(c.active) << push;
+  }
+}
+
 }  // namespace
 }  // namespace zev2
