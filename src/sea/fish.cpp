@@ -216,8 +216,8 @@ void update_wreck_knocked(SeaState& sea, FishRecord& f) {
   f.event_counter += 1;
   if (f.event_counter == 1) {
     explode(sea, f);
-    sea.wreck_knockouts += 1;
-    if (sea.wreck_knockouts >= 2) achieve(sea, sea_achievement::kWreckTwice);
+    sea.dive.wreck_knockouts += 1;
+    if (sea.dive.wreck_knockouts >= 2) achieve(sea, sea_achievement::kWreckTwice);
   }
   if (f.event_counter == 5) explode(sea, f);
   for (int i = 0; i < 5; ++i) {

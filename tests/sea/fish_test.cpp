@@ -227,17 +227,22 @@ TEST(Fish, OtherSeaAchievements) {
   EXPECT_EQ(flags[sea_achievement::kHugeFish], 0);
 }
 
-TEST(Fish, KnockingOutTheWreckTwiceSetsItsAchievement) {
+TEST(Fish, KnockingOutTheWreckTwiceInOneDiveSetsItsAchievement) {
   TestSea t;
   int32_t flags[20] = {};
   t.sea.link.achievements = flags;
   t.sea.link.achievement_count = 20;
-  for (int round = 0; round < 2; ++round) {
+  // One wreck in a dive and one in the next: not twice in one dive; then a
+  // second in that dive.
+  const bool new_dive[3] = {false, true, false};
+  const int32_t earned[3] = {0, 0, 1};
+  for (int round = 0; round < 3; ++round) {
+    if (new_dive[round]) begin_dive(t.sea);
     FishRecord& w = spawn(t, kWreck, 0, 0);
     EXPECT_EQ(w.hp, 50);
     w.hp = 0;
     update_fish(t.sea, w);
-    EXPECT_EQ(flags[sea_achievement::kWreckTwice], round == 0 ? 0 : 1);
+    EXPECT_EQ(flags[sea_achievement::kWreckTwice], earned[round]) << round;
     w.active = 0;
   }
 }
