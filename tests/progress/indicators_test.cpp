@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/game.h"
+#include "app/progress_link.h"
+
 namespace zev2 {
 namespace {
 
@@ -160,6 +165,19 @@ TEST(ReadyNotice, ItsFirstThirtyFramesAreInvisibleAndItsSoundComesAtFrameFive) {
 TEST(ShadowOverlay, DensityPicksThePicture) {
   const int expected[] = {-1, 4, 3, 2, 1, 0, -1};
   for (int v = 0; v <= 6; ++v) EXPECT_EQ(shadow_variant(v), expected[v]) << v;
+}
+
+// The swimmer tells the notice its gauge is full again while it shows: that
+// counts as the notice's frame step, sound 12 at frame 5 included.
+TEST(ReadyNotice, AFullGaugeWhileShowingStepsItWithItsSound) {
+  auto game = std::make_unique<Game>();
+  ReadyNotice& n = game->progress.ready;
+  ready_notice(n, 1, 400, 200, nullptr);
+  n.counter = 4;
+  game->sea.requests.ready_notice = 1;
+  take_indicator_requests(*game);
+  EXPECT_EQ(n.counter, 5);
+  EXPECT_EQ(game->sounds.flags[12], 1);
 }
 
 }  // namespace
