@@ -141,4 +141,16 @@ TEST(TheaterDrive, PicturesChangeWithQuestionsThatHaveTheirOwnPictures) {
   EXPECT_GE(picks(run.dumps[0]), asked * 2 / 3);
 }
 
+// On the title with music and the default timing (every 10 s): the first
+// picture comes as soon as the music has loaded, not an interval later.
+TEST(TheaterDrive, TheFirstPictureFollowsTheMusicAtOnce) {
+  const auto folder = fresh_game_folder("theater_first_picture");
+  const auto run = run_drive(folder, "200 dump\n", "--video none --frames 201");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_NE(theater(run.dumps[0], "playing"), 0);
+  EXPECT_EQ(picks(run.dumps[0]), 1);
+  EXPECT_EQ(dump_int_in(run.dumps[0], "picture_show", "waiting"), 0);
+}
+
 }  // namespace
