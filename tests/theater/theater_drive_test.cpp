@@ -153,4 +153,22 @@ TEST(TheaterDrive, TheFirstPictureFollowsTheMusicAtOnce) {
   EXPECT_EQ(dump_int_in(run.dumps[0], "picture_show", "waiting"), 0);
 }
 
+// On the title the theater's loads hold the shared load flag, and the dump
+// shows it.
+TEST(TheaterDrive, TheDumpShowsTheSharedLoadFlagWhileTheTheaterLoads) {
+  const auto folder = fresh_game_folder("theater_load_flag");
+  std::string script;
+  for (int frame = 120; frame <= 140; ++frame) script += std::to_string(frame) + " dump\n";
+  const auto run = run_drive(folder, script, "--video none --frames 141");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 21u);
+  int loading_frames = 0;
+  for (const std::string& line : run.dumps) {
+    const bool loading = theater(line, "load_state") != 0 || dump_int_in(line, "picture_show", "state") == 1;
+    loading_frames += loading;
+    EXPECT_EQ(zev2::testing::dump_int(line, "media_load_pending"), loading ? 1 : 0) << line.substr(0, 20);
+  }
+  EXPECT_GE(loading_frames, 2);   // the music, then the first picture
+}
+
 }  // namespace
