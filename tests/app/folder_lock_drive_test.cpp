@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,33 +21,21 @@ using zev2::testing::bin_dir;
 using zev2::testing::fresh_game_folder;
 using zev2::testing::test_folder;
 
-// Every file of the folder with its size and time of last change.
+// Every file of the folder with its size and time of last change, but the
+// script the test writes there for the driver.
 std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files_of(const fs::path& folder) {
   std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+    if (!entry.is_regular_file() || entry.path() == folder / "script.txt") continue;
+    files[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
   }
   return files;
 }
 
-struct DriverRun {
-  int exit_code = -1;
-  std::string out;   // standard output and errors
-};
-
-// zev2-drive on folder with a script that dumps once, run to its end.
-DriverRun drive(const fs::path& folder, const fs::path& script) {
-  const std::string command = bin_dir() + "/zev2-drive --dir " + folder.string() + " --script " +
-                              script.string() + " --video none --frames 31 2>&1";
-  DriverRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+// zev2-drive on folder with a script that dumps once, run to its end; its
+// standard output and errors.
+zev2::testing::DriveOutput drive(const fs::path& folder) {
+  return zev2::testing::run_drive_output(folder, "30 dump\n", "--video none --frames 31", true);
 }
 
 // Kills the background program by its process id (at the latest when the
@@ -67,11 +54,9 @@ struct Killer {
 TEST(FolderLock, ASecondProgramOnTheSameFolderSaysSoAndTouchesNothing) {
   const fs::path first = fresh_game_folder("lock_first");
   const fs::path other = fresh_game_folder("lock_other");
-  const fs::path scripts = test_folder("lock_scripts");
+  const fs::path scripts = test_folder("lock_pid");
   fs::remove_all(scripts);
   fs::create_directories(scripts);
-  const fs::path script = scripts / "dump.txt";
-  std::ofstream(script) << "30 dump\n";
   const fs::path pid_file = scripts / "pid";
 
   // The first program runs on the real clock for a minute (it is killed
@@ -91,19 +76,19 @@ TEST(FolderLock, ASecondProgramOnTheSameFolderSaysSoAndTouchesNothing) {
   EXPECT_TRUE(fs::exists(lock_file));
 
   const auto before = files_of(first);
-  const DriverRun second = drive(first, script);
+  const auto second = drive(first);
   EXPECT_EQ(second.exit_code, 3) << second.out;
   EXPECT_NE(second.out.find("zev2: このフォルダのゲームはもう起動しています"), std::string::npos) << second.out;
   EXPECT_EQ(second.out.find("{\"frame\""), std::string::npos) << "it never ran a frame";
   EXPECT_TRUE(files_of(first) == before) << "the second program touched a file";
 
-  const DriverRun elsewhere = drive(other, script);
+  const auto elsewhere = drive(other);
   EXPECT_EQ(elsewhere.exit_code, 0) << elsewhere.out;
   EXPECT_NE(elsewhere.out.find("{\"frame\":30"), std::string::npos) << elsewhere.out;
 
   // Killed, the first program leaves the folder free.
   killer.kill();
-  const DriverRun after = drive(first, script);
+  const auto after = drive(first);
   EXPECT_EQ(after.exit_code, 0) << after.out;
   EXPECT_NE(after.out.find("{\"frame\":30"), std::string::npos) << after.out;
 }
