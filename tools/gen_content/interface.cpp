@@ -446,9 +446,11 @@ bool make_interface_picture(const PictureEntry& e, std::vector<Canvas>& frames) 
   else if (f == "btn04.png") one([](Canvas& c) { plate(c, 0, 0, W(c), H(c), 12, hex(0x4a6a9a)); });
   else if (f == "Q.png") one(practice_button);
   else if (f == "nusi.png")
+    // A garbage kind taken out of use: a grey badge "休み", crossed out in red.
     one([](Canvas& c) {
-      plate(c, 0, 0, W(c), H(c), 8, hex(0x2fbf4f));
-      label(c, "使用中", W(c) / 2, H(c) / 2 - 1, 13, W(c) - 6, pal::kWhite, hex(0x0a4a1a), 1);
+      plate(c, 0, 0, W(c), H(c), 8, hex(0x8a8e96));
+      fill(c, Capsule{5, H(c) - 4.0f, W(c) - 5.0f, 4, 1.6f}, hex(0xe0242a));
+      label(c, "休み", W(c) / 2, H(c) / 2 - 1, 13, W(c) - 6, pal::kWhite, hex(0x2a2d33), 1);
     });
   else if (f == "atd.png") one(balloon);
   else if (f == "NNDSP.png")
