@@ -145,6 +145,11 @@ void plate_button(Canvas& c, int state, Color base, int kind) {
   } else if (kind == 3) {  // number plate: minus and plus
     label(c, "－", 16, H(c) / 2 + shift - 1, 18, 20);
     label(c, "＋", W(c) - 16, H(c) / 2 + shift - 1, 18, 20);
+  } else if (kind == 4) {  // media folder plate: minus end, toggle middle, plus end (50 | 85 | 50)
+    for (const float x : {50.0f, W(c) - 50.0f})
+      fill(c, Capsule{x, 9 + shift, x, H(c) - 12 + shift, 0.8f}, with_alpha(pal::kWhite, 0.45f));
+    label(c, "－", 25, H(c) / 2 + shift - 1, 22, 30);
+    label(c, "＋", W(c) - 25, H(c) / 2 + shift - 1, 22, 30);
   }
 }
 
@@ -468,7 +473,7 @@ bool make_interface_picture(const PictureEntry& e, std::vector<Canvas>& frames) 
   else if (f == "grat.png") one(banner);
   else if (f == "nxt.png") one(next_button);
   else if (f == "MRIV.png") one(splash_logo);
-  else if (f == "btn02.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, k, hex(0x2f8ad0), 0); });
+  else if (f == "btn02.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, k, hex(0x2f8ad0), 4); });
   else if (f == "btn01.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, k, hex(0xff8a3d), 0); });
   else if (f == "kcf.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, 0, hex(0x3a6aa8), k + 1); });
   else if (f == "XYAB_b.png") frames = each_frame(e, [](Canvas& c, int k) { pad_mark(c, k, true); });
