@@ -74,8 +74,12 @@ void take_indicator_requests(Game& game) {
   if (r.banner == 1) start_strong_banner(p.strong_banner, r.banner_x, r.banner_y);
   r.banner = 0;
   if (r.ready_notice != 0) {
+    // A full gauge while the notice shows steps it like its frame step does,
+    // its sound included.
     const SwimmerRecord& s = game.sea.swimmer;
-    ready_notice(p.ready, r.ready_notice, s.head.x, s.head.y - kReadyAboveHead, nullptr);
+    bool sound = false;
+    ready_notice(p.ready, r.ready_notice, s.head.x, s.head.y - kReadyAboveHead, &sound);
+    if (sound) request_sound(game.sounds, kReadySound);
   }
   r.ready_notice = 0;
   if (r.flush_boost == 2) request_flush_after_delay(p.flush);

@@ -172,12 +172,11 @@ void run_question_screen(Game& game) {
   refresh_quiz_context(game);
   int held[kChoiceCount];
   held_answer_buttons(game.input, held);
+  request_picture_for_question(game);
   take_media_flags(game);
-  const int state_before = app.screen_state;
   app.screen_state = run_question_state(quiz.state, quiz.ctx, app.screen_state, held);
   hand_back_media_flags(game);
   publish_session_counters(game);
-  note_question_served(game, state_before);
   run_options_button(game);
   check_session_end(game);
 }

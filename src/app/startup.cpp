@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kMinimumTextureSize = 1000;
 constexpr int kShutdownWaitMs = 1000;
+constexpr int kFolderInUseExit = 3;
+constexpr const char* kFolderInUseText =
+    "このフォルダのゲームはもう起動しています。先に起動したほうを使ってね！\n"
+    "The game is already running on this folder.";
 
 void wait_before_shutdown() {
   if (!frame_hooks().skip_waits) plat::sleep_ms(kShutdownWaitMs);
@@ -77,6 +81,12 @@ void load_content(Game& game) {
 }  // namespace
 
 int run_game(const char* touch_library) {
+  // Two programs on one folder would overwrite each other's progress: the
+  // second one says so and ends before it reads or writes anything.
+  if (!plat::lock_game_folder()) {
+    plat::message_box("zev2", kFolderInUseText);
+    return kFolderInUseExit;
+  }
   // Under the virtual clock everything happens in its fixed order.
   const StartUp start_up = frame_hooks().skip_waits ? StartUp::kInOrder : StartUp::kSplashFirst;
   auto game = std::make_unique<Game>();
@@ -104,6 +114,7 @@ int run_game(const char* touch_library) {
   if (started != 0) {
     plat::shutdown();   // the fonts made beside the failed start
     unload_touch_library(game->touch);
+    plat::unlock_game_folder();
     return -1;
   }
   plat::show_cursor(true);
@@ -127,6 +138,7 @@ int run_game(const char* touch_library) {
   }
   plat::set_window_hook(nullptr, nullptr);
   plat::shutdown();
+  plat::unlock_game_folder();
   return 0;
 }
 

@@ -61,7 +61,7 @@ void write_sounds_started(JsonWriter& json, const SoundRegistry& sounds) {
 
 // The quiz's own members, then the spine's view of the shared flags.
 void write_quiz(JsonWriter& json, const Game& game) {
-  write_quiz_dump(game.quiz.state, game.quiz.ctx, json);
+  write_quiz_dump(game.quiz.state, game.quiz.ctx, game.app.media_load_pending, json);
   json.number("penalty_frames", game.quiz.state.judge.penalty_frames);
   json.number("media_loaded_kind", game.app.media_loaded_kind);
   json.number("session_flag", game.dive.session_flag);

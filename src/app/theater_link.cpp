@@ -102,9 +102,9 @@ void draw_theater_messages(Game& game) {
   run_failure_message(game.theater, game.screen.h - kMessageFromBottom);
 }
 
-void note_question_served(Game& game, int state_before) {
-  if (state_before != state::kNextQuestion && state_before != state::kPracticeNext) return;
-  if (game.app.screen_state == state_before) return;   // still waiting to serve
+void request_picture_for_question(Game& game) {
+  const int s = game.app.screen_state;
+  if (s != state::kNextQuestion && s != state::kPracticeNext) return;
   const int every = game.menus.derived.interval_questions;
   if (every <= 0 || game.app.asked_count % every != 0) return;
   refresh_links(game);

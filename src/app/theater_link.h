@@ -20,9 +20,10 @@ void draw_theater_title(Game& game);
 bool theater_playing(const Game& game);
 void run_theater_control_bar(Game& game);
 void draw_theater_messages(Game& game);
-// After the question flow's state ran: a question served in state 10 or 20
-// (the state moved on) asks for the next picture every n questions asked.
-void note_question_served(Game& game, int state_before);
+// Before the question flow runs in state 10 or 20: every n questions asked
+// the theater is asked for its next picture, ahead of the question's own
+// picture or sound load, which would otherwise hold the shared load flag.
+void request_picture_for_question(Game& game);
 
 // Quit ("する"): stops the items and keeps where they stood.
 void stop_theater_media(Game& game);

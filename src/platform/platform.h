@@ -414,6 +414,20 @@ void* load_library(const char* path);
 void* library_symbol(void* library, const char* name);
 void unload_library(void* library);
 
+// The game folder (the working folder) is used by one program at a time:
+// lock_game_folder() takes a lock on a file under system/ that the system
+// drops when the process ends, even by a crash. False when another running
+// program holds it (nothing was changed then); true when taken, and also when
+// the folder cannot hold a lock (no system/ folder, read-only, or a file
+// system without locks). unlock_game_folder() lets it go.
+bool lock_game_folder();
+void unlock_game_folder();
+
+// A message with an OK button, for what the game must say before or without
+// its window. Also written to standard error as "zev2: " and the text; in
+// scripted runs (the driver) only there, with no box to wait for.
+void message_box(const char* utf8_title, const char* utf8_text);
+
 // ---------------------------------------------------------------------------
 // Installation and the player's game folder
 // ---------------------------------------------------------------------------

@@ -159,6 +159,14 @@ void configure(const RunOptions& options) {
   seed_random(options.seed);
 }
 
+void message_box(const char* utf8_title, const char* utf8_text) {
+  std::fprintf(stderr, "zev2: %s\n", utf8_text);
+  if (display().options.scripted_input) return;
+  // Shown over no window; without a display the box fails and the line on
+  // standard error is what is left.
+  (void)SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, utf8_title, utf8_text, nullptr);
+}
+
 void monitor_size(int* w, int* h) {
   const RunOptions& o = display().options;
   int mw = 1920, mh = 1080;

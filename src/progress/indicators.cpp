@@ -65,10 +65,9 @@ double step_score_counter(ScoreCounter& c, int points, int reset) {
     c.target_scale = pop_scale(points);
     c.idle = 0;
   }
-  if (c.target_scale > c.scale) {
-    c.scale += 0.1;
-    if (c.scale >= c.target_scale) c.scale = c.target_scale;
-  }
+  // Grows 0.1 a frame toward a larger size; a smaller one is taken at once.
+  if (c.target_scale > c.scale) c.scale += 0.1;
+  if (c.scale >= c.target_scale) c.scale = c.target_scale;
   const bool counting = c.target > c.shown;
   if (counting) {
     c.shown += (c.target - c.shown) * 0.04 + 0.07;

@@ -94,12 +94,13 @@ void create_statistics_rows(ProgressState& progress, int top, const UiContext& u
   progress.statistics_ready = 1;
 }
 
-// The question counters are the quiz's. The score, the distance and the catch
-// are the sea game's dive figures.
+// The question counters are the quiz's. The score is the one the counter at
+// the top right shows, which may still be counting up a late catch; the
+// distance and the catch are the sea game's dive figures.
 DiveResult dive_result_of(const Game& game) {
   const SessionCounters& c = game.quiz.state.counters;
   DiveResult dive;
-  dive.score = game.sea.dive.score;
+  dive.score = game.progress.counter.score;
   dive.distance = game.sea.dive.distance;
   dive.catch_tonnes = game.sea.dive.catch_tonnes;
   dive.asked = c.asked;

@@ -5,7 +5,8 @@
 
 namespace zev2 {
 
-void write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, JsonWriter& j) {
+void write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, int media_load_pending,
+                     JsonWriter& j) {
   const CurrentQuestion& q = quiz.question;
   j.begin_object("question");
   j.text16("text", q.text);
@@ -44,7 +45,7 @@ void write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, JsonWriter& 
   for (int i = 0; i < kWeakQueueSize; ++i) j.number(nullptr, quiz.weak.slots[i]);
   j.end_array();
   j.number("review_count", ctx.review.count != nullptr ? *ctx.review.count : 0);
-  j.number("media_load_pending", quiz.media_load_pending);
+  j.number("media_load_pending", media_load_pending);
   j.begin_array("history");
   for (int r = 0; r < kHistoryRecords; ++r) {
     j.begin_object();

@@ -9,7 +9,8 @@
 //                "wrong_rate", "strong_rate"}
 //   "answer_result_code" 0/1/2, "answer_time" ms, "strong_window" ms,
 //   "weak_queue": the 20 slots (question ids, 0 = empty),
-//   "review_count", "media_load_pending",
+//   "review_count", "media_load_pending" (the flag the game shares between
+//   the quiz's and the theater's loads, passed in by the caller),
 //   "history": 31 records {"line1", "line2", "answer"}, record 0 newest.
 #pragma once
 
@@ -19,6 +20,7 @@ namespace zev2 {
 
 class JsonWriter;
 
-void write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, JsonWriter& json);
+void write_quiz_dump(const QuizState& quiz, const QuizContext& ctx, int media_load_pending,
+                     JsonWriter& json);
 
 }  // namespace zev2

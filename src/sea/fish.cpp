@@ -216,8 +216,8 @@ void update_wreck_knocked(SeaState& sea, FishRecord& f) {
   f.event_counter += 1;
   if (f.event_counter == 1) {
     explode(sea, f);
-    sea.wreck_knockouts += 1;
-    if (sea.wreck_knockouts >= 2) achieve(sea, sea_achievement::kWreckTwice);
+    sea.dive.wreck_knockouts += 1;
+    if (sea.dive.wreck_knockouts >= 2) achieve(sea, sea_achievement::kWreckTwice);
   }
   if (f.event_counter == 5) explode(sea, f);
   for (int i = 0; i < 5; ++i) {
@@ -250,16 +250,9 @@ void drop_112(SeaState& sea, const FishRecord& f, int coin_vy, int coin_spread, 
   drop(sea, kind, f.x, f.y - f.half_size / 4.0, dvx, dvy);
 }
 
-// The spin damping of steering, without steering.
-void damp_spin(FishRecord& f) {
-  if (f.spin > 0.1) f.spin -= f.spin * 0.03 + 0.05;
-  else if (f.spin < -0.1) f.spin += 0.05 - f.spin * 0.03;
-  else f.spin = 0;
-}
-
 void update_creature_knocked(SeaState& sea, FishRecord& f) {
-  ease_angle(f);
-  damp_spin(f);
+  // Steering toward rest: the knockout push dies away and the sea carries it off.
+  steer(sea, f, 0, 0, 0);
   f.y = creature_y(sea, f);
   f.x -= sea.link.sea_speed;
   f.event_counter += 1;

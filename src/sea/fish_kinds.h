@@ -7,7 +7,9 @@
 
 namespace zev2 {
 
-constexpr int kMaxFishKinds = 1001;
+// Kind numbers 0..99 are fish; from 100 on they are coins, items and
+// creatures, so pictures past the hundredth file are not loaded.
+constexpr int kMaxFishKinds = 100;
 constexpr int kFishNameUnits = 64;
 constexpr const char* kFishFolder = "system/plox_img/fisxo";
 
@@ -46,7 +48,7 @@ struct FishPictureTools {
   bool make_pictures = true;
 };
 
-// Loads the folder (at most 1001 .png files) and makes each kind's three
+// Loads the folder (the first 100 .png files) and makes each kind's three
 // pictures. Returns the number of kinds, at least 1 (an empty folder gives
 // one default kind without pictures).
 int load_fish_kinds(FishKinds& fish, const char* folder, const FishPictureTools& tools);

@@ -73,6 +73,7 @@ struct DiveFigures {
   double scrolled = 0;           // pixels scrolled since the dive began
   int shells = 0;                // class-14 fish eaten in this dive
   int bottom_fish = 0;           // class-12 and 13 fish eaten in this dive
+  int wreck_knockouts = 0;       // kind-110 creatures knocked out in this dive
 };
 
 struct SeaState {
@@ -90,7 +91,6 @@ struct SeaState {
   Spawner spawner;
   DiveFigures dive;
   long long fish_spawned = 0;    // fish spawned since start-up (kinds below 100)
-  int wreck_knockouts = 0;       // times a kind-110 creature was knocked out since start-up
   int throw_pattern = 0;         // 0, 1, 2: advances with every throw of the swimmer
   long long garbage_thrown = 0;  // pieces launched since start-up
   double surface_y = 20;         // the water surface line

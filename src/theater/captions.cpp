@@ -12,6 +12,11 @@ namespace zev2 {
 namespace {
 
 constexpr int kCaptionY = 1;
+// The faint dark plate under the title, so that its light grey letters read
+// over the light water at the top of the screen.
+constexpr int kPlateMargin = 8;
+constexpr int kPlateOpacity = 110;
+constexpr uint32_t kPlateColour = 0x0A1E38;
 constexpr int kMessageX = 316;
 constexpr int kMessageLineGap = 30;
 constexpr int kMessageUnits = kTitleUnits + 16;
@@ -66,8 +71,13 @@ void run_title_caption(Theater& t) {
     c.time_counter = 0;
   }
   if (c.title_counter >= 1 && c.title_counter <= kCaptionFrames) {
-    plat::draw_text(480 - std::min(c.title_w, 960) / 2, kCaptionY, c.title, t.links.light_grey,
-                    t.links.small_font);
+    const int w = std::min(c.title_w, 960);
+    const int x = 480 - w / 2;
+    plat::set_blend(plat::kBlendPremultiplied, kPlateOpacity);
+    plat::fill_box(x - kPlateMargin, 0, x + w + kPlateMargin,
+                   kCaptionY + plat::font_height(t.links.small_font) + 2, kPlateColour);
+    plat::set_blend(plat::kBlendPremultiplied, 255);
+    plat::draw_text(x, kCaptionY, c.title, t.links.light_grey, t.links.small_font);
   }
   if (c.title_counter > 0) c.title_counter += 1;
   if (c.title_counter > kCaptionFrames) c.title_counter = 0;

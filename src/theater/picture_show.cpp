@@ -59,7 +59,14 @@ void map_picture_pick(Theater& t, int pick) {
 
 void request_picture(Theater& t) {
   PictureShow& show = t.pictures;
-  if (load_pending(t) || show.state != 0) return;
+  if (show.state != 0) return;
+  if (load_pending(t)) {
+    // The music starts loading on the first frame too: the very first picture
+    // waits for that load rather than for a whole interval.
+    if (show.history[0] == 0) show.waiting = 1;
+    return;
+  }
+  show.waiting = 0;
   advance_previous_folder(t);
   const int pick = draw_picture_pick(show, picture_list(t).total);
   map_picture_pick(t, pick);
@@ -184,7 +191,7 @@ void run_picture_step(Theater& t, int kind) {
     show.visible = 0;
     return;
   }
-  if (kind == kPictureRequest) {
+  if (kind == kPictureRequest || (show.waiting && !load_pending(t))) {
     request_picture(t);
   } else {
     poll_picture(t);

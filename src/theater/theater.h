@@ -104,6 +104,7 @@ struct PictureShow {
   int failed_item = -1;              // picture id the failure message names
   int history[kPictureHistorySlots] = {};   // picks, newest first (0: none)
   int shown_once = 0, visible = 0;
+  int waiting = 0;                   // the first request waits for another load to end
   int n = 0;                         // transition counter
   double a = 1.0, b = 1.0;           // progress of the incoming picture, shift of the outgoing
 };

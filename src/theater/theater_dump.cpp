@@ -3,7 +3,8 @@
 //                  item_id, pick, failures, title_caption, time_caption,
 //                  position_ms
 //   picture_show:  state, item_id, history (the 19 most recent picks, newest
-//                  first, 0 = none), transition {n, a}
+//                  first, 0 = none), transition {n, a}, waiting (1 while the
+//                  first request waits for another media load to end)
 #include "theater/theater_dump.h"
 
 #include "core/json_writer.h"
@@ -36,6 +37,7 @@ void write_theater_dump(const Theater& t, JsonWriter& j) {
   j.number("n", show.n);
   j.real("a", show.a, 4);
   j.end_object();
+  j.number("waiting", show.waiting);
   j.end_object();
 }
 

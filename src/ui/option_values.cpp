@@ -83,21 +83,41 @@ int convert_effect_volume(OptionTargets& t, int choice) {
   return choice;
 }
 
-int convert_music_volume(OptionTargets& t, int choice) {
-  if (choice == -1) return choice_of(kMusicVolumes, static_cast<int>(t.theater->music_volume));
+namespace {
+
+int set_volume(int32_t TheaterState::*value, const int (&table)[11], TheaterState& state, int option) {
+  if (option == -1) return choice_of(table, static_cast<int>(state.*value)) - 1;
+  if (option == -2) {
+    TheaterState defaults{};
+    set_theater_state_defaults(defaults);
+    return defaults.*value;
+  }
+  if (in_range(option, 11)) state.*value = table[option - 1];
+  return 0;
+}
+
+// The option row's choice is the theater's option.
+int convert_volume(int (*set)(TheaterState&, int), OptionTargets& t, int choice) {
+  if (choice == -1) return set(*t.theater, -1) + 1;
   if (!in_range(choice, 11)) return 0;
-  t.theater->music_volume = kMusicVolumes[choice - 1];
+  set(*t.theater, choice);
   notify_theater_volumes(t);
   return choice;
 }
 
-int convert_movie_volume(OptionTargets& t, int choice) {
-  if (choice == -1) return choice_of(kMovieVolumes, static_cast<int>(t.theater->movie_volume));
-  if (!in_range(choice, 11)) return 0;
-  t.theater->movie_volume = kMovieVolumes[choice - 1];
-  notify_theater_volumes(t);
-  return choice;
+}  // namespace
+
+int set_music_volume(TheaterState& state, int option) {
+  return set_volume(&TheaterState::music_volume, kMusicVolumes, state, option);
 }
+
+int set_movie_volume(TheaterState& state, int option) {
+  return set_volume(&TheaterState::movie_volume, kMovieVolumes, state, option);
+}
+
+int convert_music_volume(OptionTargets& t, int choice) { return convert_volume(set_music_volume, t, choice); }
+
+int convert_movie_volume(OptionTargets& t, int choice) { return convert_volume(set_movie_volume, t, choice); }
 
 int convert_resume_from_stop(OptionTargets& t, int choice) {
   return convert_index(t.theater->resume_from_stop, 2, choice);

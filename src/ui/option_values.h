@@ -43,6 +43,13 @@ struct OptionTargets {
 
 using OptionConversion = int (*)(OptionTargets& t, int choice);
 
+// The theater's volumes by option 1..11 ("0" .. "100"); they return 0. Option
+// -1 returns the current value's option as 0..10 (0 for a value not in the
+// table), -2 the default value (180 for music, 8976 for movies); anything
+// else changes nothing.
+int set_music_volume(TheaterState& state, int option);
+int set_movie_volume(TheaterState& state, int option);
+
 // First options page.
 int convert_effect_volume(OptionTargets& t, int choice);
 int convert_music_volume(OptionTargets& t, int choice);

@@ -31,8 +31,7 @@ fs::path cp932_folder(const std::string& name) {
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / "動物.txt", std::ios::binary) << kAnimals;
-  const fs::path system = fs::path(zev2::testing::game_dir()) / "system";
-  if (fs::exists(system)) fs::create_directory_symlink(system, folder / "system");
+  zev2::testing::link_default_system(folder);
   return folder;
 }
 

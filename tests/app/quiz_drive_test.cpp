@@ -30,8 +30,7 @@ fs::path library_folder(const std::string& name, const std::string& file, const 
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / file, std::ios::binary) << text;
-  const fs::path system = fs::path(zev2::testing::game_dir()) / "system";
-  if (fs::exists(system)) fs::create_directory_symlink(system, folder / "system");
+  zev2::testing::link_default_system(folder);
   return folder;
 }
 

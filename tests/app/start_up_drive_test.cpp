@@ -3,11 +3,13 @@
 // screen and the same state, but for what the real clock decides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "support/drive_run.h"
 
@@ -37,7 +39,15 @@ struct TitleRun {
 TitleRun title_after_start_up(const std::string& name, const std::string& options) {
   const auto folder = fresh_game_folder(name);
   const auto shot = folder / "title.png";
-  const auto run = run_drive(folder, "200 dump\n200 shot " + shot.string() + "\n200 end\n", options);
+  // The first theater picture is asked for once the title music has loaded,
+  // which the real clock may delay by a few frames, and with it the random
+  // pick: with one picture the pick is the same, and by frame 300 it has
+  // finished sliding in.
+  std::vector<std::filesystem::path> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "img")) pictures.push_back(entry.path());
+  std::sort(pictures.begin(), pictures.end());
+  for (size_t i = 1; i < pictures.size(); ++i) std::filesystem::remove(pictures[i]);
+  const auto run = run_drive(folder, "300 dump\n300 shot " + shot.string() + "\n300 end\n", options);
   EXPECT_NE(run.exit_code, 255) << "the platform layer did not start";
   EXPECT_EQ(run.exit_code, 0);
   TitleRun result;

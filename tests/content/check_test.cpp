@@ -1,6 +1,7 @@
 // zev2-check on one fixture folder: the whole output, word for word.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -135,6 +136,29 @@ Scenery (system/plox_img/fono2): 3
   fewer than five pictures: the same one may come twice in a row
 )";
   EXPECT_EQ(out, expected);
+}
+
+// Kind numbers from 100 on are coins, items and creatures: the checker names
+// the fish pictures past the hundredth, which the game ignores.
+TEST(ContentCheck, NamesTheFishFilesPastTheHundredthAsIgnored) {
+  TempFolder dir;
+  for (int i = 0; i < 102; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "system/plox_img/fisxo/%03d.50.10.1.30.3.2.F%d.png", i, i);
+    dir.bytes(name, "");
+  }
+  int status = 0;
+  const std::string out = run_check("--fake-widths " + dir.str(), dir.str("out.txt"), &status);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(out.find("Fish kinds (system/plox_img/fisxo): 102\n  only the first 100 files are loaded\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("  099.50.10.1.30.3.2.F99.png: kind 99 \"F99\""), std::string::npos);
+  for (const char* late : {"100.50.10.1.30.3.2.F100.png", "101.50.10.1.30.3.2.F101.png"}) {
+    EXPECT_NE(out.find(std::string("  ") + late + ": ignored: kind " + std::string(late, 3) +
+                       ", and kind numbers from 100 on belong to coins, items and creatures\n"),
+              std::string::npos)
+        << late;
+  }
 }
 
 }  // namespace

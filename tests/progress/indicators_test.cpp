@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/game.h"
+#include "app/progress_link.h"
+
 namespace zev2 {
 namespace {
 
@@ -23,11 +28,12 @@ TEST(ScoreCounter, ACatchOf1200PopsInAtFullScaleAndCountsUp) {
   }
   EXPECT_EQ(c.level, 15);
   EXPECT_DOUBLE_EQ(scale, 1.0);
-  // A second catch while counting raises the total without a new pop-in.
+  // A second catch while counting raises the total without a new pop-in; the
+  // counter takes the small catch's size at once.
   scale = step_score_counter(c, 50, 0);
   EXPECT_DOUBLE_EQ(c.target, 1250);
   EXPECT_EQ(c.level, 15);
-  EXPECT_DOUBLE_EQ(scale, 1.0);
+  EXPECT_DOUBLE_EQ(scale, 0.6);
   for (int frame = 0; frame < 400; ++frame) step_score_counter(c, 0, 0);
   EXPECT_DOUBLE_EQ(c.shown, 1250);
   EXPECT_EQ(c.score, 1250);
@@ -52,10 +58,28 @@ TEST(ScoreCounter, PopInScaleFollowsTheSizeOfTheCatch) {
   } cases[] = {{1, 0.6}, {100, 0.6}, {101, 0.65}, {300, 0.65}, {301, 0.75}, {700, 0.75}, {701, 0.85}, {1000, 0.85}, {1001, 1.0}};
   for (const auto& c : cases) {
     ScoreCounter counter;
-    counter.scale = 0.5;   // below every target: the scale climbs to it
     step_score_counter(counter, c.points, 0);
     EXPECT_DOUBLE_EQ(counter.target_scale, c.scale) << c.points;
+    EXPECT_DOUBLE_EQ(counter.scale, c.scale) << c.points;
   }
+}
+
+// A 20-yen catch after a big one has faded out: the counter pops in small.
+TEST(ScoreCounter, ASmallCatchPopsInAtItsSmallSize) {
+  ScoreCounter c;
+  step_score_counter(c, 1200, 0);
+  for (int i = 0; i < 1000 && (c.level > 0 || c.shown < c.target); ++i) step_score_counter(c, 0, 0);
+  ASSERT_EQ(c.level, 0);
+  double scale = step_score_counter(c, 20, 0);
+  EXPECT_NEAR(scale, 0.6 / 5, 1e-9);   // level 1 of the pop-in
+  for (int i = 0; i < 100 && c.level < 15; ++i) scale = step_score_counter(c, 0, 0);
+  ASSERT_EQ(c.level, 15);
+  EXPECT_DOUBLE_EQ(scale, 0.6);
+  // The next big catch grows it again, 0.1 a frame.
+  step_score_counter(c, 1200, 0);
+  EXPECT_DOUBLE_EQ(c.scale, 0.7);
+  for (int i = 0; i < 5; ++i) scale = step_score_counter(c, 0, 0);
+  EXPECT_DOUBLE_EQ(scale, 1.0);
 }
 
 TEST(ScoreCounter, FadesOutAfterSixtyIdleFramesAndResets) {
@@ -141,6 +165,19 @@ TEST(ReadyNotice, ItsFirstThirtyFramesAreInvisibleAndItsSoundComesAtFrameFive) {
 TEST(ShadowOverlay, DensityPicksThePicture) {
   const int expected[] = {-1, 4, 3, 2, 1, 0, -1};
   for (int v = 0; v <= 6; ++v) EXPECT_EQ(shadow_variant(v), expected[v]) << v;
+}
+
+// The swimmer tells the notice its gauge is full again while it shows: that
+// counts as the notice's frame step, sound 12 at frame 5 included.
+TEST(ReadyNotice, AFullGaugeWhileShowingStepsItWithItsSound) {
+  auto game = std::make_unique<Game>();
+  ReadyNotice& n = game->progress.ready;
+  ready_notice(n, 1, 400, 200, nullptr);
+  n.counter = 4;
+  game->sea.requests.ready_notice = 1;
+  take_indicator_requests(*game);
+  EXPECT_EQ(n.counter, 5);
+  EXPECT_EQ(game->sounds.flags[12], 1);
 }
 
 }  // namespace

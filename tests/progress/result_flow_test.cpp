@@ -34,6 +34,7 @@ struct Click {
 struct DiveRun {
   std::vector<Click> clicks;
   int release_at = -1;
+  int figures_set_at = -1;      // frame the test gave the dive its figures
   int dive_ended_at = -1;       // frame the test ended the dive
   int result_seen_at = -1;      // first frame found in state 16
   int result_shot_at = -1;
@@ -84,7 +85,7 @@ void begin(Game& game, int frame, void* user) {
     run.release_at = frame + 1;
   }
   // Answer 1 to a few questions, right or wrong.
-  if (run.dive_ended_at < 0 && frame >= kFirstAnswerFrame && (frame - kFirstAnswerFrame) % kAnswerPitch == 0) {
+  if (run.figures_set_at < 0 && frame >= kFirstAnswerFrame && (frame - kFirstAnswerFrame) % kAnswerPitch == 0) {
     plat::inject_key(plat::key::k1, true);
   }
   if ((frame - kFirstAnswerFrame) % kAnswerPitch == 2) plat::inject_key(plat::key::k1, false);
@@ -93,15 +94,21 @@ void begin(Game& game, int frame, void* user) {
     if (frame == press + 3) plat::inject_key(plat::key::k1, false);
   }
   // The swimmer's part: once two questions are answered and the next waits,
-  // the dive ends with its figures.
+  // the dive takes its figures; it ends once the score counter has counted
+  // them up (the result pays what the counter shows).
   AppState& app = game.app;
-  if (run.dive_ended_at < 0 && app.screen_state == state::kSessionBase + state::kStepAnswer &&
+  if (run.figures_set_at < 0 && app.screen_state == state::kSessionBase + state::kStepAnswer &&
       game.quiz.state.counters.asked >= kAnswersGiven) {
+    run.figures_set_at = frame;
+  }
+  if (run.figures_set_at >= 0 && run.dive_ended_at < 0) {
     game.sea.dive.score = 6000;
     game.sea.dive.distance = 321;
     game.sea.dive.catch_tonnes = 0.2;
-    game.dive.session_flag = 0;
-    run.dive_ended_at = frame;
+    if (game.progress.counter.score == 6000) {
+      game.dive.session_flag = 0;
+      run.dive_ended_at = frame;
+    }
   }
 }
 

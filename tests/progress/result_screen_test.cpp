@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "progress/indicators.h"
 #include "progress/progress_dump.h"
 #include "progress/rankings.h"
 
@@ -82,7 +83,8 @@ TEST(ResultScreen, TheFiftyFirstFrameIsTheFirstThatMayLeave) {
   EXPECT_EQ(left_on, kResultWaitFrames + 1);
 }
 
-// The quiz's counters and the sea game's figures of the dive.
+// The quiz's counters, the sea game's distance and catch, and the score the
+// counter shows.
 TEST(ResultScreen, TheDivesFiguresComeFromTheGame) {
   auto game = std::make_unique<Game>();
   SessionCounters& c = game->quiz.state.counters;
@@ -96,8 +98,11 @@ TEST(ResultScreen, TheDivesFiguresComeFromTheGame) {
   game->sea.dive.score = 3210;
   game->sea.dive.distance = 123;
   game->sea.dive.catch_tonnes = 0.456;
+  // The score is what the counter shows: one frame into counting up a
+  // 3210-yen catch it shows 3210 x 0.04 + 0.07.
+  step_score_counter(game->progress.counter, 3210, 0);
   const DiveResult dive = dive_result_of(*game);
-  EXPECT_EQ(dive.score, 3210);
+  EXPECT_EQ(dive.score, 128);
   EXPECT_EQ(dive.distance, 123);
   EXPECT_DOUBLE_EQ(dive.catch_tonnes, 0.456);
   EXPECT_EQ(dive.asked, 20);

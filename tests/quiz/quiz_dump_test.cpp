@@ -17,7 +17,7 @@ TEST_F(QuizDumpTest, WritesTheQuestionCountersAndHistory) {
   next_question(*quiz, ctx);
   JsonWriter json;
   json.begin_object();
-  write_quiz_dump(*quiz, ctx, json);
+  write_quiz_dump(*quiz, ctx, quiz->media_load_pending, json);
   json.end_object();
   const std::string& dump = json.str();
   for (const char* key : {"\"question\":{", "\"text\":", "\"lines\":[", "\"choices\":[",

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
+
+#include "content/fixture.h"
 
 namespace zev2 {
 namespace {
@@ -57,6 +61,23 @@ TEST(FishKinds, QueryOutOfRangeGivesZero) {
   EXPECT_EQ(fish_kind_query(fish, 7, 1), 0);
   EXPECT_EQ(fish_kind_query(fish, 7, -1), 0);
   EXPECT_EQ(fish_kind_query(fish, 3, 0), 0);
+}
+
+// Kind numbers from 100 on belong to coins, items and creatures: pictures past
+// the hundredth are not fish kinds.
+TEST(FishKinds, OnlyTheFirstHundredFilesAreFishKinds) {
+  const test::TempFolder dir;
+  for (int i = 0; i < 103; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "fish/%03d.50.10.1.30.3.2.F%d.png", i, i);
+    dir.bytes(name, "");
+  }
+  auto fish = std::make_unique<FishKinds>();
+  FishPictureTools tools;
+  tools.make_pictures = false;
+  EXPECT_EQ(load_fish_kinds(*fish, dir.str("fish").c_str(), tools), 100);
+  EXPECT_EQ(fish->count, 100);
+  EXPECT_EQ(std::u16string(fish->kinds[99].name), u"F99");
 }
 
 }  // namespace

@@ -227,17 +227,22 @@ TEST(Fish, OtherSeaAchievements) {
   EXPECT_EQ(flags[sea_achievement::kHugeFish], 0);
 }
 
-TEST(Fish, KnockingOutTheWreckTwiceSetsItsAchievement) {
+TEST(Fish, KnockingOutTheWreckTwiceInOneDiveSetsItsAchievement) {
   TestSea t;
   int32_t flags[20] = {};
   t.sea.link.achievements = flags;
   t.sea.link.achievement_count = 20;
-  for (int round = 0; round < 2; ++round) {
+  // One wreck in a dive and one in the next: not twice in one dive; then a
+  // second in that dive.
+  const bool new_dive[3] = {false, true, false};
+  const int32_t earned[3] = {0, 0, 1};
+  for (int round = 0; round < 3; ++round) {
+    if (new_dive[round]) begin_dive(t.sea);
     FishRecord& w = spawn(t, kWreck, 0, 0);
     EXPECT_EQ(w.hp, 50);
     w.hp = 0;
     update_fish(t.sea, w);
-    EXPECT_EQ(flags[sea_achievement::kWreckTwice], round == 0 ? 0 : 1);
+    EXPECT_EQ(flags[sea_achievement::kWreckTwice], earned[round]) << round;
     w.active = 0;
   }
 }
@@ -255,6 +260,26 @@ TEST(Fish, CreaturesAndTheirDropsRunOnTheirCounters) {
   int items = 0;
   for (const FishRecord& f : t.pools().fish) items += f.active && f.kind >= 106 && f.kind <= 108;
   EXPECT_EQ(items, 2);
+}
+
+// A knockout hit pushes a creature; the push dies away and the sea carries it
+// off the left edge, freeing its record.
+TEST(Fish, AKnockedOutCreatureSlowsDownAndDriftsOffWithTheSea) {
+  for (const double push : {0.0, 4.0}) {
+    plat::seed_random(5);
+    TestSea t;
+    FishRecord& c = spawn(t, 112, 0, 0);
+    c.x = 743;
+    c.vx = push;
+    c.vy = -2;
+    c.hp = 0;
+    for (int i = 0; i < 200; ++i) update_fish(t.sea, c);
+    ASSERT_TRUE(c.active);
+    EXPECT_NEAR(c.vx, -0.12, 1e-9) << push;   // only the speed excess is left
+    EXPECT_LT(c.x, 700) << push;
+    for (int i = 0; i < 600 && c.active; ++i) update_fish(t.sea, c);
+    EXPECT_FALSE(c.active) << push;
+  }
 }
 
 }  // namespace

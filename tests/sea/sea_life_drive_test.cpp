@@ -110,7 +110,7 @@ TEST(SeaLifeDrive, EventPicturesCreaturesAndCoinsComeAtTheirDistances) {
   EXPECT_GE(fish, 3);
 }
 
-// Seed 23 is a run in which the scripted swimmer eats a fish; if a
+// Seed 16 is a run in which the scripted swimmer eats a fish; if a
 // change of the sea's rules makes it miss, pick another seed with the same
 // script (the dumps show the eaten counts).
 TEST(SeaLifeDrive, FishEatenInADiveAreInTheFishBookAfterSavingAndARestart) {
@@ -119,7 +119,7 @@ TEST(SeaLifeDrive, FishEatenInADiveAreInTheFishBookAfterSavingAndARestart) {
   const std::string dive = with_dumps(dive_script(1900), 200, 1900, 50);
   const DriveResult run = run_drive(folder,
                                     dive + "1905 click 940 10\n1950 click 380 320\n",
-                                    "--video none --seed 23 --frames 2200");
+                                    "--video none --seed 16 --frames 2200");
   REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_FALSE(run.dumps.empty());

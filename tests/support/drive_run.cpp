@@ -48,6 +48,15 @@ fs::path fresh_game_folder(const std::string& name) {
   return folder;
 }
 
+void link_default_system(const fs::path& folder) {
+  const fs::path system = fs::path(game_dir()) / "system";
+  if (!fs::exists(system)) return;
+  fs::create_directories(folder / "system");
+  for (const auto& entry : fs::directory_iterator(system)) {
+    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), folder / "system" / entry.path().filename());
+  }
+}
+
 DriveOutput run_drive_output(const fs::path& folder, const std::string& script,
                              const std::string& options, bool with_errors) {
   const fs::path script_file = folder / "script.txt";

@@ -39,6 +39,11 @@ std::filesystem::path test_folder(const std::string& name);
 // A folder under the temporary folder holding a copy of ZEV2_GAME_DIR.
 std::filesystem::path fresh_game_folder(const std::string& name);
 
+// Gives folder a system/ of its own (its save file and its lock are its own)
+// whose pictures, sounds and settings folders are links to the default
+// content's, which is not copied.
+void link_default_system(const std::filesystem::path& folder);
+
 // Runs the driver on folder with the script and extra options.
 DriveResult run_drive(const std::filesystem::path& folder, const std::string& script,
                       const std::string& options = "--video none");

@@ -2,6 +2,7 @@
 // bottom right, and a picture sliding in from the right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,34 @@ TEST_F(LayerPixels, PictureSlidesInFromTheRight) {
   EXPECT_TRUE(pixel_near(plat::kScreen, left + 20, 270, red, 12, "slide_picture"));
   EXPECT_TRUE(pixel_near(plat::kScreen, 950, 270, red, 12, "slide_picture_right"));
   finish_frame();
+}
+
+// The title caption over light water: a faint dark plate behind the light
+// grey letters, just wider than the text, and nothing beyond it.
+TEST_F(LayerPixels, TheTitleCaptionSitsOnAFaintPlate) {
+  zev2::TheaterLinks& l = theater->links;
+  l.small_font = plat::make_font("メイリオ", 15, 7, plat::kFontAntialiasedEdge);
+  ASSERT_GE(l.small_font, 0);
+  std::u16string title = u"うみのさんぽ.wav";
+  std::copy(title.begin(), title.end(), theater->captions.title);
+  theater->captions.title_counter = 1;
+  const Rgba water{190, 235, 240, 255};
+  plat::clear_screen();
+  plat::fill_box(0, 0, 960, 540, plat::colour(water.r, water.g, water.b));
+  zev2::run_title_caption(*theater);
+  const int w = theater->captions.title_w;
+  ASSERT_GT(w, 40);
+  const int left = 480 - w / 2;
+  for (const int x : {left - 3, left + w + 2}) {
+    const zev2::test::Picture screen = zev2::test::read_picture(plat::kScreen);
+    const Rgba p = screen.at(x, 10);
+    EXPECT_LT(p.r + p.g + p.b, (water.r + water.g + water.b) * 3 / 4) << x;
+    EXPECT_GT(p.r + p.g + p.b, (water.r + water.g + water.b) / 4) << x << ": a faint plate, not a black one";
+  }
+  EXPECT_TRUE(pixel_near(plat::kScreen, left - 30, 10, water, 2, "caption_beside"));
+  EXPECT_TRUE(pixel_near(plat::kScreen, 480, 40, water, 2, "caption_below"));
+  finish_frame();
+  plat::delete_font(l.small_font);
 }
 
 }  // namespace

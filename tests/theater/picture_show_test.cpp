@@ -133,6 +133,34 @@ TEST_F(PictureShow, RequestDuringATransitionOrALoadIsDropped) {
   EXPECT_NE(show().history[1], 0);
 }
 
+// The music starts loading on the first frame, before the first picture is
+// asked for: that first request waits for the load instead of being lost
+// (later ones are still dropped, as above).
+TEST_F(PictureShow, TheFirstRequestWaitsForALoadInProgress) {
+  const std::string base = fresh_base("first_waits");
+  for (int i = 0; i < 3; ++i) write_test_bmp(base + "/img/p" + std::to_string(i) + ".bmp", 16, 9, 50 * i, 0, 0);
+  scan(base);
+  pending = 1;
+  zev2::run_picture_step(*theater, zev2::kPictureRequest);
+  run_frames(3);
+  EXPECT_EQ(show().state, 0);
+  EXPECT_EQ(show().history[0], 0);
+  EXPECT_EQ(show().waiting, 1);
+  pending = 0;   // the other load is done
+  for (int i = 0; i < 5 && show().state < 2; ++i) run_frame();
+  EXPECT_EQ(show().state, 2);
+  EXPECT_NE(show().history[0], 0);
+  EXPECT_EQ(show().waiting, 0);
+  finish_transition();
+  pending = 1;
+  zev2::run_picture_step(*theater, zev2::kPictureRequest);
+  EXPECT_EQ(show().waiting, 0);
+  pending = 0;
+  run_frames(3);
+  EXPECT_EQ(show().state, 0);
+  EXPECT_EQ(show().history[1], 0);
+}
+
 TEST_F(PictureShow, FolderWithSelectorOneShowsItsPicturesInOrder) {
   const std::string base = fresh_base("pictures_in_order");
   for (int i = 0; i < 3; ++i) write_test_bmp(base + "/img/p" + std::to_string(i) + ".bmp", 16, 9, 90, 90, 90);

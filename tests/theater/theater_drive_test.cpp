@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "content/save_file.h"
 
 #include "support/drive_run.h"
 #include "support/media_files.h"
@@ -94,6 +97,78 @@ TEST(TheaterDrive, MoviesBeyondTheLimitsFailAsBadFilesAndTheGameRunsOn) {
     EXPECT_EQ(theater(line, "load_state"), 0);
     EXPECT_EQ(zev2::testing::dump_int(line, "state"), 0);
   }
+}
+
+// The picture show's history in a dump: how many picks it holds.
+int picks(const std::string& line) {
+  const size_t at = line.find("\"history\":[", line.find("\"picture_show\":"));
+  if (at == std::string::npos) return -1;
+  int count = 0;
+  for (size_t i = at + 11; i < line.size() && line[i] != ']'; ++i) {
+    if (line[i] >= '1' && line[i] <= '9' && (line[i - 1] == '[' || line[i - 1] == ',')) ++count;
+  }
+  return count;
+}
+
+// Practice on picture questions only, with the theater's pictures changing
+// with every question and no music: each served question asks for a picture
+// before its own picture starts loading, so the pictures change as the
+// questions go by.
+TEST(TheaterDrive, PicturesChangeWithQuestionsThatHaveTheirOwnPictures) {
+  namespace fs = std::filesystem;
+  const auto folder = fresh_game_folder("theater_by_question");
+  for (const auto& entry : fs::directory_iterator(folder / "questions")) {
+    if (entry.path().filename() != fs::u8path("図形")) fs::remove_all(entry.path());
+  }
+  fs::remove_all(folder / "bgm");
+  fs::create_directories(folder / "bgm");
+  auto save = std::make_unique<zev2::SaveFile>();
+  zev2::set_save_defaults(*save, 540);
+  save->picture_change_timing = 1;   // "一問毎"
+  ASSERT_TRUE(zev2::save_save_file(*save, (folder / "system" / "save_zev2.dat").string().c_str()));
+  std::string script = "140 click 931 511\n";   // practice
+  // Two seconds a question: the picture's slide (about 90 frames) is over
+  // before the next question asks.
+  for (int frame = 200; frame < 3000; frame += 120) script += std::to_string(frame) + " key 1 tap\n";
+  script += "3000 dump\n";
+  const auto run = run_drive(folder, script, "--video none --frames 3001");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const int asked = zev2::testing::dump_int(run.dumps[0], "asked_count");
+  ASSERT_GE(asked, 10);
+  // A question served while a slide still runs asks in vain (11 of 14 here
+  // got their picture); none did when the question's load went first.
+  EXPECT_GE(picks(run.dumps[0]), asked * 2 / 3);
+}
+
+// On the title with music and the default timing (every 10 s): the first
+// picture comes as soon as the music has loaded, not an interval later.
+TEST(TheaterDrive, TheFirstPictureFollowsTheMusicAtOnce) {
+  const auto folder = fresh_game_folder("theater_first_picture");
+  const auto run = run_drive(folder, "200 dump\n", "--video none --frames 201");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 1u);
+  EXPECT_NE(theater(run.dumps[0], "playing"), 0);
+  EXPECT_EQ(picks(run.dumps[0]), 1);
+  EXPECT_EQ(dump_int_in(run.dumps[0], "picture_show", "waiting"), 0);
+}
+
+// On the title the theater's loads hold the shared load flag, and the dump
+// shows it.
+TEST(TheaterDrive, TheDumpShowsTheSharedLoadFlagWhileTheTheaterLoads) {
+  const auto folder = fresh_game_folder("theater_load_flag");
+  std::string script;
+  for (int frame = 120; frame <= 140; ++frame) script += std::to_string(frame) + " dump\n";
+  const auto run = run_drive(folder, script, "--video none --frames 141");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 21u);
+  int loading_frames = 0;
+  for (const std::string& line : run.dumps) {
+    const bool loading = theater(line, "load_state") != 0 || dump_int_in(line, "picture_show", "state") == 1;
+    loading_frames += loading;
+    EXPECT_EQ(zev2::testing::dump_int(line, "media_load_pending"), loading ? 1 : 0) << line.substr(0, 20);
+  }
+  EXPECT_GE(loading_frames, 2);   // the music, then the first picture
 }
 
 }  // namespace

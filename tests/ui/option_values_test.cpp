@@ -182,5 +182,37 @@ TEST(OptionValues, NoQuestionsForcesAllArithmetic) {
   EXPECT_EQ(s.derived.interval_seconds, 10);
 }
 
+// The theater's volume interface: options 1..11 set the value and return 0;
+// -1 gives the current option as 0..10, -2 the default value.
+TEST(OptionValues, TheTheatersVolumeQueries) {
+  const struct {
+    const char* name;
+    int (*set)(TheaterState&, int);
+    int32_t TheaterState::*value;
+    int default_value;
+    int third;   // the value of option 3
+  } cases[] = {
+      {"music", set_music_volume, &TheaterState::music_volume, 180, 45},
+      {"movie", set_movie_volume, &TheaterState::movie_volume, 8976, 5991},
+  };
+  for (const auto& c : cases) {
+    TheaterState state{};
+    set_theater_state_defaults(state);
+    EXPECT_EQ(c.set(state, -2), c.default_value) << c.name;
+    EXPECT_EQ(c.set(state, -1), 7) << c.name;   // "70"
+    EXPECT_EQ(c.set(state, 3), 0) << c.name;
+    EXPECT_EQ(state.*c.value, c.third) << c.name;
+    EXPECT_EQ(c.set(state, -1), 2) << c.name;
+    EXPECT_EQ(c.set(state, 1), 0) << c.name;
+    EXPECT_EQ(c.set(state, -1), 0) << c.name;   // "0"
+    EXPECT_EQ(c.set(state, 11), 0) << c.name;
+    EXPECT_EQ(c.set(state, -1), 10) << c.name;  // "100"
+    EXPECT_EQ(c.set(state, 12), 0) << c.name;   // past the table: nothing changes
+    EXPECT_EQ(c.set(state, 0), 0) << c.name;
+    EXPECT_EQ(c.set(state, -1), 10) << c.name;
+    EXPECT_EQ(c.set(state, -2), c.default_value) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zev2

@@ -349,14 +349,18 @@ void check_fish(const Checker& check) {
     std::printf("  only the first %d files are loaded\n", kMaxFishKinds);
   }
   static const char* const kFields[6] = {"size", "hp", "class", "price", "tier", "rarity"};
-  for (size_t i = 0; i < names.size() && i < static_cast<size_t>(kMaxFishKinds); ++i) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i >= static_cast<size_t>(kMaxFishKinds)) {
+      std::printf("  %s: ignored: kind %zu, and kind numbers from %d on belong to coins, items and creatures\n",
+                  utf8(names[i].c_str()).c_str(), i, kMaxFishKinds);
+      continue;
+    }
     const std::u16string stem = stem_of(names[i]);
     FishKind k;
     parse_fish_file_name(stem.c_str(), k);
     std::printf("  %s: kind %zu \"%s\", %d px, %d HP, class %d, %d yen, tier %d, rarity %d\n",
                 utf8(names[i].c_str()).c_str(), i, utf8(k.name).c_str(), k.size, k.hp, k.behaviour, k.price,
                 k.tier, k.rarity);
-    if (i >= 100) std::printf("    kinds from 100 on share their numbers with coins and items: it never swims as a fish\n");
     const NameTokens t = split_name_tokens(stem.c_str(), 8);
     if (token_number(stem.c_str(), t, 4) <= 0) {
       std::printf("    the price token reads 0 or less: every field takes its default\n");

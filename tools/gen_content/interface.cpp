@@ -145,6 +145,11 @@ void plate_button(Canvas& c, int state, Color base, int kind) {
   } else if (kind == 3) {  // number plate: minus and plus
     label(c, "－", 16, H(c) / 2 + shift - 1, 18, 20);
     label(c, "＋", W(c) - 16, H(c) / 2 + shift - 1, 18, 20);
+  } else if (kind == 4) {  // media folder plate: minus end, toggle middle, plus end (50 | 85 | 50)
+    for (const float x : {50.0f, W(c) - 50.0f})
+      fill(c, Capsule{x, 9 + shift, x, H(c) - 12 + shift, 0.8f}, with_alpha(pal::kWhite, 0.45f));
+    label(c, "－", 25, H(c) / 2 + shift - 1, 22, 30);
+    label(c, "＋", W(c) - 25, H(c) / 2 + shift - 1, 22, 30);
   }
 }
 
@@ -446,9 +451,11 @@ bool make_interface_picture(const PictureEntry& e, std::vector<Canvas>& frames) 
   else if (f == "btn04.png") one([](Canvas& c) { plate(c, 0, 0, W(c), H(c), 12, hex(0x4a6a9a)); });
   else if (f == "Q.png") one(practice_button);
   else if (f == "nusi.png")
+    // A garbage kind taken out of use: a grey badge "休み", crossed out in red.
     one([](Canvas& c) {
-      plate(c, 0, 0, W(c), H(c), 8, hex(0x2fbf4f));
-      label(c, "使用中", W(c) / 2, H(c) / 2 - 1, 13, W(c) - 6, pal::kWhite, hex(0x0a4a1a), 1);
+      plate(c, 0, 0, W(c), H(c), 8, hex(0x8a8e96));
+      fill(c, Capsule{5, H(c) - 4.0f, W(c) - 5.0f, 4, 1.6f}, hex(0xe0242a));
+      label(c, "休み", W(c) / 2, H(c) / 2 - 1, 13, W(c) - 6, pal::kWhite, hex(0x2a2d33), 1);
     });
   else if (f == "atd.png") one(balloon);
   else if (f == "NNDSP.png")
@@ -466,7 +473,7 @@ bool make_interface_picture(const PictureEntry& e, std::vector<Canvas>& frames) 
   else if (f == "grat.png") one(banner);
   else if (f == "nxt.png") one(next_button);
   else if (f == "MRIV.png") one(splash_logo);
-  else if (f == "btn02.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, k, hex(0x2f8ad0), 0); });
+  else if (f == "btn02.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, k, hex(0x2f8ad0), 4); });
   else if (f == "btn01.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, k, hex(0xff8a3d), 0); });
   else if (f == "kcf.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, 0, hex(0x3a6aa8), k + 1); });
   else if (f == "XYAB_b.png") frames = each_frame(e, [](Canvas& c, int k) { pad_mark(c, k, true); });
