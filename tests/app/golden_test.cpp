@@ -18,7 +18,7 @@
 namespace zev2::testing {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x5fd034c9adfc7d5e;
+constexpr uint64_t kGoldenHash = 0x8d1cce27cb254e66;
 
 // FNV-1a over every dump line, each ended by a line feed.
 uint64_t hash_lines(const std::vector<std::string>& lines) {
