@@ -33,7 +33,7 @@ RESULT_STATE = 16
 ANSWER_STATE = 11
 KNOCKED_OUT_ITEMS = set(range(100, 109)) | {116, 117, 118}
 MOUTH = (10, -45)        # the mouth point from the swimmer's root, upright
-REACH = 380              # pixels from the mouth to a target worth chasing
+REACH = 500              # pixels from the mouth to a target worth chasing
 LOW_AIR = 30
 DIRECTIONS = ("LEFT", "RIGHT", "UP", "DOWN")
 
@@ -134,6 +134,24 @@ class Bot:
         return out
 
 
+def fish_prices(game_dir):
+    """Each fish kind's price, from the fish folder's sorted file names."""
+    folder = os.path.join(game_dir, "system", "plox_img", "fisxo")
+    names = sorted((n for n in os.listdir(folder) if n.endswith(".png")), key=lambda n: n.encode("utf-16-be"))
+    prices = []
+    for name in names:
+        tokens = name[:-4].split(".")
+        try:
+            prices.append(int(tokens[4]))
+        except (IndexError, ValueError):
+            prices.append(30)
+    return prices
+
+
+def fish_yen(d, prices):
+    return sum(c * p for c, p in zip(d.get("eaten_counts", []), prices))
+
+
 def fish_eaten(d):
     kinds = d.get("fish_kinds", 0)
     counts = d.get("eaten_counts", [])
@@ -142,6 +160,7 @@ def fish_eaten(d):
 
 def play(drive, folder, kind, seed, dives, until_shopping, first_prices):
     bot = Bot(kind, seed)
+    prices = fish_prices(folder)
     frames_limit = 140 + dives * 60 * 60 * 8
     proc = subprocess.Popen([drive, "--dir", folder, "--video", "none", "--live", "--seed", str(seed),
                              "--frames", str(frames_limit)],
@@ -167,6 +186,7 @@ def play(drive, folder, kind, seed, dives, until_shopping, first_prices):
             nxt = frame + STEP
             if dive is None and d.get("session_flag") == 1 and state in SESSION_STATES:
                 dive = {"start": frame, "death": None, "cause": "", "eaten0": fish_eaten(d),
+                        "fish_yen0": fish_yen(d, prices),
                         "money0": d["money"]}
             if dive is not None:
                 s = d["swimmer"]
@@ -189,6 +209,7 @@ def play(drive, folder, kind, seed, dives, until_shopping, first_prices):
                         "distance_m": dive.get("distance", 0),
                         "fish": fish_eaten(d) - dive["eaten0"],
                         "yen": d["money"] - dive["money0"],
+                        "coin_yen": d["money"] - dive["money0"] - (fish_yen(d, prices) - dive["fish_yen0"]),
                         "catch_kg": round(dive.get("catch", 0.0) * 1000, 1),
                         "cause": dive["cause"] or "?",
                         "score_place": d["result_places"]["score"],
