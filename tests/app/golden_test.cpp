@@ -18,7 +18,7 @@
 namespace zev2::testing {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xef484993f7473e91;
+constexpr uint64_t kGoldenHash = 0xc742ddc109f5a14a;
 
 // FNV-1a over every dump line, each ended by a line feed.
 uint64_t hash_lines(const std::vector<std::string>& lines) {
@@ -63,9 +63,9 @@ std::string golden_script() {
   script += std::to_string(frame + 700) + " key UP down\n" + std::to_string(frame + 900) + " key UP up\n";
   // Found once from the run itself: every third answer is wrong on purpose,
   // the others right; presses that fall into a penalty do nothing.
-  const char* dive_keys[30] = {"4", "3", "2", "1", "1", "1", "1", "2", "4", "1",
-                               "1", "1", "1", "4", "3", "1", "1", "1", "1", "1",
-                               "2", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+  const char* dive_keys[30] = {"1", "1", "3", "2", "2", "3", "2", "4", "1", "4",
+                               "4", "1", "4", "2", "1", "4", "4", "1", "4", "1",
+                               "4", "3", "3", "4", "3", "4", "2", "1", "1", "2"};
   for (int i = 0; i < 30; ++i) script += key_press(frame + 40 + i * 45, dive_keys[i]);
   frame += 40 + 30 * 45;
   std::string dumps;

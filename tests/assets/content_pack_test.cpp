@@ -172,6 +172,19 @@ TEST(ContentPack, SettingsAndQuestionFilesUseTheirEncodings) {
   EXPECT_GE(names_in(game_dir() / "img", ".png").size(), 6u);
 }
 
+// A set holds what its name says: "7の段" is the seven times table, 7 x 1 to
+// 7 x 9 in order, each with its product, and nothing else.
+TEST(ContentPack, TheSevenTimesTableHoldsSevenTimesOneToNine) {
+  std::ifstream in(game_dir() / "questions" / "7の段.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 18u);
+  for (int b = 1; b <= 9; ++b) {
+    EXPECT_EQ(lines[2 * (b - 1)], "7 × " + std::to_string(b) + " ＝ ？");
+    EXPECT_EQ(lines[2 * (b - 1) + 1], std::to_string(7 * b));
+  }
+}
+
 TEST(ContentPack, GeneratorWritesTheSameBytesEveryRun) {
   // The generator sits in the build folder, which holds the game folder by default.
   const char* bin = std::getenv("ZEV2_BIN_DIR");

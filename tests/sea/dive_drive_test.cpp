@@ -36,6 +36,25 @@ fs::path dive_folder(const std::string& name) {
   return folder;
 }
 
+// The same with a sea of no fish before 380 m: the fish folder holds one kind
+// of the deepest tier, so that nothing but the air can take the swimmer's HP
+// in the first minutes, whatever the default fish are like.
+fs::path fishless_folder(const std::string& name) {
+  const fs::path folder = dive_folder(name);
+  const fs::path system = folder / "system";
+  const fs::path shared = fs::read_symlink(system);
+  fs::remove(system);
+  fs::copy(shared, system, fs::copy_options::recursive);
+  const fs::path fish = system / "plox_img" / "fisxo";
+  fs::path picture;
+  for (const auto& e : fs::directory_iterator(fish)) picture = e.path();
+  fs::rename(picture, folder / "deep.png");
+  fs::remove_all(fish);
+  fs::create_directories(fish);
+  fs::rename(folder / "deep.png", fish / "001.50.10.1.30.9.0.deep.png");
+  return folder;
+}
+
 std::string dump_at(int frame) { return std::to_string(frame) + " dump\n"; }
 
 // Answer key k held for three frames.
@@ -74,7 +93,7 @@ constexpr const char* kStart = "140 click 480 270\n141 key DOWN down\n";
 constexpr int kFirstAnswer = 175, kSecondAnswer = 305;
 
 TEST(DiveDrive, RightAnswersThrowAndADrownedSwimmerEndsTheDive) {
-  const fs::path folder = dive_folder("drown");
+  const fs::path folder = fishless_folder("drown");
   std::string script = std::string(kStart) + dump_at(170);
   const DriveResult first = drive(folder, script, 171);
   ASSERT_EQ(first.exit_code, 0);

@@ -76,13 +76,14 @@ std::string eaten_counts(const std::string& dump) {
 TEST(SeaLifeDrive, EventPicturesCreaturesAndCoinsComeAtTheirDistances) {
   const fs::path folder = fresh_game_folder("sea_events");
   add_questions(folder);
-  // The default events, moved nearer so that one short dive meets them all.
+  // The default events, moved nearer and to the front of the list so that one
+  // short dive meets them all.
   const fs::path fono = folder / "system/plox_img/fono";
   const std::pair<const char*, const char*> moves[] = {
-      {"010.30.0.png", "010.3.0.png"},         {"020.120.1.海賊船.png", "020.6.1.海賊船.png"},
-      {"030.200.0.png", "030.9.0.png"},        {"040.280.2.カニ.png", "040.12.2.カニ.png"},
-      {"050.400.3.タコ.png", "050.15.3.タコ.png"}, {"060.550.4.カメ.png", "060.18.4.カメ.png"},
-      {"070.700.0.png", "070.21.0.png"}};
+      {"012.30.0.png", "001.3.0.png"},         {"020.120.1.海賊船.png", "002.6.1.海賊船.png"},
+      {"030.100.0.png", "003.9.0.png"},        {"014.40.2.カニ.png", "004.12.2.カニ.png"},
+      {"010.25.3.タコ.png", "005.15.3.タコ.png"}, {"055.550.4.カメ.png", "006.18.4.カメ.png"},
+      {"040.200.0.png", "007.21.0.png"}};
   for (const auto& [from, to] : moves) {
     ASSERT_TRUE(fs::exists(fono / fs::u8path(from))) << from;
     fs::rename(fono / fs::u8path(from), fono / fs::u8path(to));
@@ -110,7 +111,7 @@ TEST(SeaLifeDrive, EventPicturesCreaturesAndCoinsComeAtTheirDistances) {
   EXPECT_GE(fish, 3);
 }
 
-// Seed 16 is a run in which the scripted swimmer eats a fish; if a
+// Seed 3 is a run in which the scripted swimmer eats a fish; if a
 // change of the sea's rules makes it miss, pick another seed with the same
 // script (the dumps show the eaten counts).
 TEST(SeaLifeDrive, FishEatenInADiveAreInTheFishBookAfterSavingAndARestart) {
@@ -119,7 +120,7 @@ TEST(SeaLifeDrive, FishEatenInADiveAreInTheFishBookAfterSavingAndARestart) {
   const std::string dive = with_dumps(dive_script(1900), 200, 1900, 50);
   const DriveResult run = run_drive(folder,
                                     dive + "1905 click 940 10\n1950 click 380 320\n",
-                                    "--video none --seed 16 --frames 2200");
+                                    "--video none --seed 3 --frames 2200");
   REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_FALSE(run.dumps.empty());

@@ -29,6 +29,7 @@ struct Options {
   bool gamepad = false;
   plat::Video video = plat::Video::kHidden;
   bool realtime = false;
+  bool live = false;   // the script comes from standard input while the game runs
 };
 
 struct Driver {
@@ -39,6 +40,13 @@ struct Driver {
   std::vector<std::string> shots;   // this frame's screenshots
   bool dump = false;                // this frame ends with a state dump
   bool end = false;                 // the script ends the run after this frame
+  // Live input: lines read so far, the frame of the last one, the last frame
+  // a dump closed, and whether standard input has ended or held a bad line.
+  int lines_read = 0;
+  int last_frame = 0;
+  int closed_frame = -1;
+  bool input_over = false;
+  bool failed = false;
 };
 
 int64_t virtual_time_of_frame(int frame) { return static_cast<int64_t>(frame) * 1000 / 60; }
@@ -83,8 +91,43 @@ void run_script_line(Driver& d, const drive::ScriptLine& line, int frame) {
   }
 }
 
+// Live input: reads standard input until frame's lines are all known: a line
+// of a later frame, a dump of this frame (which closes it) or the end of the
+// input. A line for a frame that has already run ends the run with a message.
+void read_live_lines(Driver& d, int frame) {
+  auto known = [&] {
+    return d.input_over || d.closed_frame >= frame ||
+           (d.script.size() > d.next && d.script.back().frame > frame);
+  };
+  std::string text;
+  while (!known()) {
+    if (!std::getline(std::cin, text)) {
+      d.input_over = true;
+      break;
+    }
+    drive::ScriptLine line;
+    bool blank = false;
+    std::string error;
+    const int number = ++d.lines_read;
+    if (drive::parse_script_line(text, number, d.options.gamepad, d.last_frame, line, blank, error) &&
+        !blank && line.frame <= d.closed_frame) {
+      error = "script line " + std::to_string(number) + ": frame " + std::to_string(line.frame) +
+              " was closed by its dump";
+    }
+    if (!error.empty()) {
+      std::fprintf(stderr, "zev2-drive: %s\n", error.c_str());
+      d.failed = d.end = d.input_over = true;
+      break;
+    }
+    if (blank) continue;
+    d.script.push_back(line);
+    if (line.command == drive::Command::kDump) d.closed_frame = line.frame;
+  }
+}
+
 void on_begin_frame(zev2::Game&, int frame, void* user) {
   Driver& d = *static_cast<Driver*>(user);
+  if (d.options.live) read_live_lines(d, frame);
   if (!d.options.realtime) plat::set_virtual_time_ms(virtual_time_of_frame(frame));
   if (d.release_click_at == frame) {
     plat::inject_mouse_button(false);
@@ -128,7 +171,7 @@ int usage(const char* why) {
   std::fprintf(stderr,
                "zev2-drive: %s\nusage: zev2-drive [--dir DIR] [--script FILE|-] [--seed N] "
                "[--frames N] [--monitor WxH] [--gamepad] [--video hidden|window|none] "
-               "[--realtime]\n",
+               "[--realtime] [--live]\n",
                why);
   return 1;
 }
@@ -142,6 +185,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
       o.gamepad = true;
     } else if (arg == "--realtime") {
       o.realtime = true;
+    } else if (arg == "--live") {
+      o.live = true;
     } else if (arg == "--dir" && (v = value())) {
       o.dir = v;
     } else if (arg == "--script" && (v = value())) {
@@ -165,6 +210,9 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     } else {
       return error = "bad option " + arg, false;
     }
+  }
+  if (o.live && !o.script_path.empty() && o.script_path != "-") {
+    return error = "--live reads the script from standard input", false;
   }
   return true;
 }
@@ -191,7 +239,7 @@ int main(int argc, char** argv) {
   if (!parse_options(argc, argv, driver.options, error)) return usage(error.c_str());
   const Options& o = driver.options;
   std::string text;
-  if (!read_script_text(o.script_path, text)) return usage(("cannot read " + o.script_path).c_str());
+  if (!o.live && !read_script_text(o.script_path, text)) return usage(("cannot read " + o.script_path).c_str());
   if (!drive::parse_script(text, o.gamepad, driver.script, error)) {
     std::fprintf(stderr, "zev2-drive: %s\n", error.c_str());
     return 1;
@@ -225,5 +273,6 @@ int main(int argc, char** argv) {
   hooks.skip_waits = !o.realtime;
   hooks.user = &driver;
   zev2::set_frame_hooks(&hooks);
-  return zev2::run_game();
+  const int result = zev2::run_game();
+  return driver.failed ? 1 : result;
 }

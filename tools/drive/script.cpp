@@ -102,6 +102,31 @@ std::string parse_command(const std::vector<std::string>& w, bool gamepad, Scrip
 
 }  // namespace
 
+bool parse_script_line(const std::string& text, int number, bool gamepad, int& last_frame,
+                       ScriptLine& line, bool& blank, std::string& error) {
+  std::string raw = text;
+  blank = false;
+  if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+  std::istringstream words_in(raw);
+  std::vector<std::string> words;
+  for (std::string word; words_in >> word;) words.push_back(word);
+  if (words.empty()) {
+    blank = true;
+    return true;
+  }
+  auto fail = [&](const std::string& why) {
+    error = "script line " + std::to_string(number) + ": " + why;
+    return false;
+  };
+  line = ScriptLine();
+  if (!parse_int(words[0], line.frame) || line.frame < 0) return fail("bad frame " + words[0]);
+  if (line.frame < last_frame) return fail("frame goes back");
+  if (words.size() < 2) return fail("missing command");
+  if (const std::string why = parse_command(words, gamepad, line); !why.empty()) return fail(why);
+  last_frame = line.frame;
+  return true;
+}
+
 bool parse_script(const std::string& text, bool gamepad, std::vector<ScriptLine>& out,
                   std::string& error) {
   std::istringstream lines(text);
@@ -109,23 +134,10 @@ bool parse_script(const std::string& text, bool gamepad, std::vector<ScriptLine>
   int number = 0;
   int last_frame = 0;
   while (std::getline(lines, raw)) {
-    ++number;
-    if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-    std::istringstream words_in(raw);
-    std::vector<std::string> words;
-    for (std::string word; words_in >> word;) words.push_back(word);
-    if (words.empty()) continue;
-    auto fail = [&](const std::string& why) {
-      error = "script line " + std::to_string(number) + ": " + why;
-      return false;
-    };
     ScriptLine line;
-    if (!parse_int(words[0], line.frame) || line.frame < 0) return fail("bad frame " + words[0]);
-    if (line.frame < last_frame) return fail("frame goes back");
-    if (words.size() < 2) return fail("missing command");
-    if (const std::string why = parse_command(words, gamepad, line); !why.empty()) return fail(why);
-    last_frame = line.frame;
-    out.push_back(line);
+    bool blank = false;
+    if (!parse_script_line(raw, ++number, gamepad, last_frame, line, blank, error)) return false;
+    if (!blank) out.push_back(line);
   }
   return true;
 }

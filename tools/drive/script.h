@@ -26,4 +26,10 @@ struct ScriptLine {
 bool parse_script(const std::string& text, bool gamepad, std::vector<ScriptLine>& out,
                   std::string& error);
 
+// Parses one line (number counts from 1, for the message). A blank or
+// comment-only line sets blank and leaves line alone. last_frame is the frame
+// of the previous line and becomes this line's frame.
+bool parse_script_line(const std::string& text, int number, bool gamepad, int& last_frame,
+                       ScriptLine& line, bool& blank, std::string& error);
+
 }  // namespace drive

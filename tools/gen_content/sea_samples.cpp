@@ -22,20 +22,20 @@ struct FishKind {
 
 // Sizes from small to one giant; behaviours 1..15; tiers 0..9; a few rare.
 const FishKind kFishKinds[] = {
-    {"メダカ", 30, 3, 1, 10, 0, 2, Shape::kFish, 0xffb347, 0xfff0c0, 0},
-    {"イワシ", 36, 5, 1, 20, 0, 1, Shape::kLong, 0x7fa8d8, 0xe8f4ff, 2},
-    {"アジ", 44, 8, 2, 30, 0, 2, Shape::kFish, 0x8fb0c8, 0xf0f4f8, 3},
-    {"クマノミ", 38, 6, 3, 80, 1, 3, Shape::kFish, 0xff7a1a, 0xffffff, 1},
-    {"サバ", 52, 12, 3, 50, 1, 2, Shape::kLong, 0x3a7ab0, 0xd8ecff, 1},
-    {"カワハギ", 48, 10, 5, 60, 1, 3, Shape::kTall, 0xc8b070, 0xf8ecc0, 2},
-    {"チョウチョウウオ", 46, 10, 7, 100, 2, 3, Shape::kTall, 0xffe040, 0x202020, 1},
-    {"ハリセンボン", 50, 15, 6, 120, 2, 4, Shape::kPuffer, 0xe8d8a0, 0x6a5030, 2},
-    {"スズメダイ", 34, 5, 15, 40, 2, 2, Shape::kFish, 0x3fb8ff, 0x1a4aa0, 0},
-    {"アマエビ", 36, 4, 12, 90, 2, 3, Shape::kShrimp, 0xff8a8a, 0xffd0d0, 1},
-    {"アサリ", 32, 6, 14, 70, 2, 3, Shape::kShell, 0xc8b8a0, 0x6a5a48, 1},
-    {"タイ", 70, 25, 2, 300, 3, 4, Shape::kTall, 0xff6a7a, 0xffd0d8, 2},
-    {"カマス", 64, 18, 4, 200, 3, 4, Shape::kLong, 0x9aa8b8, 0xe8eef4, 3},
-    {"ミノカサゴ", 62, 22, 8, 350, 3, 5, Shape::kTall, 0xd84a3a, 0xfff0e0, 1},
+    {"マンボウ", 150, 3, 1, 60, 0, 1, Shape::kFish, 0xffb347, 0xfff0c0, 0},
+    {"ハタ", 144, 3, 1, 50, 0, 1, Shape::kLong, 0x7fa8d8, 0xe8f4ff, 2},
+    {"タラ", 110, 3, 1, 40, 0, 1, Shape::kFish, 0x8fb0c8, 0xf0f4f8, 3},
+    {"クマノミ", 80, 4, 3, 80, 1, 2, Shape::kFish, 0xff7a1a, 0xffffff, 1},
+    {"サバ", 96, 5, 1, 80, 1, 2, Shape::kLong, 0x3a7ab0, 0xd8ecff, 1},
+    {"カワハギ", 84, 5, 3, 90, 1, 2, Shape::kTall, 0xc8b070, 0xf8ecc0, 2},
+    {"チョウチョウウオ", 80, 8, 7, 120, 2, 3, Shape::kTall, 0xffe040, 0x202020, 1},
+    {"ハリセンボン", 50, 15, 6, 320, 4, 4, Shape::kPuffer, 0xe8d8a0, 0x6a5030, 2},
+    {"スズメダイ", 70, 6, 3, 100, 2, 2, Shape::kFish, 0x3fb8ff, 0x1a4aa0, 0},
+    {"アマエビ", 44, 6, 13, 150, 3, 3, Shape::kShrimp, 0xff8a8a, 0xffd0d0, 1},
+    {"アサリ", 40, 4, 14, 150, 1, 2, Shape::kShell, 0xc8b8a0, 0x6a5a48, 1},
+    {"タイ", 100, 12, 2, 220, 3, 4, Shape::kTall, 0xff6a7a, 0xffd0d8, 2},
+    {"カマス", 64, 18, 4, 400, 5, 5, Shape::kLong, 0x9aa8b8, 0xe8eef4, 3},
+    {"ミノカサゴ", 62, 22, 8, 450, 5, 5, Shape::kTall, 0xd84a3a, 0xfff0e0, 1},
     {"クルマエビ", 48, 10, 13, 260, 3, 4, Shape::kShrimp, 0xe89a5a, 0x5a3a2a, 1},
     {"ハマグリ", 40, 12, 14, 180, 3, 4, Shape::kShell, 0xd8c0a0, 0x8a6a4a, 2},
     {"フグ", 56, 20, 10, 400, 4, 5, Shape::kPuffer, 0xf0e0b0, 0x4a5a3a, 2},
@@ -51,7 +51,7 @@ const FishKind kFishKinds[] = {
     {"サザエ", 50, 30, 14, 650, 6, 6, Shape::kShell, 0x8a8a6a, 0xd8c8a0, 2},
     {"ウツボ", 90, 45, 4, 1000, 6, 7, Shape::kLong, 0x9a8a2a, 0x3a3010, 2},
     {"アンコウ", 84, 55, 11, 1300, 6, 8, Shape::kFish, 0x6a5a4a, 0xc8b8a0, 2},
-    {"マンボウ", 140, 80, 11, 2500, 7, 9, Shape::kTall, 0xa8b8c8, 0xe8f0f8, 0},
+    {"ウシマンボウ", 140, 80, 11, 2500, 7, 9, Shape::kTall, 0xa8b8c8, 0xe8f0f8, 0},
     {"シュモクザメ", 150, 90, 4, 3000, 7, 10, Shape::kShark, 0x7a8a9a, 0xe8eef4, 0},
     {"オオダコ", 120, 70, 8, 2200, 7, 9, Shape::kPuffer, 0xd85a4a, 0xffd0c0, 2},
     {"ナポレオンフィッシュ", 130, 85, 9, 2800, 8, 12, Shape::kTall, 0x3ab0a0, 0xa0f0e0, 2},
@@ -62,9 +62,9 @@ const FishKind kFishKinds[] = {
     {"シーラカンス", 150, 130, 6, 7000, 9, 500, Shape::kFish, 0x3a4a7a, 0xe8f0ff, 2},
     {"黄金のエビ", 60, 40, 13, 5000, 8, 360, Shape::kShrimp, 0xffc830, 0xfff8c0, 0},
     {"真珠貝", 48, 50, 14, 4500, 7, 380, Shape::kShell, 0xf0e8f8, 0xb8a8d8, 1},
-    {"ニジマス", 58, 16, 10, 240, 2, 3, Shape::kFish, 0x8ab070, 0xff8aa0, 3},
-    {"トビウオ", 50, 12, 6, 150, 1, 3, Shape::kLong, 0x3a6ad8, 0xd8f0ff, 0},
-    {"ハコフグ", 42, 14, 12, 220, 2, 4, Shape::kPuffer, 0xffe060, 0x2a2a2a, 2},
+    {"ニジマス", 90, 8, 10, 140, 2, 3, Shape::kFish, 0x8ab070, 0xff8aa0, 3},
+    {"トビウオ", 80, 4, 10, 70, 1, 2, Shape::kLong, 0x3a6ad8, 0xd8f0ff, 0},
+    {"ハコフグ", 42, 14, 12, 320, 4, 4, Shape::kPuffer, 0xffe060, 0x2a2a2a, 2},
 };
 
 // A fish facing left (the way fish swim), filling most of a square canvas.
@@ -194,12 +194,12 @@ struct GarbageKind {
 
 // Kinds 0..7 are cheap and useful; later ones cost more and hit harder.
 const GarbageKind kGarbageKinds[] = {
-    {"can", 1, 30, 3, 1, 1},       {"bottle", 5, 36, 4, 1, 2},   {"cup", 10, 28, 1, 1, 4},
-    {"bag", 20, 40, 0, 1, 3},      {"boot", 40, 42, 7, 2, 0},    {"sock", 60, 30, 2, 1, 3},
-    {"newspaper", 80, 38, 5, 2, 5}, {"tyre", 150, 50, 6, 3, 8},   {"teapot", 300, 44, 8, 3, 6},
-    {"phone", 500, 32, 9, 4, 4},   {"umbrella", 800, 60, 5, 4, 5}, {"tv", 1500, 64, 8, 5, 9},
-    {"wheel", 2500, 70, 7, 6, 7},  {"anchor", 4000, 60, 9, 7, 9}, {"fridge", 8000, 90, 9, 8, 9},
-    {"toilet", 20000, 80, 9, 9, 6}, {"duck", 30, 34, 1, 1, 3},    {"drum", 1200, 56, 6, 5, 7},
+    {"can", 1, 34, 3, 3, 1},        {"bottle", 5, 36, 4, 3, 2},    {"cup", 10, 30, 6, 2, 4},
+    {"bag", 20, 40, 0, 2, 3},       {"boot", 40, 42, 7, 4, 0},     {"sock", 60, 30, 7, 2, 3},
+    {"newspaper", 80, 38, 5, 3, 5}, {"tyre", 150, 50, 8, 4, 8},    {"teapot", 800, 44, 6, 5, 6},
+    {"phone", 1200, 32, 9, 5, 4},   {"umbrella", 1800, 60, 5, 6, 5}, {"tv", 3500, 64, 8, 7, 9},
+    {"wheel", 5000, 70, 7, 7, 7},   {"anchor", 8000, 60, 9, 8, 9}, {"fridge", 12000, 90, 9, 9, 9},
+    {"toilet", 20000, 80, 9, 9, 6}, {"duck", 1000, 34, 1, 5, 3},   {"drum", 2500, 56, 6, 6, 7},
 };
 
 Canvas draw_garbage(const std::string& what) {
@@ -536,12 +536,16 @@ Canvas scenery(int kind, int seed) {
 }
 
 void make_events_and_scenery() {
-  save_picture("system/plox_img/fono/010.30.0.png", sign_post("30m"));
+  save_picture("system/plox_img/fono/010.25.3.タコ.png", creature_frames(3));
+  save_picture("system/plox_img/fono/012.30.0.png", sign_post("30m"));
+  save_picture("system/plox_img/fono/014.40.2.カニ.png", creature_frames(2));
+  save_picture("system/plox_img/fono/016.55.3.タコ.png", creature_frames(3));
+  save_picture("system/plox_img/fono/018.85.3.タコ.png", creature_frames(3));
   save_picture("system/plox_img/fono/020.120.1.海賊船.png", wreck_ship());
-  save_picture("system/plox_img/fono/030.200.0.png", sign_post("200m"));
-  save_picture("system/plox_img/fono/040.280.2.カニ.png", creature_frames(2));
-  save_picture("system/plox_img/fono/050.400.3.タコ.png", creature_frames(3));
-  save_picture("system/plox_img/fono/060.550.4.カメ.png", creature_frames(4));
+  save_picture("system/plox_img/fono/030.100.0.png", sign_post("100m"));
+  save_picture("system/plox_img/fono/040.200.0.png", sign_post("200m"));
+  save_picture("system/plox_img/fono/045.280.2.カニ.png", creature_frames(2));
+  save_picture("system/plox_img/fono/055.550.4.カメ.png", creature_frames(4));
   save_picture("system/plox_img/fono/070.700.0.png", sign_post("700m"));
   save_picture("system/plox_img/fono/080.900.1.幽霊船.png", wreck_ship());
   save_picture("system/plox_img/fono/090.1200.0.png", sign_post("1200m"));

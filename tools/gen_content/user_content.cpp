@@ -66,14 +66,9 @@ void make_text_sets() {
       "P", "リン", "S", "硫黄", "Cl", "塩素", "K", "カリウム", "Ca", "カルシウム", "Fe", "鉄", "Cu", "銅",
       "Ag", "銀", "Au", "金", "Zn", "亜鉛"};
   save_bytes("questions/元素記号.txt", utf8_lines(elements));
+  // The seven times table: 7 x 1 .. 7 x 9, nothing else.
   std::vector<std::string> times;
-  for (int a = 7; a <= 8; ++a)
-    for (int b = 1; b <= 9; ++b)
-      if (!(a == 8 && b > 3)) {
-        times.push_back(std::to_string(a) + " × " + std::to_string(b) + " ＝ ？");
-        times.push_back(std::to_string(a * b));
-      }
-  for (int b = 11; b <= 19; b += 2) {
+  for (int b = 1; b <= 9; ++b) {
     times.push_back("7 × " + std::to_string(b) + " ＝ ？");
     times.push_back(std::to_string(7 * b));
   }
@@ -178,48 +173,91 @@ void make_music(const std::string& path, const double* chords, int bars, double 
   save_wav(path, w, -3);
 }
 
-Canvas sea_scene(int w, int h, int seed, float time) {
+// --- theater pictures: calm backdrops behind the sea game ----------------
+// Soft, low-contrast washes with no outlines and no creatures, so that they
+// never read as the sea's sprites (bold outlines, bright colours), which are
+// the things a player can hit. Each scene is made in the two screen shapes,
+// 16:9 (960 x 540) and 16:10 (960 x 600), so that a picture fills the
+// screen of its own shape from edge to edge. The theater's movie is the
+// first scene in motion: the light sways and a few bubbles rise.
+struct Backdrop {
+  const char* name;
+  uint32_t top, bottom, ridge, light;
+  int ridges;        // layers of distant rock
+  float rays;        // strength of the light from above, 0..1
+  float weed;        // strength of the far kelp silhouettes, 0..1
+};
+
+const Backdrop kBackdrops[] = {
+    {"あさのいりえ", 0x9cc8c8, 0x4f7f92, 0x5f8c96, 0xf4f0d8, 3, 0.35f, 0.0f},
+    {"みどりのもり", 0x9cc4b0, 0x3f6c6a, 0x4f7c70, 0xe8f4d8, 2, 0.25f, 0.6f},
+    {"ゆうぐれのうみ", 0xb4aec8, 0x4a5478, 0x6a6a8c, 0xf8e4d0, 3, 0.2f, 0.0f},
+};
+
+// The height (0 top .. 1 bottom) of a distant ridge at x, as gentle hills.
+float ridge_line(float x, int layer, uint32_t seed) {
+  const float base = 0.58f + 0.1f * layer;
+  const float big = noise(x / 260.0f, layer * 7.0f, seed), small = noise(x / 70.0f, layer * 7.0f + 3, seed + 1);
+  return base - 0.16f * big - 0.03f * small;
+}
+
+Canvas backdrop(const Backdrop& b, int w, int h, uint32_t seed, float time = 0) {
   Canvas c(w, h);
-  Rng rng(seed);
-  const Color top = mix(hex(0x4fd8f0), hex(0x7ae0c8), rng.uniform(0, 1));
-  const Color bottom = mix(hex(0x0b3f78), hex(0x1a2a6a), rng.uniform(0, 1));
-  fill(c, RoundRect{0, 0, float(w), float(h), 0}, Linear{0, 0, 0, float(h), top, bottom});
-  for (int i = 0; i < 4; ++i) {
-    const float x = rng.uniform(0.1f, 0.9f) * w;
-    fill(c, Polygon{{x - 20, 0, x + 20, 0, x + 90, float(h) * 0.8f, x - 10, float(h) * 0.8f}},
-         Linear{0, 0, 0, float(h) * 0.8f, with_alpha(pal::kWhite, 0.22f), with_alpha(pal::kWhite, 0.0f)});
-  }
-  const float floor_y = h * 0.82f;
-  Polygon sand{{0, float(h), 0, floor_y}};
-  for (int i = 0; i <= 16; ++i) {
-    sand.pts.push_back(w * i / 16.0f);
-    sand.pts.push_back(floor_y + 10 * std::sin(i * 0.9f + seed));
-  }
-  sand.pts.push_back(float(w));
-  sand.pts.push_back(float(h));
-  fill(c, sand, Linear{0, floor_y, 0, float(h), hex(0xf2d38e), hex(0xb08040)});
-  const float s = w / 640.0f;
-  for (int i = 0; i < 4; ++i) {
-    const float x = rng.uniform(0, 1) * w;
-    for (int k = 0; k < 12; ++k) {
-      const float t0 = k / 12.0f, t1 = (k + 1) / 12.0f, tall = rng.uniform(80, 160) * s;
-      fill(c, Capsule{x + 8 * s * std::sin(t0 * 5 + time * 2), floor_y - tall * t0, x + 8 * s * std::sin(t1 * 5 + time * 2),
-                      floor_y - tall * t1, 4 * s * (1 - t0) + 1},
-           mix(hex(0x2f8a3a), hex(0x8af07a), t0));
+  const Color top = hex(b.top), bottom = hex(b.bottom), ridge = hex(b.ridge), light = hex(b.light);
+  for (int y = 0; y < h; ++y) {
+    const float v = (y + 0.5f) / h;
+    for (int x = 0; x < w; ++x) {
+      // The water: a slow wash from top to bottom with a watercolour bloom.
+      const float bloom = noise(x * 960.0f / w / 180.0f, y * 960.0f / w / 140.0f, seed) - 0.5f;
+      Color col = mix(top, bottom, clamp01(v * 0.95f + 0.08f * bloom));
+      // Light from above: broad soft shafts leaning a little to the left.
+      const float sx = x * 960.0f / w;   // the same light at every size
+      const float shaft = 0.5f + 0.5f * std::sin((sx + v * 160.0f) / 95.0f + seed * 0.7f + time * 0.4f) *
+                                     std::sin((sx + v * 90.0f) / 41.0f + seed - time * 0.25f);
+      col = mix(col, light, b.rays * 0.35f * shaft * shaft * (1.0f - v));
+      // Far kelp: wavering vertical bands, barely darker than the water.
+      if (b.weed > 0) {
+        const float sway = x * 960.0f / w + 14.0f * std::sin(v * 9.0f + x * 0.01f + time);
+        const float band = std::pow(0.5f + 0.5f * std::sin(sway / 23.0f), 12.0f) *
+                           noise(sway / 60.0f, 0.5f, seed + 5);
+        col = mix(col, ridge, b.weed * 0.45f * band * smooth(0.25f, 0.9f, v));
+      }
+      // Distant rock: each nearer layer a little darker, all of them pale.
+      for (int layer = 0; layer < b.ridges; ++layer) {
+        const float edge = ridge_line(x * 960.0f / w, layer, seed);
+        const float inside = smooth(edge - 0.004f, edge + 0.012f, v);
+        const float depth = 0.22f + 0.16f * layer;
+        col = mix(col, mix(ridge, bottom, 0.4f * layer / std::max(1, b.ridges - 1)), inside * depth);
+      }
+      // Paper grain, and a soft vignette.
+      const float grain = (noise(x * 0.9f, y * 0.9f, seed + 9) - 0.5f) * 0.03f;
+      const float dx = (x + 0.5f) / w - 0.5f, dy = v - 0.5f;
+      const float vignette = 0.12f * (dx * dx + dy * dy);
+      col = lighten(darken(col, vignette), grain > 0 ? grain : 0);
+      col = darken(col, grain < 0 ? -grain : 0);
+      c.blend(x, y, with_alpha(col, 1.0f), 1.0f);
     }
   }
-  static const uint32_t kColours[5] = {0xff8a3d, 0xffd23f, 0xff5a7a, 0x5ad0ff, 0x9a7aff};
-  for (int i = 0; i < 5; ++i) {
-    const float len = rng.uniform(40, 90) * s, speed = rng.uniform(40, 90) * s;
-    const float x = std::fmod(rng.uniform(0, 1) * (w + 200) - speed * time + 10 * (w + 200), float(w + 200)) - 100;
-    icon_fish(c, x, rng.uniform(0.15f, 0.7f) * h, len, hex(kColours[rng.range(0, 4)]), false);
-  }
-  for (int i = 0; i < 14; ++i) {
-    const float x = rng.uniform(0, 1) * w, y0 = rng.uniform(0, 1) * h, r = rng.uniform(2, 7) * s;
-    const float y = std::fmod(y0 - time * 40 * s + 10 * h, float(h));
-    fill(c, stroke(Circle{x, y, r}, 1.5f), with_alpha(pal::kFoam, 0.8f));
+  // A few soft bubbles rising through the movie.
+  if (time > 0) {
+    Rng rng(seed * 31);
+    const float s = w / 960.0f;
+    for (int i = 0; i < 10; ++i) {
+      const float x = rng.uniform(0.05f, 0.95f) * w, y0 = rng.uniform(0, 1) * h, r = rng.uniform(3, 8) * s;
+      const float y = std::fmod(y0 - time * 50 * s + 10 * h, float(h));
+      fill(c, Circle{x, y, r}, with_alpha(light, 0.18f));
+    }
   }
   return c;
+}
+
+void make_backdrops() {
+  uint32_t seed = 41;
+  for (const Backdrop& b : kBackdrops) {
+    save_picture(std::string("img/") + b.name + "_16x9.png", backdrop(b, 960, 540, seed));
+    save_picture(std::string("img/") + b.name + "_16x10.png", backdrop(b, 960, 600, seed));
+    ++seed;
+  }
 }
 
 void make_theater_media() {
@@ -227,22 +265,18 @@ void make_theater_media() {
   const double chords_b[4] = {293.66, 246.94, 196.0, 220.0};  // D Bm G A
   make_music("bgm/うみのさんぽ.wav", chords_a, 8, 100, 11, 0.5f);
   make_music("bgm/なみのゆりかご.wav", chords_b, 6, 80, 12, 0.3f);
-  const int w = 320, h = 240, fps = 15, frames = 75;
+  const int w = 384, h = 216, fps = 15, frames = 75;
   std::vector<uint8_t> movie;
   movie.reserve(size_t(w) * h * 4 * frames);
   for (int i = 0; i < frames; ++i) {
-    Canvas c = sea_scene(w, h, 5, i / float(fps));
+    Canvas c = backdrop(kBackdrops[0], w, h, 41, (i + 1) / float(fps));
     const std::vector<uint8_t> px = c.to_rgba8();
     movie.insert(movie.end(), px.begin(), px.end());
   }
-  const std::string movie_path = "bgm/さかなのむれ.avi";
+  const std::string movie_path = "bgm/しずかなうみ.avi";
   if (!plat::offline::write_movie(output_path(movie_path).c_str(), movie.data(), frames, w, h, fps))
     std::fprintf(stderr, "gen_content: cannot write the movie\n");
-  for (int i = 0; i < 6; ++i) {
-    char name[64];
-    std::snprintf(name, sizeof name, "img/うみのけしき%d.png", i + 1);
-    save_picture(name, sea_scene(640, 480, 30 + i, float(i)));
-  }
+  make_backdrops();
 }
 
 }  // namespace
