@@ -303,7 +303,9 @@ int media_type(const char16_t* path) {
     int type;
   } kTypes[] = {{u".mp3", kMediaMp3}, {u".avi", kMediaAvi}, {u".mp4", kMediaMp4},
                 {u".flv", kMediaFlv}, {u".ogv", kMediaOgv}, {u".wav", kMediaWav},
-                {u".wma", kMediaWma}, {u".wmv", kMediaWmv}};
+                {u".wma", kMediaWma}, {u".wmv", kMediaWmv}, {u".ogg", kMediaOgg}, {u".m4a", kMediaM4a},
+                {u".flac", kMediaFlac}, {u".opus", kMediaOpus}, {u".aac", kMediaAac}, {u".webm", kMediaWebm},
+                {u".mkv", kMediaMkv}, {u".mov", kMediaMov}, {u".m4v", kMediaM4v}};
   // Letters match in either case: the library lists "SONG.MP3" as a song too.
   auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
   for (const auto& t : kTypes) {

@@ -28,7 +28,14 @@ TEST(MediaType, FirstMatchingNamePartDecides) {
                         {u"bgm/a.mp4", zev2::kMediaMp4},  {u"bgm/a.flv", zev2::kMediaFlv},
                         {u"bgm/a.ogv", zev2::kMediaOgv},  {u"bgm/a.wav", zev2::kMediaWav},
                         {u"bgm/a.wma", zev2::kMediaWma},  {u"bgm/a.wmv", zev2::kMediaWmv},
-                        {u"bgm/a.ogg", zev2::kMediaNone}, {u"bgm/x.wav.mp3", zev2::kMediaMp3},
+                        {u"bgm/a.mid", zev2::kMediaNone}, {u"bgm/x.wav.mp3", zev2::kMediaMp3},
+                        {u"bgm/a.ogg", zev2::kMediaOgg},  {u"bgm/a.m4a", zev2::kMediaM4a},
+                        {u"bgm/a.flac", zev2::kMediaFlac}, {u"bgm/a.opus", zev2::kMediaOpus},
+                        {u"bgm/a.aac", zev2::kMediaAac},  {u"bgm/a.webm", zev2::kMediaWebm},
+                        {u"bgm/a.mkv", zev2::kMediaMkv},  {u"bgm/a.mov", zev2::kMediaMov},
+                        {u"bgm/a.m4v", zev2::kMediaM4v},  {u"bgm/A.FLAC", zev2::kMediaFlac},
+                        // the original eight are tested first, wherever they stand
+                        {u"bgm/x.ogg.wav", zev2::kMediaWav}, {u"bgm/x.mp4.m4a", zev2::kMediaMp4},
                         {u"bgm/x.avi.wav", zev2::kMediaAvi}, {u"bgm/LOUD.MP3", zev2::kMediaMp3},
                         {u"bgm/Clip.Mp4", zev2::kMediaMp4}, {u"bgm/mp3", zev2::kMediaNone}};
   for (const Case& c : cases) EXPECT_EQ(zev2::media_type(c.path), c.type);
