@@ -11,6 +11,10 @@
 //
 // Opening decodes the first picture, so a file FFmpeg cannot open or decode
 // fails at once (or, loading asynchronously, at its status query) with -1.
+// A file with sound but no pictures opens as a movie without a picture
+// (movie_has_picture() says so), for the caller to play it as music instead.
+// A movie whose display matrix turns it is turned upright as it decodes, and
+// its size is the turned size.
 // Also here: decode_audio_file(), which turns a whole music file into samples
 // for the sound module.
 #include "platform/ffmpeg_calls.h"
@@ -52,6 +56,7 @@ struct Decoder {
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   uint8_t* converted = nullptr;   // kConvertFrames of mixer-format sound
+  bool no_video = false;          // the file holds no picture stream
 };
 
 void close_decoder(Decoder& d) {
@@ -66,6 +71,7 @@ void close_decoder(Decoder& d) {
   std::free(d.converted);
   d.converted = nullptr;
   d.video_stream = d.audio_stream = -1;
+  d.no_video = false;
 }
 
 AVCodecContext* open_stream_decoder(AVFormatContext* format, int stream) {
@@ -112,7 +118,10 @@ bool open_decoder(const char* path, Decoder& d, bool want_video, bool want_audio
   if (d.format->duration != AV_NOPTS_VALUE && d.format->duration > kMaxMovieMs * (AV_TIME_BASE / 1000)) return false;
   if (want_video) {
     d.video_stream = av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (d.video_stream < 0) return false;
+    if (d.video_stream < 0) {
+      d.no_video = true;
+      return false;
+    }
     const AVCodecParameters* par = d.format->streams[d.video_stream]->codecpar;
     if (!picture_size_acceptable(par->width, par->height)) return false;
     d.video = open_stream_decoder(d.format, d.video_stream);
@@ -173,7 +182,11 @@ struct Movie {
   std::atomic<int> open_state{0};      // 0 opening, 1 open, -1 failed (set by the opener)
   char path[1024] = {};
   Decoder dec;
-  int w = 0, h = 0;                    // picture size in pixels
+  int w = 0, h = 0;                    // picture size in pixels, turned upright
+  int coded_w = 0, coded_h = 0;        // as decoded, before turning
+  int orientation = 1;                 // how the pictures turn upright (media_limits.h)
+  uint8_t* unturned = nullptr;         // one picture before turning (decoding thread)
+  bool no_picture = false;             // sound only: opened, never decoded
   int frame_ms = 33;                   // one picture's duration
   std::thread thread;
 
@@ -245,13 +258,15 @@ void store_picture(Movie& m, const AVFrame* frame, int64_t ms) {
   lock.unlock();
   // The slot is outside the ring's held pictures: only this thread touches it.
   m.dec.scale = sws_getCachedContext(m.dec.scale, frame->width, frame->height,
-                                     static_cast<AVPixelFormat>(frame->format), m.w, m.h,
+                                     static_cast<AVPixelFormat>(frame->format), m.coded_w, m.coded_h,
                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   bool ok = false;
   if (m.dec.scale) {
-    uint8_t* dst[4] = {m.frames[slot], nullptr, nullptr, nullptr};
-    int dst_pitch[4] = {m.w * 4, 0, 0, 0};
+    uint8_t* target = m.unturned ? m.unturned : m.frames[slot];
+    uint8_t* dst[4] = {target, nullptr, nullptr, nullptr};
+    int dst_pitch[4] = {m.coded_w * 4, 0, 0, 0};
     ok = sws_scale(m.dec.scale, frame->data, frame->linesize, 0, frame->height, dst, dst_pitch) > 0;
+    if (ok && m.unturned) orient_pixels(m.unturned, m.coded_w, m.coded_h, m.orientation, m.frames[slot]);
   }
   lock.lock();
   if (!ok || m.quit || m.seek_ms >= 0) return;
@@ -337,12 +352,36 @@ void decode_movie(Movie& m) {
   }
 }
 
+// How the display matrix of a stream turns its pictures upright (1: not at all).
+int stream_orientation(const AVStream* st) {
+  size_t size = 0;
+  const uint8_t* matrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &size);
+  if (!matrix || size < 9 * sizeof(int32_t)) return 1;
+  int32_t values[9];
+  std::memcpy(values, matrix, sizeof values);
+  return orientation_from_rotation(av_display_rotation_get(values));
+}
+
 // Opens the file and decodes up to the first picture. Runs on the opener
 // (the game thread, or the movie's thread when opening in the background).
 bool open_movie_file(Movie& m) {
-  if (!open_decoder(m.path, m.dec, true, true)) return false;
-  m.w = m.dec.video->width;
-  m.h = m.dec.video->height;
+  if (!open_decoder(m.path, m.dec, true, true)) {
+    // Sound alone: the caller plays it as music.
+    m.no_picture = m.dec.no_video && m.dec.format &&
+                   av_find_best_stream(m.dec.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    close_decoder(m.dec);
+    return m.no_picture;
+  }
+  m.coded_w = m.dec.video->width;
+  m.coded_h = m.dec.video->height;
+  m.orientation = stream_orientation(m.dec.format->streams[m.dec.video_stream]);
+  const bool swap = orientation_swaps_sides(m.orientation);
+  m.w = swap ? m.coded_h : m.coded_w;
+  m.h = swap ? m.coded_w : m.coded_h;
+  if (m.orientation != 1) {
+    m.unturned = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(m.w) * m.h * 4));
+    if (!m.unturned) return false;
+  }
   AVRational rate = m.dec.format->streams[m.dec.video_stream]->avg_frame_rate;
   if (rate.num > 0 && rate.den > 0) {
     int ms = static_cast<int>(1000LL * rate.den / rate.num);
@@ -369,7 +408,7 @@ void movie_thread(Movie* m) {
     m->open_state.store(ok ? 1 : -1, std::memory_order_release);
     if (!ok) return;
   }
-  decode_movie(*m);
+  if (!m->no_picture) decode_movie(*m);
 }
 
 void free_movie(Movie& m) {
@@ -387,6 +426,8 @@ void free_movie(Movie& m) {
   }
   std::free(m.sound);
   m.sound = nullptr;
+  std::free(m.unturned);
+  m.unturned = nullptr;
   m.sound_on.store(false);
   m.used = false;
 }
@@ -415,6 +456,7 @@ void publish_movie(Movie& m) {
     return;
   }
   m.status = 0;
+  if (m.no_picture) return;
   std::lock_guard lock(m.mutex);
   show_picture(m, m.head);
 }
@@ -606,7 +648,7 @@ void movies_frame() {
   for (Movie& m : g_movies) {
     if (!m.used) continue;
     publish_movie(m);
-    if (m.status == 0) update_movie(m);
+    if (m.status == 0 && !m.no_picture) update_movie(m);
   }
 }
 
@@ -665,6 +707,9 @@ int open_movie(const char* path) {
   m.open_state.store(0);
   std::snprintf(m.path, sizeof m.path, "%s", path);
   m.w = m.h = 0;
+  m.coded_w = m.coded_h = 0;
+  m.orientation = 1;
+  m.no_picture = false;
   m.frame_ms = 33;
   m.head = m.count = 0;
   m.eof = false;
@@ -694,9 +739,14 @@ int open_movie(const char* path) {
   return -1;
 }
 
+bool movie_has_picture(int movie) {
+  Movie* m = media::find_movie(movie);
+  return m && m->status == 0 && !m->no_picture;
+}
+
 void play_movie(int movie) {
   Movie* m = media::find_movie(movie);
-  if (!m || m->status != 0 || m->playing) return;
+  if (!m || m->status != 0 || m->playing || m->no_picture) return;
   if (m->ended) {
     m->ended = false;
     m->base_ms = 0;

@@ -243,6 +243,9 @@ void set_sound_position_ms(int sound, int ms);          // where the next play s
 // ---------------------------------------------------------------------------
 
 int open_movie(const char* path);
+// False for a movie that failed or is still loading, and for a file that
+// opened with sound but no pictures (it does not play: load it as a sound).
+bool movie_has_picture(int movie);
 void play_movie(int movie);
 void pause_movie(int movie);
 bool movie_playing(int movie);

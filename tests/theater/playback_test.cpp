@@ -339,3 +339,60 @@ TEST(TimeCaption, HoursMinutesSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everyday types, each alone in the bgm folder, and how each plays.
+struct EverydayFile {
+  const char* name;
+  bool movie_file;   // written with pictures
+  int plays_as;
+};
+const EverydayFile kEverydayFiles[] = {
+    {"song.ogg", false, zev2::kPlayingAudio},  {"song.m4a", false, zev2::kPlayingAudio},
+    {"song.flac", false, zev2::kPlayingAudio}, {"song.opus", false, zev2::kPlayingAudio},
+    {"song.aac", false, zev2::kPlayingAudio},  {"song.mp4", false, zev2::kPlayingAudio},
+    {"song.mkv", false, zev2::kPlayingAudio},  {"song.webm", false, zev2::kPlayingAudio},
+    {"song.mov", false, zev2::kPlayingAudio},  {"clip.webm", true, zev2::kPlayingMovie},
+    {"clip.mkv", true, zev2::kPlayingMovie},   {"clip.mov", true, zev2::kPlayingMovie},
+    {"clip.m4v", true, zev2::kPlayingMovie},   {"CLIP.MKV", true, zev2::kPlayingMovie},
+};
+
+}  // namespace
+
+// Sound files play as music, movie files with pictures as movies, and a
+// movie file holding sound alone as music, at the music volume.
+TEST_F(Playback, EverydayTypesPlayAndSoundOnlyMoviesPlayAsMusic) {
+  for (const EverydayFile& f : kEverydayFiles) {
+    SCOPED_TRACE(f.name);
+    const std::string base = fresh_base(std::string("everyday_") + f.name);
+    const std::string path = base + "/bgm/" + f.name;
+    ASSERT_TRUE(f.movie_file ? write_test_movie(path, 32, 16, 20, 10, true) : test_support::write_test_sound(path, 2000));
+    SetUp();
+    scan(base);
+    ASSERT_TRUE(run_until_playing());
+    EXPECT_EQ(zev2::theater_playing_kind(*theater), f.plays_as);
+    EXPECT_EQ(player().failures, 0);
+    EXPECT_EQ(player().failed_item, -1);
+    if (f.plays_as == zev2::kPlayingAudio) {
+      EXPECT_NEAR(plat::sound_length_ms(player().sound), 2000, 60);
+      EXPECT_EQ(player().movie, -1);
+    }
+    run_frames(30);
+    EXPECT_NEAR(zev2::theater_position_ms(*theater), 500, 60);
+    TearDown();
+  }
+}
+
+// A phone video turned a quarter by its display matrix is fitted by its
+// upright size: 64 x 32 recorded, 32 x 64 shown, limited by the height.
+TEST_F(Playback, TurnedMovieIsFittedByItsUprightSize) {
+  const std::string base = fresh_base("turned_movie");
+  ASSERT_TRUE(test_support::write_test_movie_turned(base + "/bgm/phone.mp4", 64, 32, 20, 10, false, -90));
+  scan(base);
+  ASSERT_TRUE(run_until_playing());
+  EXPECT_EQ(zev2::theater_playing_kind(*theater), zev2::kPlayingMovie);
+  EXPECT_EQ(player().movie_half_w, 16);
+  EXPECT_EQ(player().movie_half_h, 32);
+  EXPECT_DOUBLE_EQ(player().fit_scale, 8.437);   // 540 x 1000 div 64
+}
