@@ -17,6 +17,8 @@ constexpr int kMaxAudioChannels = 8;
 constexpr int64_t kMaxDecodedAudioMs = 60 * 60 * 1000;
 // A movie plays as it decodes; a day is still far beyond any real one.
 constexpr int64_t kMaxMovieMs = 24LL * 60 * 60 * 1000;
+// Streamed music also plays as it decodes: the same day.
+constexpr int64_t kMaxStreamedMusicMs = kMaxMovieMs;
 constexpr int kMaxPictureSide = 16384;
 constexpr int64_t kMaxPicturePixels = 50000000;   // 200 MB as RGBA
 // A picture file larger than this is not read at all.

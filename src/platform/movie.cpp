@@ -623,6 +623,80 @@ bool decode_audio_file(const char* path, uint8_t** pcm, int* bytes) {
   return true;
 }
 
+// --- music decoded in pieces (music_stream.cpp plays it) ---
+
+struct MusicDecoder {
+  Decoder dec;
+  int64_t drop_until = 0;   // after a seek: sound before this mixer sample frame is dropped
+};
+
+// The mixer sample frame a decoded frame starts at.
+int64_t frame_start_sample(const Decoder& d, const AVFrame* frame) {
+  int64_t ts = frame->best_effort_timestamp;
+  if (ts == AV_NOPTS_VALUE) ts = frame->pts;
+  if (ts == AV_NOPTS_VALUE) return 0;
+  const AVStream* st = d.format->streams[d.audio_stream];
+  if (st->start_time != AV_NOPTS_VALUE) ts -= st->start_time;
+  return av_rescale_q(ts, st->time_base, AVRational{1, kMixRate});
+}
+
+MusicDecoder* open_music_decoder(const char* path, int* length_ms) {
+  auto* m = new MusicDecoder;
+  Decoder& d = m->dec;
+  bool ok = open_decoder(path, d, false, true) && d.audio && d.format->duration != AV_NOPTS_VALUE &&
+            d.format->duration > 0 && d.format->duration <= kMaxStreamedMusicMs * (AV_TIME_BASE / 1000);
+  if (!ok) {
+    close_decoder(d);
+    delete m;
+    return nullptr;
+  }
+  *length_ms = static_cast<int>(d.format->duration / (AV_TIME_BASE / 1000));
+  return m;
+}
+
+bool decode_music(MusicDecoder* m, MusicSink sink, void* user) {
+  Decoder& d = m->dec;
+  const bool more = av_read_frame(d.format, d.packet) >= 0;
+  if (more && d.packet->stream_index != d.audio_stream) {
+    av_packet_unref(d.packet);
+    return true;
+  }
+  if (avcodec_send_packet(d.audio, more ? d.packet : nullptr) >= 0) {
+    while (avcodec_receive_frame(d.audio, d.frame) == 0) {
+      // Sample frames before the seek target are cut off.
+      const int64_t start = frame_start_sample(d, d.frame);
+      int64_t drop = start < m->drop_until ? (m->drop_until - start) * kMixFrameBytes : 0;
+      convert_audio(d, d.frame, [&](const uint8_t* data, int bytes) {
+        const int cut = static_cast<int>(drop < bytes ? drop : bytes);
+        drop -= cut;
+        if (bytes > cut) sink(user, data + cut, bytes - cut);
+      });
+      av_frame_unref(d.frame);
+    }
+  }
+  if (more) av_packet_unref(d.packet);
+  return more;
+}
+
+void seek_music_decoder(MusicDecoder* m, int64_t ms) {
+  Decoder& d = m->dec;
+  const AVStream* st = d.format->streams[d.audio_stream];
+  const int64_t start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+  const int64_t ts = start + av_rescale_q(ms, AVRational{1, 1000}, st->time_base);
+  if (av_seek_frame(d.format, d.audio_stream, ts, AVSEEK_FLAG_BACKWARD) < 0) {
+    av_seek_frame(d.format, d.audio_stream, start, AVSEEK_FLAG_BACKWARD);
+  }
+  avcodec_flush_buffers(d.audio);
+  swr_init(d.resample);
+  m->drop_until = ms * kMixRate / 1000;
+}
+
+void close_music_decoder(MusicDecoder* m) {
+  if (!m) return;
+  close_decoder(m->dec);
+  delete m;
+}
+
 int movie_load_status(int handle) {
   Movie* m = find_movie(handle);
   if (!m) return -2;
@@ -664,17 +738,7 @@ void mix_movie_audio(uint8_t* out, int bytes) {
     // sound_on is set only once the movie is open and cleared before it closes.
     if (!m.sound_on.load() || !m.used || !m.sound) continue;
     std::lock_guard lock(m.mutex);
-    int todo = bytes < m.sound_count ? bytes : m.sound_count;
-    todo -= todo % kMixFrameBytes;
-    int done = 0;
-    while (done < todo) {
-      int piece = todo - done;
-      if (piece > kAudioRingBytes - m.sound_read) piece = kAudioRingBytes - m.sound_read;
-      SDL_MixAudioFormat(out + done, m.sound + m.sound_read, AUDIO_S16SYS, piece, m.gain.load());
-      m.sound_read = (m.sound_read + piece) % kAudioRingBytes;
-      m.sound_count -= piece;
-      done += piece;
-    }
+    mix_from_ring(out, bytes, m.sound, kAudioRingBytes, &m.sound_read, &m.sound_count, m.gain.load());
   }
 }
 

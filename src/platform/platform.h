@@ -228,6 +228,9 @@ int make_text_image(const char16_t* text, uint32_t colour, int font, uint32_t ed
 constexpr int kPlayBackground = 1;
 constexpr int kPlayLoop = 2;
 int load_sound(const char* path, int buffers);
+// Music of any length: decoded as it plays (ahead, on a thread of its own)
+// instead of whole when it loads. One play buffer; otherwise a sound like any.
+int open_music(const char* path);
 void delete_sound(int sound);
 int play_sound(int sound, int mode, bool from_start = true);
 int stop_sound(int sound);

@@ -135,7 +135,7 @@ void load_item_as(Theater& t, int load_state) {
   plat::utf16_to_utf8(sound_list(t).files[p.folder][p.file], utf8, sizeof utf8);
   plat::set_async_loading(true);
   if (load_state == kLoadAudio) {
-    p.sound = plat::load_sound(utf8, kItemPlayBuffers);
+    p.sound = plat::open_music(utf8);
   } else {
     p.movie = plat::open_movie(utf8);
   }

@@ -20,7 +20,6 @@ struct MediaLibrary;
 
 constexpr int kNoPick = 10000;             // "previous pick": none yet
 constexpr int kTheaterMaxFailures = 5;     // failures in a row that silence the player
-constexpr int kItemPlayBuffers = 3;
 constexpr int kCaptionFrames = 60;
 constexpr int kFailureMessageFrames = 350;
 constexpr int kPickHistory = 19;           // picks the picture show keeps avoiding
