@@ -118,6 +118,10 @@ bool open_decoder(const char* path, Decoder& d, bool want_video, bool want_audio
   if (d.format->duration != AV_NOPTS_VALUE && d.format->duration > kMaxMovieMs * (AV_TIME_BASE / 1000)) return false;
   if (want_video) {
     d.video_stream = av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    // Cover art of a music file is a picture stream too, but nothing to play.
+    if (d.video_stream >= 0 && (d.format->streams[d.video_stream]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
+      d.video_stream = -1;
+    }
     if (d.video_stream < 0) {
       d.no_video = true;
       return false;

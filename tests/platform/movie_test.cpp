@@ -191,3 +191,14 @@ TEST_F(Movie, SoundOnlyFileOpensWithoutAPicture) {
   EXPECT_TRUE(plat::movie_has_picture(movie));
   plat::close_movie(movie);
 }
+
+// Music with cover art: the picture is a stream of its own, and the file
+// still has no pictures to play.
+TEST_F(Movie, CoverArtIsNoPictureToPlay) {
+  const std::string path = files().dir + "/covered.mp4";
+  ASSERT_TRUE(test_support::write_test_sound(path, 500, false, 44100, true));
+  const int movie = plat::open_movie(path.c_str());
+  ASSERT_GT(movie, 0);
+  EXPECT_FALSE(plat::movie_has_picture(movie));
+  plat::close_movie(movie);
+}

@@ -346,7 +346,11 @@ std::string test_temp_dir() {
 
 namespace test_support {
 
-bool write_test_sound(const std::string& path, int64_t ms, bool silent, int rate) {
+namespace {
+std::vector<uint8_t> encode_picture(AVCodecID id, int w, int h);
+}  // namespace
+
+bool write_test_sound(const std::string& path, int64_t ms, bool silent, int rate, bool with_cover) {
   AVFormatContext* fmt = nullptr;
   if (avformat_alloc_output_context2(&fmt, nullptr, nullptr, path.c_str()) < 0) return false;
   AVCodecID id = fmt->oformat->audio_codec;
@@ -355,8 +359,34 @@ bool write_test_sound(const std::string& path, int64_t ms, bool silent, int rate
   AVCodecContext* enc = st ? open_sound_encoder(id, rate, 2, (fmt->oformat->flags & AVFMT_GLOBALHEADER) != 0) : nullptr;
   bool ok = enc && avcodec_parameters_from_context(st->codecpar, enc) >= 0;
   if (ok) st->time_base = enc->time_base;
+  // Cover art: a JPEG in a stream of its own marked as an attached picture.
+  std::vector<uint8_t> cover = with_cover ? encode_picture(AV_CODEC_ID_MJPEG, 16, 16) : std::vector<uint8_t>{};
+  AVStream* cover_st = nullptr;
+  if (ok && with_cover) {
+    cover_st = avformat_new_stream(fmt, nullptr);
+    ok = cover_st && !cover.empty();
+    if (ok) {
+      cover_st->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+      cover_st->codecpar->codec_id = AV_CODEC_ID_MJPEG;
+      cover_st->codecpar->width = 16;
+      cover_st->codecpar->height = 16;
+      cover_st->disposition = AV_DISPOSITION_ATTACHED_PIC;
+      cover_st->time_base = AVRational{1, 90000};
+    }
+  }
   if (ok) ok = avio_open(&fmt->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0;
   if (ok) ok = avformat_write_header(fmt, nullptr) >= 0;
+  if (ok && cover_st) {
+    AVPacket* pkt = av_packet_alloc();
+    ok = pkt && av_new_packet(pkt, static_cast<int>(cover.size())) >= 0;
+    if (ok) {
+      std::memcpy(pkt->data, cover.data(), cover.size());
+      pkt->stream_index = cover_st->index;
+      pkt->flags |= AV_PKT_FLAG_KEY;
+      ok = av_interleaved_write_frame(fmt, pkt) >= 0;
+    }
+    av_packet_free(&pkt);
+  }
   AVFrame* frame = av_frame_alloc();
   const int chunk = ok ? sound_chunk_of(enc) : 0;
   if (ok) {
@@ -407,18 +437,11 @@ std::vector<uint8_t> exif_segment(int orientation) {
   return segment;
 }
 
-}  // namespace
-
-bool write_test_picture(const std::string& path, int w, int h, int exif_orientation) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  AVCodecID id = AV_CODEC_ID_NONE;
-  if (ext == ".jpg" || ext == ".jpeg") id = AV_CODEC_ID_MJPEG;
-  if (ext == ".gif") id = AV_CODEC_ID_GIF;
-  if (ext == ".webp") id = AV_CODEC_ID_WEBP;
-  if (ext == ".png") id = AV_CODEC_ID_PNG;
+// One picture, light on its left half and dark on its right, as the file
+// bytes of `id`; empty on failure.
+std::vector<uint8_t> encode_picture(AVCodecID id, int w, int h) {
   const AVCodec* codec = avcodec_find_encoder(id);
-  if (!codec || !codec->pix_fmts) return false;
+  if (!codec || !codec->pix_fmts) return {};
   AVCodecContext* enc = avcodec_alloc_context3(codec);
   enc->width = w;
   enc->height = h;
@@ -455,7 +478,21 @@ bool write_test_picture(const std::string& path, int w, int h, int exif_orientat
   av_packet_free(&pkt);
   av_frame_free(&frame);
   avcodec_free_context(&enc);
-  if (!ok || bytes.empty()) return false;
+  return ok ? bytes : std::vector<uint8_t>{};
+}
+
+}  // namespace
+
+bool write_test_picture(const std::string& path, int w, int h, int exif_orientation) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  AVCodecID id = AV_CODEC_ID_NONE;
+  if (ext == ".jpg" || ext == ".jpeg") id = AV_CODEC_ID_MJPEG;
+  if (ext == ".gif") id = AV_CODEC_ID_GIF;
+  if (ext == ".webp") id = AV_CODEC_ID_WEBP;
+  if (ext == ".png") id = AV_CODEC_ID_PNG;
+  std::vector<uint8_t> bytes = encode_picture(id, w, h);
+  if (bytes.empty()) return false;
   if (id == AV_CODEC_ID_GIF && bytes.size() > 6 && std::memcmp(bytes.data(), "GIF", 3) != 0) return false;
   if (exif_orientation > 0 && id == AV_CODEC_ID_MJPEG) {
     const std::vector<uint8_t> exif = exif_segment(exif_orientation);

@@ -24,8 +24,10 @@ bool write_test_movie_turned(const std::string& path, int w, int h, int frames, 
 
 // Writes `ms` of a tone (or silence) with the container's own sound codec,
 // which follows the name: .ogg Vorbis, .opus Opus, .flac FLAC, .m4a and .aac
-// AAC, and a sound-only .mp4, .mkv, .webm or .mov.
-bool write_test_sound(const std::string& path, int64_t ms, bool silent = false, int rate = 44100);
+// AAC, and a sound-only .mp4, .mkv, .webm or .mov. With a cover, an .mp4 also
+// holds a small JPEG as an attached picture, as music files with cover art do.
+bool write_test_sound(const std::string& path, int64_t ms, bool silent = false, int rate = 44100,
+                      bool with_cover = false);
 
 // Writes a w x h picture, light on its left half and dark on its right, as
 // .jpg/.jpeg, .gif, .webp or .png. A JPEG with exif_orientation 1..8 carries
