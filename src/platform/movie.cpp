@@ -16,7 +16,8 @@
 // A movie whose display matrix turns it is turned upright as it decodes, and
 // its size is the turned size.
 // Also here: decode_audio_file(), which turns a whole music file into samples
-// for the sound module.
+// for the sound module, and the music decoder that music_stream.cpp plays
+// from a packet at a time.
 #include "platform/ffmpeg_calls.h"
 #include <SDL.h>
 

@@ -396,3 +396,22 @@ TEST_F(Playback, TurnedMovieIsFittedByItsUprightSize) {
   EXPECT_EQ(player().movie_half_h, 32);
   EXPECT_DOUBLE_EQ(player().fit_scale, 8.437);   // 540 x 1000 div 64
 }
+
+// A song longer than an hour plays (music streams, so no length limit of
+// sounds decoded whole applies), seeks by minutes and ends where it should.
+TEST_F(Playback, SongOfAnHourAndAMinutePlaysAndSeeks) {
+  const std::string base = fresh_base("long_song");
+  ASSERT_TRUE(test_support::write_test_sound(base + "/bgm/long.flac", 61 * 60000, true, 8000));
+  scan(base);
+  ASSERT_TRUE(run_until_playing());
+  EXPECT_EQ(zev2::theater_playing_kind(*theater), zev2::kPlayingAudio);
+  EXPECT_EQ(plat::sound_length_ms(player().sound), 61 * 60000);
+  zev2::theater_control(*theater, zev2::kControlForward, 60 * 60000);
+  run_frames(60);
+  EXPECT_NEAR(zev2::theater_position_ms(*theater), 60 * 60000 + 1000, 40);
+  zev2::theater_control(*theater, zev2::kControlForward, 60000);
+  EXPECT_EQ(player().position_ms, 61 * 60000 - 100);
+  run_frames(30);
+  EXPECT_EQ(player().failures, 0);
+  EXPECT_EQ(player().failed_item, -1);
+}
