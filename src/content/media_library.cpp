@@ -6,14 +6,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "platform/platform.h"
 
 namespace zev2 {
 namespace {
 
-constexpr const char* kSoundExtensions[] = {"mp3", "avi", "mp4", "flv", "ogv", "wav", "wma", "wmv"};
-constexpr const char* kPictureExtensions[] = {"jpg", "png", "bmp"};
+// The first eight sound and three picture extensions are the game's
+// originals; the rest come after them, so a folder of the original types lists
+// and sorts as it always has.
+constexpr const char* kSoundExtensions[] = {"mp3", "avi", "mp4", "flv", "ogv", "wav", "wma", "wmv",
+                                            "ogg", "m4a", "flac", "opus", "aac", "webm", "mkv", "mov", "m4v"};
+constexpr const char* kPictureExtensions[] = {"jpg", "png", "bmp", "jpeg", "gif", "webp"};
 constexpr const char16_t* kRootLabel = u"ROOT";
 constexpr const char16_t* kNoFolderLabel = u"Ｎ／Ａ";
 constexpr int kUtf8PathBytes = kMediaPathUnits * 3;
@@ -137,7 +142,8 @@ void list_folder_files(MediaList& list, int folder, int kind) {
   plat::utf16_to_utf8(list.folders[folder], folder_utf8, kUtf8PathBytes);
   FileCollector collector{&list, folder};
   const char* const* extensions = kind == kSoundList ? kSoundExtensions : kPictureExtensions;
-  const int extension_count = kind == kSoundList ? 8 : 3;
+  const int extension_count =
+      kind == kSoundList ? static_cast<int>(std::size(kSoundExtensions)) : static_cast<int>(std::size(kPictureExtensions));
   for (int e = 0; e < extension_count; ++e) {
     if (list.scanned_count[folder] >= kMediaFilesPerFolder) break;
     plat::list_directory(folder_utf8, extensions[e], false, collect_file, &collector);

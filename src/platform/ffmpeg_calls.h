@@ -12,6 +12,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/display.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
@@ -22,6 +23,7 @@ extern "C" {
   X(avutil, av_channel_layout_copy) \
   X(avutil, av_channel_layout_default) \
   X(avutil, av_channel_layout_uninit) \
+  X(avutil, av_display_rotation_get) \
   X(avutil, av_frame_alloc) \
   X(avutil, av_frame_free) \
   X(avutil, av_frame_get_buffer) \
@@ -49,6 +51,7 @@ extern "C" {
   X(avformat, av_interleaved_write_frame) \
   X(avformat, av_read_frame) \
   X(avformat, av_seek_frame) \
+  X(avformat, av_stream_get_side_data) \
   X(avformat, av_write_trailer) \
   X(avformat, avformat_alloc_output_context2) \
   X(avformat, avformat_close_input) \
@@ -89,6 +92,7 @@ const FfmpegCalls& ffmpeg_calls();
 #define av_channel_layout_copy (::plat::internal::ffmpeg_calls().av_channel_layout_copy)
 #define av_channel_layout_default (::plat::internal::ffmpeg_calls().av_channel_layout_default)
 #define av_channel_layout_uninit (::plat::internal::ffmpeg_calls().av_channel_layout_uninit)
+#define av_display_rotation_get (::plat::internal::ffmpeg_calls().av_display_rotation_get)
 #define av_find_best_stream (::plat::internal::ffmpeg_calls().av_find_best_stream)
 #define av_frame_alloc (::plat::internal::ffmpeg_calls().av_frame_alloc)
 #define av_frame_free (::plat::internal::ffmpeg_calls().av_frame_free)
@@ -104,6 +108,7 @@ const FfmpegCalls& ffmpeg_calls();
 #define av_read_frame (::plat::internal::ffmpeg_calls().av_read_frame)
 #define av_rescale_q (::plat::internal::ffmpeg_calls().av_rescale_q)
 #define av_seek_frame (::plat::internal::ffmpeg_calls().av_seek_frame)
+#define av_stream_get_side_data (::plat::internal::ffmpeg_calls().av_stream_get_side_data)
 #define av_write_trailer (::plat::internal::ffmpeg_calls().av_write_trailer)
 #define avcodec_alloc_context3 (::plat::internal::ffmpeg_calls().avcodec_alloc_context3)
 #define avcodec_find_decoder (::plat::internal::ffmpeg_calls().avcodec_find_decoder)

@@ -85,8 +85,9 @@ bool fill_slot(ImageSlot& s, const uint8_t* rgba, int w, int h, int pitch) {
 
 // The file is read whole and its header checked before the decoder sees it:
 // a picture claiming a size beyond the limits fails before anything that big
-// is allocated.
-SDL_Surface* load_rgba_surface(const char* path) {
+// is allocated. *orientation is the EXIF orientation a JPEG carries (1 none).
+SDL_Surface* load_rgba_surface(const char* path, int* orientation) {
+  *orientation = 1;
   if (!path || !*path) return nullptr;
   const int64_t size = file_size(path);
   if (size <= 0 || size > kMaxPictureFileBytes) return nullptr;
@@ -95,6 +96,7 @@ SDL_Surface* load_rgba_surface(const char* path) {
   if (got <= 0) return nullptr;
   bytes.resize(static_cast<size_t>(got));
   if (check_image_header(bytes.data(), bytes.size()) == HeaderCheck::kRefused) return nullptr;
+  *orientation = jpeg_exif_orientation(bytes.data(), bytes.size());
   const char* dot = std::strrchr(path, '.');
   const char* slash = std::strrchr(path, '/');
   const char* type = dot && (!slash || dot > slash) ? dot + 1 : nullptr;
@@ -188,8 +190,11 @@ void image_mark_failed(int image) {
   if (ImageSlot* s = core::slot_of(image)) s->state = SlotState::kFailed;
 }
 
+// A photo is turned upright by its EXIF orientation here, so everything that
+// shows it (and measures it) sees it the right way up.
 bool decode_image_file(const char* path, uint8_t** rgba, int* w, int* h) {
-  SDL_Surface* surface = core::load_rgba_surface(path);
+  int orientation = 1;
+  SDL_Surface* surface = core::load_rgba_surface(path, &orientation);
   if (!surface) return false;
   int sw = surface->w, sh = surface->h;
   auto* pixels = static_cast<uint8_t*>(std::malloc(size_t(sw) * sh * 4));
@@ -203,6 +208,17 @@ bool decode_image_file(const char* path, uint8_t** rgba, int* w, int* h) {
                 size_t(sw) * 4);
   SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
+  if (orientation != 1) {
+    auto* turned = static_cast<uint8_t*>(std::malloc(size_t(sw) * sh * 4));
+    if (!turned) {
+      std::free(pixels);
+      return false;
+    }
+    orient_pixels(pixels, sw, sh, orientation, turned);
+    std::free(pixels);
+    pixels = turned;
+    if (orientation_swaps_sides(orientation)) std::swap(sw, sh);
+  }
   core::premultiply(pixels, sw, sh, sw * 4);
   *rgba = pixels;
   *w = sw;

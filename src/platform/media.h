@@ -51,6 +51,44 @@ bool decode_audio_file(const char* path, uint8_t** pcm, int* bytes);
 // reads of it), checked before any decoder sets up for it (movie.cpp).
 bool audio_file_acceptable(const char* path);
 
+// --- music decoded in pieces (movie.cpp) ---
+// Any sound file FFmpeg reads, decoded a packet at a time into the mixer
+// format, for music that plays as it decodes.
+struct MusicDecoder;
+using MusicSink = void (*)(void* user, const uint8_t* data, int bytes);
+// Null when FFmpeg cannot read the file, it has no sound, its length is
+// unknown or beyond kMaxStreamedMusicMs; *length_ms is its length.
+MusicDecoder* open_music_decoder(const char* path, int* length_ms);
+// Decodes the next packet, handing its sound to sink; false at the end.
+bool decode_music(MusicDecoder* decoder, MusicSink sink, void* user);
+// The next sound handed on starts at ms.
+void seek_music_decoder(MusicDecoder* decoder, int64_t ms);
+void close_music_decoder(MusicDecoder* decoder);
+
+// --- music streams (music_stream.cpp) ---
+// A stream plays one music file from a ring of kStreamRingBytes that a thread
+// of its own keeps filled ahead of the mixer.
+constexpr int kMaxStreams = 4;
+constexpr int kStreamRingBytes = 2 * kMixRate * kMixFrameBytes;   // two seconds
+// Opens the file (loader thread); -1 when it cannot be played.
+int open_stream(const char* path, int* length_ms);
+// Sounds from ms on (the decoder seeks there first).
+void start_stream(int stream, int ms);
+void stop_stream(int stream);
+void set_stream_gain(int stream, int gain);   // mixer volume 0..128
+void close_stream(int stream);
+// Mixes up to `bytes` from a ring of mixer-format sound (`*count` bytes held
+// from `*read` on) into out at gain 0..128, and takes them from the ring;
+// returns how many (audio thread, under the ring's lock).
+int mix_from_ring(uint8_t* out, int bytes, const uint8_t* ring, int ring_bytes, int* read, int* count, int gain);
+// Mixes every sounding stream into the mixer's output (audio thread).
+void mix_streams(uint8_t* out, int bytes);
+// Tests: waits until `bytes` of the stream's sound from where it was last
+// started are decoded (or its end), copies them out and returns how many.
+int peek_stream(int stream, uint8_t* out, int bytes);
+// Tests: the sound slot's stream, -1 when it is not streamed.
+int sound_stream(int sound);
+
 // --- movies (movie.cpp) ---
 int movie_load_status(int handle);      // -2 when not a movie handle
 int movies_pending();

@@ -1,6 +1,7 @@
 // Header readers for the media limits: each walks only the bytes it is given.
 #include "platform/media_limits.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace plat {
@@ -110,6 +111,89 @@ HeaderCheck check_image_header(const uint8_t* d, size_t size, int* w, int* h) {
     return size_verdict(bw, bh < 0 ? -int64_t{bh} : int64_t{bh}, w, h);
   }
   return HeaderCheck::kUnknown;
+}
+
+namespace {
+
+// The orientation tag of a TIFF block (the body of an "Exif" APP1 segment).
+int tiff_orientation(const uint8_t* t, size_t size) {
+  if (size < 8) return 1;
+  const bool little = t[0] == 'I' && t[1] == 'I';
+  if (!little && !(t[0] == 'M' && t[1] == 'M')) return 1;
+  auto u16 = [&](size_t at) { return little ? le16(t + at) : be16(t + at); };
+  auto u32 = [&](size_t at) { return little ? le32(t + at) : be32(t + at); };
+  if (u16(2) != 42) return 1;
+  const uint32_t ifd = u32(4);
+  if (ifd > size - 2) return 1;
+  const uint32_t entries = u16(ifd);
+  for (uint32_t e = 0; e < entries; ++e) {
+    const uint64_t at = uint64_t{ifd} + 2 + uint64_t{e} * 12;
+    if (at + 12 > size) return 1;
+    if (u16(static_cast<size_t>(at)) != 0x0112) continue;
+    if (u16(static_cast<size_t>(at) + 2) != 3) return 1;   // a SHORT, held in the entry itself
+    const uint32_t value = u16(static_cast<size_t>(at) + 8);
+    return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int jpeg_exif_orientation(const uint8_t* d, size_t size) {
+  if (d == nullptr || size < 4 || d[0] != 0xFF || d[1] != 0xD8) return 1;
+  size_t i = 2;
+  while (i + 4 <= size) {
+    if (d[i] != 0xFF) return 1;
+    const uint8_t marker = d[i + 1];
+    if (marker == 0xFF) {
+      ++i;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return 1;   // the picture data: no tag before it
+    const uint32_t length = be16(d + i + 2);
+    if (length < 2) return 1;
+    if (marker == 0xE1 && length >= 8 && i + 2 + length <= size && std::memcmp(d + i + 4, "Exif\0\0", 6) == 0) {
+      return tiff_orientation(d + i + 10, length - 8);
+    }
+    i += 2 + length;
+  }
+  return 1;
+}
+
+int orientation_from_rotation(double degrees) {
+  if (!std::isfinite(degrees)) return 1;
+  // Upright takes the opposite turn: clockwise by -degrees.
+  const long quarter = std::lround(-degrees / 90.0);
+  switch (((quarter % 4) + 4) % 4) {
+    case 1: return 6;
+    case 2: return 3;
+    case 3: return 8;
+    default: return 1;
+  }
+}
+
+bool orientation_swaps_sides(int orientation) { return orientation >= 5 && orientation <= 8; }
+
+void orient_pixels(const uint8_t* src, int w, int h, int orientation, uint8_t* dst) {
+  const bool swap = orientation_swaps_sides(orientation);
+  const int dw = swap ? h : w;
+  const int dh = swap ? w : h;
+  for (int y = 0; y < dh; ++y) {
+    for (int x = 0; x < dw; ++x) {
+      int sx = x, sy = y;
+      switch (orientation) {
+        case 2: sx = w - 1 - x; break;
+        case 3: sx = w - 1 - x; sy = h - 1 - y; break;
+        case 4: sy = h - 1 - y; break;
+        case 5: sx = y; sy = x; break;
+        case 6: sx = y; sy = h - 1 - x; break;
+        case 7: sx = w - 1 - y; sy = h - 1 - x; break;
+        case 8: sx = w - 1 - y; sy = x; break;
+        default: break;
+      }
+      std::memcpy(dst + (size_t(y) * dw + x) * 4, src + (size_t(sy) * w + sx) * 4, 4);
+    }
+  }
 }
 
 }  // namespace plat

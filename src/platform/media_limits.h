@@ -17,6 +17,8 @@ constexpr int kMaxAudioChannels = 8;
 constexpr int64_t kMaxDecodedAudioMs = 60 * 60 * 1000;
 // A movie plays as it decodes; a day is still far beyond any real one.
 constexpr int64_t kMaxMovieMs = 24LL * 60 * 60 * 1000;
+// Streamed music also plays as it decodes: the same day.
+constexpr int64_t kMaxStreamedMusicMs = kMaxMovieMs;
 constexpr int kMaxPictureSide = 16384;
 constexpr int64_t kMaxPicturePixels = 50000000;   // 200 MB as RGBA
 // A picture file larger than this is not read at all.
@@ -36,5 +38,21 @@ HeaderCheck check_wav_header(const uint8_t* data, size_t size);
 // A PNG, JPEG, GIF or BMP header: the picture size it claims (*w, *h when
 // known, may be null).
 HeaderCheck check_image_header(const uint8_t* data, size_t size, int* w = nullptr, int* h = nullptr);
+
+// The EXIF orientation of a JPEG (1..8, as a camera writes it: 1 upright, 3
+// upside down, 6 turned a quarter anticlockwise so it shows turned clockwise,
+// 8 the other way, 2, 4, 5 and 7 mirrored); 1 for any other file and for a
+// missing or unreadable tag.
+int jpeg_exif_orientation(const uint8_t* data, size_t size);
+// The orientation that turns a movie upright from the rotation its display
+// matrix asks for (degrees anticlockwise, as FFmpeg reports it): 1, 6, 3 or 8
+// for the nearest quarter turn.
+int orientation_from_rotation(double degrees);
+// Whether an orientation swaps width and height.
+bool orientation_swaps_sides(int orientation);
+// Writes w x h RGBA pixels `src` (rows of w * 4 bytes) turned upright by an
+// orientation into `dst`, which holds as many pixels; its width is h when the
+// orientation swaps sides, w otherwise.
+void orient_pixels(const uint8_t* src, int w, int h, int orientation, uint8_t* dst);
 
 }  // namespace plat

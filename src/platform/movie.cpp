@@ -11,8 +11,13 @@
 //
 // Opening decodes the first picture, so a file FFmpeg cannot open or decode
 // fails at once (or, loading asynchronously, at its status query) with -1.
+// A file with sound but no pictures opens as a movie without a picture
+// (movie_has_picture() says so), for the caller to play it as music instead.
+// A movie whose display matrix turns it is turned upright as it decodes, and
+// its size is the turned size.
 // Also here: decode_audio_file(), which turns a whole music file into samples
-// for the sound module.
+// for the sound module, and the music decoder that music_stream.cpp plays
+// from a packet at a time.
 #include "platform/ffmpeg_calls.h"
 #include <SDL.h>
 
@@ -52,6 +57,7 @@ struct Decoder {
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   uint8_t* converted = nullptr;   // kConvertFrames of mixer-format sound
+  bool no_video = false;          // the file holds no picture stream
 };
 
 void close_decoder(Decoder& d) {
@@ -66,6 +72,7 @@ void close_decoder(Decoder& d) {
   std::free(d.converted);
   d.converted = nullptr;
   d.video_stream = d.audio_stream = -1;
+  d.no_video = false;
 }
 
 AVCodecContext* open_stream_decoder(AVFormatContext* format, int stream) {
@@ -112,7 +119,14 @@ bool open_decoder(const char* path, Decoder& d, bool want_video, bool want_audio
   if (d.format->duration != AV_NOPTS_VALUE && d.format->duration > kMaxMovieMs * (AV_TIME_BASE / 1000)) return false;
   if (want_video) {
     d.video_stream = av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (d.video_stream < 0) return false;
+    // Cover art of a music file is a picture stream too, but nothing to play.
+    if (d.video_stream >= 0 && (d.format->streams[d.video_stream]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
+      d.video_stream = -1;
+    }
+    if (d.video_stream < 0) {
+      d.no_video = true;
+      return false;
+    }
     const AVCodecParameters* par = d.format->streams[d.video_stream]->codecpar;
     if (!picture_size_acceptable(par->width, par->height)) return false;
     d.video = open_stream_decoder(d.format, d.video_stream);
@@ -173,7 +187,11 @@ struct Movie {
   std::atomic<int> open_state{0};      // 0 opening, 1 open, -1 failed (set by the opener)
   char path[1024] = {};
   Decoder dec;
-  int w = 0, h = 0;                    // picture size in pixels
+  int w = 0, h = 0;                    // picture size in pixels, turned upright
+  int coded_w = 0, coded_h = 0;        // as decoded, before turning
+  int orientation = 1;                 // how the pictures turn upright (media_limits.h)
+  uint8_t* unturned = nullptr;         // one picture before turning (decoding thread)
+  bool no_picture = false;             // sound only: opened, never decoded
   int frame_ms = 33;                   // one picture's duration
   std::thread thread;
 
@@ -245,13 +263,15 @@ void store_picture(Movie& m, const AVFrame* frame, int64_t ms) {
   lock.unlock();
   // The slot is outside the ring's held pictures: only this thread touches it.
   m.dec.scale = sws_getCachedContext(m.dec.scale, frame->width, frame->height,
-                                     static_cast<AVPixelFormat>(frame->format), m.w, m.h,
+                                     static_cast<AVPixelFormat>(frame->format), m.coded_w, m.coded_h,
                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   bool ok = false;
   if (m.dec.scale) {
-    uint8_t* dst[4] = {m.frames[slot], nullptr, nullptr, nullptr};
-    int dst_pitch[4] = {m.w * 4, 0, 0, 0};
+    uint8_t* target = m.unturned ? m.unturned : m.frames[slot];
+    uint8_t* dst[4] = {target, nullptr, nullptr, nullptr};
+    int dst_pitch[4] = {m.coded_w * 4, 0, 0, 0};
     ok = sws_scale(m.dec.scale, frame->data, frame->linesize, 0, frame->height, dst, dst_pitch) > 0;
+    if (ok && m.unturned) orient_pixels(m.unturned, m.coded_w, m.coded_h, m.orientation, m.frames[slot]);
   }
   lock.lock();
   if (!ok || m.quit || m.seek_ms >= 0) return;
@@ -337,12 +357,36 @@ void decode_movie(Movie& m) {
   }
 }
 
+// How the display matrix of a stream turns its pictures upright (1: not at all).
+int stream_orientation(const AVStream* st) {
+  size_t size = 0;
+  const uint8_t* matrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &size);
+  if (!matrix || size < 9 * sizeof(int32_t)) return 1;
+  int32_t values[9];
+  std::memcpy(values, matrix, sizeof values);
+  return orientation_from_rotation(av_display_rotation_get(values));
+}
+
 // Opens the file and decodes up to the first picture. Runs on the opener
 // (the game thread, or the movie's thread when opening in the background).
 bool open_movie_file(Movie& m) {
-  if (!open_decoder(m.path, m.dec, true, true)) return false;
-  m.w = m.dec.video->width;
-  m.h = m.dec.video->height;
+  if (!open_decoder(m.path, m.dec, true, true)) {
+    // Sound alone: the caller plays it as music.
+    m.no_picture = m.dec.no_video && m.dec.format &&
+                   av_find_best_stream(m.dec.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    close_decoder(m.dec);
+    return m.no_picture;
+  }
+  m.coded_w = m.dec.video->width;
+  m.coded_h = m.dec.video->height;
+  m.orientation = stream_orientation(m.dec.format->streams[m.dec.video_stream]);
+  const bool swap = orientation_swaps_sides(m.orientation);
+  m.w = swap ? m.coded_h : m.coded_w;
+  m.h = swap ? m.coded_w : m.coded_h;
+  if (m.orientation != 1) {
+    m.unturned = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(m.w) * m.h * 4));
+    if (!m.unturned) return false;
+  }
   AVRational rate = m.dec.format->streams[m.dec.video_stream]->avg_frame_rate;
   if (rate.num > 0 && rate.den > 0) {
     int ms = static_cast<int>(1000LL * rate.den / rate.num);
@@ -369,7 +413,7 @@ void movie_thread(Movie* m) {
     m->open_state.store(ok ? 1 : -1, std::memory_order_release);
     if (!ok) return;
   }
-  decode_movie(*m);
+  if (!m->no_picture) decode_movie(*m);
 }
 
 void free_movie(Movie& m) {
@@ -387,6 +431,8 @@ void free_movie(Movie& m) {
   }
   std::free(m.sound);
   m.sound = nullptr;
+  std::free(m.unturned);
+  m.unturned = nullptr;
   m.sound_on.store(false);
   m.used = false;
 }
@@ -415,6 +461,7 @@ void publish_movie(Movie& m) {
     return;
   }
   m.status = 0;
+  if (m.no_picture) return;
   std::lock_guard lock(m.mutex);
   show_picture(m, m.head);
 }
@@ -581,6 +628,80 @@ bool decode_audio_file(const char* path, uint8_t** pcm, int* bytes) {
   return true;
 }
 
+// --- music decoded in pieces (music_stream.cpp plays it) ---
+
+struct MusicDecoder {
+  Decoder dec;
+  int64_t drop_until = 0;   // after a seek: sound before this mixer sample frame is dropped
+};
+
+// The mixer sample frame a decoded frame starts at.
+int64_t frame_start_sample(const Decoder& d, const AVFrame* frame) {
+  int64_t ts = frame->best_effort_timestamp;
+  if (ts == AV_NOPTS_VALUE) ts = frame->pts;
+  if (ts == AV_NOPTS_VALUE) return 0;
+  const AVStream* st = d.format->streams[d.audio_stream];
+  if (st->start_time != AV_NOPTS_VALUE) ts -= st->start_time;
+  return av_rescale_q(ts, st->time_base, AVRational{1, kMixRate});
+}
+
+MusicDecoder* open_music_decoder(const char* path, int* length_ms) {
+  auto* m = new MusicDecoder;
+  Decoder& d = m->dec;
+  bool ok = open_decoder(path, d, false, true) && d.audio && d.format->duration != AV_NOPTS_VALUE &&
+            d.format->duration > 0 && d.format->duration <= kMaxStreamedMusicMs * (AV_TIME_BASE / 1000);
+  if (!ok) {
+    close_decoder(d);
+    delete m;
+    return nullptr;
+  }
+  *length_ms = static_cast<int>(d.format->duration / (AV_TIME_BASE / 1000));
+  return m;
+}
+
+bool decode_music(MusicDecoder* m, MusicSink sink, void* user) {
+  Decoder& d = m->dec;
+  const bool more = av_read_frame(d.format, d.packet) >= 0;
+  if (more && d.packet->stream_index != d.audio_stream) {
+    av_packet_unref(d.packet);
+    return true;
+  }
+  if (avcodec_send_packet(d.audio, more ? d.packet : nullptr) >= 0) {
+    while (avcodec_receive_frame(d.audio, d.frame) == 0) {
+      // Sample frames before the seek target are cut off.
+      const int64_t start = frame_start_sample(d, d.frame);
+      int64_t drop = start < m->drop_until ? (m->drop_until - start) * kMixFrameBytes : 0;
+      convert_audio(d, d.frame, [&](const uint8_t* data, int bytes) {
+        const int cut = static_cast<int>(drop < bytes ? drop : bytes);
+        drop -= cut;
+        if (bytes > cut) sink(user, data + cut, bytes - cut);
+      });
+      av_frame_unref(d.frame);
+    }
+  }
+  if (more) av_packet_unref(d.packet);
+  return more;
+}
+
+void seek_music_decoder(MusicDecoder* m, int64_t ms) {
+  Decoder& d = m->dec;
+  const AVStream* st = d.format->streams[d.audio_stream];
+  const int64_t start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+  const int64_t ts = start + av_rescale_q(ms, AVRational{1, 1000}, st->time_base);
+  if (av_seek_frame(d.format, d.audio_stream, ts, AVSEEK_FLAG_BACKWARD) < 0) {
+    av_seek_frame(d.format, d.audio_stream, start, AVSEEK_FLAG_BACKWARD);
+  }
+  avcodec_flush_buffers(d.audio);
+  swr_init(d.resample);
+  m->drop_until = ms * kMixRate / 1000;
+}
+
+void close_music_decoder(MusicDecoder* m) {
+  if (!m) return;
+  close_decoder(m->dec);
+  delete m;
+}
+
 int movie_load_status(int handle) {
   Movie* m = find_movie(handle);
   if (!m) return -2;
@@ -606,7 +727,7 @@ void movies_frame() {
   for (Movie& m : g_movies) {
     if (!m.used) continue;
     publish_movie(m);
-    if (m.status == 0) update_movie(m);
+    if (m.status == 0 && !m.no_picture) update_movie(m);
   }
 }
 
@@ -622,17 +743,7 @@ void mix_movie_audio(uint8_t* out, int bytes) {
     // sound_on is set only once the movie is open and cleared before it closes.
     if (!m.sound_on.load() || !m.used || !m.sound) continue;
     std::lock_guard lock(m.mutex);
-    int todo = bytes < m.sound_count ? bytes : m.sound_count;
-    todo -= todo % kMixFrameBytes;
-    int done = 0;
-    while (done < todo) {
-      int piece = todo - done;
-      if (piece > kAudioRingBytes - m.sound_read) piece = kAudioRingBytes - m.sound_read;
-      SDL_MixAudioFormat(out + done, m.sound + m.sound_read, AUDIO_S16SYS, piece, m.gain.load());
-      m.sound_read = (m.sound_read + piece) % kAudioRingBytes;
-      m.sound_count -= piece;
-      done += piece;
-    }
+    mix_from_ring(out, bytes, m.sound, kAudioRingBytes, &m.sound_read, &m.sound_count, m.gain.load());
   }
 }
 
@@ -665,6 +776,9 @@ int open_movie(const char* path) {
   m.open_state.store(0);
   std::snprintf(m.path, sizeof m.path, "%s", path);
   m.w = m.h = 0;
+  m.coded_w = m.coded_h = 0;
+  m.orientation = 1;
+  m.no_picture = false;
   m.frame_ms = 33;
   m.head = m.count = 0;
   m.eof = false;
@@ -694,9 +808,14 @@ int open_movie(const char* path) {
   return -1;
 }
 
+bool movie_has_picture(int movie) {
+  Movie* m = media::find_movie(movie);
+  return m && m->status == 0 && !m->no_picture;
+}
+
 void play_movie(int movie) {
   Movie* m = media::find_movie(movie);
-  if (!m || m->status != 0 || m->playing) return;
+  if (!m || m->status != 0 || m->playing || m->no_picture) return;
   if (m->ended) {
     m->ended = false;
     m->base_ms = 0;

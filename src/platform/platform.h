@@ -228,6 +228,9 @@ int make_text_image(const char16_t* text, uint32_t colour, int font, uint32_t ed
 constexpr int kPlayBackground = 1;
 constexpr int kPlayLoop = 2;
 int load_sound(const char* path, int buffers);
+// Music of any length: decoded as it plays (ahead, on a thread of its own)
+// instead of whole when it loads. One play buffer; otherwise a sound like any.
+int open_music(const char* path);
 void delete_sound(int sound);
 int play_sound(int sound, int mode, bool from_start = true);
 int stop_sound(int sound);
@@ -243,6 +246,9 @@ void set_sound_position_ms(int sound, int ms);          // where the next play s
 // ---------------------------------------------------------------------------
 
 int open_movie(const char* path);
+// False for a movie that failed or is still loading, and for a file that
+// opened with sound but no pictures (it does not play: load it as a sound).
+bool movie_has_picture(int movie);
 void play_movie(int movie);
 void pause_movie(int movie);
 bool movie_playing(int movie);

@@ -5,6 +5,11 @@
 // owns up to `buffers` play buffers: that many plays of it may sound at once,
 // and a further start takes over the buffer that started longest ago.
 //
+// The theater's music is the exception: open_music() gives a sound that
+// streams from its file (music_stream.cpp) with one play buffer, so its
+// length does not matter; its plays, position and volume work as for any
+// sound.
+//
 // Handles are kSoundHandleBase + slot (see media.h), apart from image handles.
 // Volume 0..255 is linear and belongs to the sound, so it applies to its
 // plays now sounding and to later ones.
@@ -35,6 +40,8 @@ constexpr int kMixChunkBytes = 1024;  // sample frames per mixer callback
 
 struct SoundSlot {
   bool used = false;
+  bool streamed = false;            // music played from its file as it decodes
+  int stream = -1;                  // its stream (set by the loader)
   int status = -1;                  // as the game sees it: 1 loading, 0 ready, -1 failed
   bool in_background = false;       // loaded asynchronously, result not yet reported
   bool reported_loading = false;    // the game has seen status 1 once
@@ -120,6 +127,15 @@ void decode_sound_job(int slot) {
   s.done.store(true, std::memory_order_release);
 }
 
+// Opens a streamed sound (loader thread, or inline).
+void open_stream_job(int slot) {
+  SoundSlot& s = g_sounds[slot];
+  s.stream = open_stream(s.path, &s.length_ms);
+  s.ok = s.stream >= 0;
+  if (!s.ok) s.length_ms = 0;
+  s.done.store(true, std::memory_order_release);
+}
+
 void release_samples(SoundSlot& s) {
   if (s.mixer_chunk) Mix_FreeChunk(s.mixer_chunk);
   std::free(s.pcm);
@@ -164,13 +180,14 @@ int64_t buffer_position(const SoundSlot& s, int b) {
 // and the clock is the real one, by the clock otherwise.
 bool buffer_active(const SoundSlot& s, int b) {
   if (s.started_ms[b] < 0) return false;
-  if (g_audio_open && !internal::virtual_clock()) {
+  if (g_audio_open && !internal::virtual_clock() && !s.streamed) {
     return owns_channel(s, b) && Mix_Playing(s.channel[b]) != 0;
   }
   return s.looping[b] || buffer_position(s, b) < s.length_ms;
 }
 
 void stop_buffer(SoundSlot& s, int b) {
+  if (s.streamed) stop_stream(s.stream);
   if (g_audio_open && owns_channel(s, b)) {
     Mix_HaltChannel(s.channel[b]);
     g_channel_owner[s.channel[b]] = -1;
@@ -197,6 +214,11 @@ int start_play(SoundSlot& s, int b, int offset_ms, bool loop) {
   s.looping[b] = loop;
   s.last_buffer = b;
   s.channel[b] = -1;
+  if (s.streamed) {
+    set_stream_gain(s.stream, s.volume * MIX_MAX_VOLUME / 255);
+    start_stream(s.stream, offset_ms);
+    return 0;
+  }
   if (!g_audio_open || !s.samples) return 0;
   Mix_Chunk* chunk = &s.whole;
   if (offset_bytes > 0 && offset_bytes < s.bytes) {
@@ -247,7 +269,12 @@ bool open_audio() {
     }
   }
   Mix_AllocateChannels(kMixerChannels);
-  Mix_HookMusic([](void*, Uint8* stream, int len) { mix_movie_audio(stream, len); }, nullptr);
+  Mix_HookMusic(
+      [](void*, Uint8* stream, int len) {
+        mix_movie_audio(stream, len);
+        mix_streams(stream, len);
+      },
+      nullptr);
   return true;
 }
 
@@ -301,6 +328,11 @@ int64_t sound_play_started_ms(int sound, int buffer) {
   return s->started_ms[buffer];
 }
 
+int sound_stream(int sound) {
+  SoundSlot* s = find_sound(sound);
+  return s && s->streamed ? s->stream : -1;
+}
+
 int sound_mix_volume(int sound, int buffer) {
   SoundSlot* s = find_sound(sound);
   if (!s || buffer < 0 || buffer >= s->buffers) return -1;
@@ -314,13 +346,17 @@ namespace plat {
 
 using media::SoundSlot;
 
-int load_sound(const char* path, int buffers) {
+namespace {
+
+int open_sound(const char* path, int buffers, bool streamed) {
   if (!path) return -1;
   int slot = media::free_sound_slot();
   if (slot < 0) return -1;
   SoundSlot& s = media::g_sounds[slot];
   std::snprintf(s.path, sizeof s.path, "%s", path);
   s.used = true;
+  s.streamed = streamed;
+  s.stream = -1;
   s.status = 1;
   s.done.store(false);
   s.ok = false;
@@ -333,14 +369,15 @@ int load_sound(const char* path, int buffers) {
     s.started_ms[b] = -1;
   }
   int handle = media::kSoundHandleBase + slot;
+  const media::JobFn job = streamed ? media::open_stream_job : media::decode_sound_job;
   if (internal::async_enabled()) {
     s.in_background = true;
     s.reported_loading = false;
-    media::queue_job(media::decode_sound_job, slot);
+    media::queue_job(job, slot);
     return handle;
   }
   s.in_background = false;
-  media::decode_sound_job(slot);
+  job(slot);
   media::publish_sound(s);
   if (s.status != 0) {
     s.used = false;
@@ -349,12 +386,21 @@ int load_sound(const char* path, int buffers) {
   return handle;
 }
 
+}  // namespace
+
+int load_sound(const char* path, int buffers) { return open_sound(path, buffers, false); }
+
+int open_music(const char* path) { return open_sound(path, 1, true); }
+
 void delete_sound(int sound) {
   SoundSlot* s = media::find_sound(sound);
   if (!s) return;
-  media::wait_job(media::decode_sound_job, sound - media::kSoundHandleBase);
+  media::wait_job(s->streamed ? media::open_stream_job : media::decode_sound_job, sound - media::kSoundHandleBase);
   for (int b = 0; b < s->buffers; ++b) media::stop_buffer(*s, b);
   media::release_samples(*s);
+  media::close_stream(s->stream);
+  s->stream = -1;
+  s->streamed = false;
   s->used = false;
   s->in_background = false;
 }
@@ -398,6 +444,7 @@ void set_sound_volume(int sound, int volume) {
   // The mixer reads a chunk's volume as it mixes, so plays now sounding follow.
   s->whole.volume = mix_volume;
   for (Mix_Chunk& view : s->view) view.volume = mix_volume;
+  if (s->streamed) media::set_stream_gain(s->stream, mix_volume);
 }
 
 int sound_position_ms(int sound) {

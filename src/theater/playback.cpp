@@ -128,6 +128,22 @@ void take_title(Captions& c, const char16_t* path) {
   c.title_counter = 1;
 }
 
+// Starts the background load of the current item as a sound or a movie.
+void load_item_as(Theater& t, int load_state) {
+  Playback& p = t.player;
+  char utf8[kMediaPathUnits * 3];
+  plat::utf16_to_utf8(sound_list(t).files[p.folder][p.file], utf8, sizeof utf8);
+  plat::set_async_loading(true);
+  if (load_state == kLoadAudio) {
+    p.sound = plat::open_music(utf8);
+  } else {
+    p.movie = plat::open_movie(utf8);
+  }
+  plat::set_async_loading(false);
+  p.load_state = load_state;
+  set_pending(t, 1);
+}
+
 // Opens the chosen item in the background.
 void open_item(Theater& t) {
   Playback& p = t.player;
@@ -143,19 +159,10 @@ void open_item(Theater& t) {
     s.resume_state = 0;
   }
   const int type = media_type(path);
-  if (audio_type(type) || movie_type(type)) {
-    char utf8[kMediaPathUnits * 3];
-    plat::utf16_to_utf8(path, utf8, sizeof utf8);
-    plat::set_async_loading(true);
-    if (audio_type(type)) {
-      p.sound = plat::load_sound(utf8, kItemPlayBuffers);
-      p.load_state = kLoadAudio;
-    } else {
-      p.movie = plat::open_movie(utf8);
-      p.load_state = kLoadMovie;
-    }
-    plat::set_async_loading(false);
-    set_pending(t, 1);
+  if (audio_type(type)) {
+    load_item_as(t, kLoadAudio);
+  } else if (movie_type(type)) {
+    load_item_as(t, kLoadMovie);
   }
   p.previous_pick = s.resume_pick;
   p.skip = kSkipNone;
@@ -179,6 +186,13 @@ void poll_item_load(Theater& t) {
   if (status == 1) return;
   if (status != 0) {
     fail_item(t);
+    return;
+  }
+  if (p.load_state == kLoadMovie && !plat::movie_has_picture(p.movie)) {
+    // A movie file with sound alone plays as music.
+    plat::close_movie(p.movie);
+    p.movie = -1;
+    load_item_as(t, kLoadAudio);
     return;
   }
   set_pending(t, 0);
@@ -303,7 +317,9 @@ int media_type(const char16_t* path) {
     int type;
   } kTypes[] = {{u".mp3", kMediaMp3}, {u".avi", kMediaAvi}, {u".mp4", kMediaMp4},
                 {u".flv", kMediaFlv}, {u".ogv", kMediaOgv}, {u".wav", kMediaWav},
-                {u".wma", kMediaWma}, {u".wmv", kMediaWmv}};
+                {u".wma", kMediaWma}, {u".wmv", kMediaWmv}, {u".ogg", kMediaOgg}, {u".m4a", kMediaM4a},
+                {u".flac", kMediaFlac}, {u".opus", kMediaOpus}, {u".aac", kMediaAac}, {u".webm", kMediaWebm},
+                {u".mkv", kMediaMkv}, {u".mov", kMediaMov}, {u".m4v", kMediaM4v}};
   // Letters match in either case: the library lists "SONG.MP3" as a song too.
   auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
   for (const auto& t : kTypes) {

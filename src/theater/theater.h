@@ -20,7 +20,6 @@ struct MediaLibrary;
 
 constexpr int kNoPick = 10000;             // "previous pick": none yet
 constexpr int kTheaterMaxFailures = 5;     // failures in a row that silence the player
-constexpr int kItemPlayBuffers = 3;
 constexpr int kCaptionFrames = 60;
 constexpr int kFailureMessageFrames = 350;
 constexpr int kPickHistory = 19;           // picks the picture show keeps avoiding
@@ -31,7 +30,10 @@ constexpr int kEdgeShadowParts = 4;        // top, left, right, bottom (registry
 
 // Media types by the first matching name part.
 enum MediaType { kMediaNone = 0, kMediaMp3 = 1, kMediaAvi = 2, kMediaMp4 = 3, kMediaFlv = 4,
-                 kMediaOgv = 5, kMediaWav = 6, kMediaWma = 7, kMediaWmv = 8 };
+                 kMediaOgv = 5, kMediaWav = 6, kMediaWma = 7, kMediaWmv = 8,
+                 // tested after the eight above
+                 kMediaOgg = 9, kMediaM4a = 10, kMediaFlac = 11, kMediaOpus = 12, kMediaAac = 13,
+                 kMediaWebm = 14, kMediaMkv = 15, kMediaMov = 16, kMediaM4v = 17 };
 
 // Playback states of the player.
 enum PlayingKind { kPlayingNone = 0, kPlayingAudio = 1, kPlayingMovie = 2 };
@@ -126,9 +128,13 @@ struct Theater {
 
 // The media type of a path by the first matching name part.
 int media_type(const char16_t* path);
-inline bool audio_type(int type) { return type == kMediaMp3 || type == kMediaWav || type == kMediaWma; }
-inline bool movie_type(int type) { return type == kMediaAvi || type == kMediaMp4 || type == kMediaFlv ||
-                                          type == kMediaOgv || type == kMediaWmv; }
+inline bool audio_type(int type) {
+  return type == kMediaMp3 || type == kMediaWav || type == kMediaWma || (type >= kMediaOgg && type <= kMediaAac);
+}
+inline bool movie_type(int type) {
+  return type == kMediaAvi || type == kMediaMp4 || type == kMediaFlv || type == kMediaOgv || type == kMediaWmv ||
+         (type >= kMediaWebm && type <= kMediaM4v);
+}
 
 // --- playback.cpp ---
 // The player step: chooses, loads and starts items (each frame).

@@ -57,6 +57,40 @@ TEST(MediaScan, RootFilesSortedByUnsignedUnits) {
   for (int row = 1; row < kMediaRows; ++row) EXPECT_EQ(u16(list.labels[row]), u"Ｎ／Ａ");
 }
 
+TEST(MediaScan, EverydayTypesJoinTheListsInAnyLetterCase) {
+  TempFolder dir;
+  const char* sounds[] = {"a.ogg", "b.M4A", "c.flac", "d.opus", "e.aac", "f.WEBM", "g.mkv", "h.mov", "i.m4v", "j.mp3"};
+  const char* pictures[] = {"a.jpeg", "b.GIF", "c.webp", "d.jpg", "e.tiff"};
+  for (const char* name : sounds) dir.bytes(std::string("bgm/") + name, "x");
+  for (const char* name : pictures) dir.bytes(std::string("img/") + name, "x");
+  auto lib = fresh_library();
+  scan_media_list(*lib, kSoundList, dir.str().c_str(), 0);
+  scan_media_list(*lib, kPictureList, dir.str().c_str(), 0);
+  const MediaList& music = lib->lists[kSoundList];
+  ASSERT_EQ(music.scanned_count[0], 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(file_name(music.files[0][i]), std::u16string(sounds[i], sounds[i] + std::strlen(sounds[i])));
+  const MediaList& img = lib->lists[kPictureList];
+  ASSERT_EQ(img.scanned_count[0], 4);   // not the .tiff
+  EXPECT_EQ(file_name(img.files[0][0]), u"a.jpeg");
+  EXPECT_EQ(file_name(img.files[0][1]), u"b.GIF");
+  EXPECT_EQ(file_name(img.files[0][2]), u"c.webp");
+  EXPECT_EQ(file_name(img.files[0][3]), u"d.jpg");
+}
+
+// The original types are listed first: a folder already full of them keeps
+// exactly the files it kept before.
+TEST(MediaScan, FullFolderOfOriginalTypesKeepsThemAll) {
+  TempFolder dir;
+  for (int i = 0; i < kMediaFilesPerFolder; ++i) dir.bytes("img/p" + std::to_string(i) + ".png", "x");
+  dir.bytes("img/a.gif", "x");
+  dir.bytes("img/a.jpeg", "x");
+  auto lib = fresh_library();
+  scan_media_list(*lib, kPictureList, dir.str().c_str(), 0);
+  const MediaList& list = lib->lists[kPictureList];
+  ASSERT_EQ(list.scanned_count[0], kMediaFilesPerFolder);
+  for (int i = 0; i < kMediaFilesPerFolder; ++i) EXPECT_NE(file_name(list.files[0][i]).substr(0, 2), u"a.");
+}
+
 TEST(MediaScan, MissingRootGivesOneEmptyFolder) {
   TempFolder dir;
   auto lib = fresh_library();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "support/media_files.h"
 #include "support/pixels.h"
 
 namespace {
@@ -196,3 +197,22 @@ TEST(VideoNone, KeepsTheSizesAndTextWidthsOfAHiddenWindow) {
 }
 
 }  // namespace
+
+// Every picture load (the picture show's and the question pictures') turns a
+// JPEG upright by its EXIF orientation: recorded 12 x 6 with the light half on
+// the left, orientation 6 gives 6 x 12 with the light half on top.
+TEST_F(ImageTest, ExifOrientedJpegLoadsUpright) {
+  const std::string path = temp_path("turned.jpg");
+  ASSERT_TRUE(test_support::write_test_picture(path, 12, 6, 6));
+  const int image = plat::load_image(path.c_str());
+  ASSERT_GT(image, 0);
+  int w = 0, h = 0;
+  plat::image_size(image, &w, &h);
+  EXPECT_EQ(w, 6);
+  EXPECT_EQ(h, 12);
+  const zev2::test::Picture picture = zev2::test::read_picture(image);
+  ASSERT_EQ(picture.w, 6);
+  EXPECT_GT(picture.at(3, 1).r, 200);
+  EXPECT_LT(picture.at(3, 10).r, 60);
+  plat::delete_image(image);
+}

@@ -3,6 +3,7 @@
 // such a file fails as a bad file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -174,3 +175,102 @@ TEST_F(MediaLimitsLoad, PicturesClaimingAHugeSizeFailToLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// A JPEG start, then an "Exif" APP1 segment around the TIFF bytes given.
+std::vector<uint8_t> jpeg_with_tiff(const std::vector<uint8_t>& tiff) {
+  std::vector<uint8_t> d = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xE1};
+  const size_t length = 2 + 6 + tiff.size();
+  d.push_back(static_cast<uint8_t>(length >> 8));
+  d.push_back(static_cast<uint8_t>(length));
+  for (char c : {'E', 'x', 'i', 'f', '\0', '\0'}) d.push_back(static_cast<uint8_t>(c));
+  d.insert(d.end(), tiff.begin(), tiff.end());
+  for (uint8_t b : {0xFF, 0xDA, 0x00, 0x02}) d.push_back(b);
+  return d;
+}
+
+// A TIFF block with an unrelated tag, then the orientation tag of `type`.
+std::vector<uint8_t> tiff_block(bool little, int type, int value) {
+  auto u16 = [little](std::vector<uint8_t>& v, int x) {
+    if (little) {
+      v.push_back(static_cast<uint8_t>(x));
+      v.push_back(static_cast<uint8_t>(x >> 8));
+    } else {
+      v.push_back(static_cast<uint8_t>(x >> 8));
+      v.push_back(static_cast<uint8_t>(x));
+    }
+  };
+  std::vector<uint8_t> t = little ? std::vector<uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0}
+                                  : std::vector<uint8_t>{'M', 'M', 0, 42, 0, 0, 0, 8};
+  u16(t, 2);
+  for (int tag : {0x010F, 0x0112}) {
+    u16(t, tag);
+    u16(t, tag == 0x0112 ? type : 2);
+    u16(t, little ? 1 : 0);   // a count of 1 in four bytes
+    u16(t, little ? 0 : 1);
+    u16(t, tag == 0x0112 ? value : 0);
+    u16(t, 0);
+  }
+  return t;
+}
+
+}  // namespace
+
+TEST(PictureOrientation, ExifTagIsReadInEitherByteOrderAndIgnoredWhenOdd) {
+  struct Case {
+    std::vector<uint8_t> data;
+    int expected;
+  };
+  std::vector<uint8_t> cut = jpeg_with_tiff(tiff_block(true, 3, 6));
+  cut.resize(cut.size() - 10);
+  std::vector<uint8_t> no_exif = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xDA};
+  const Case cases[] = {
+      {jpeg_with_tiff(tiff_block(true, 3, 6)), 6},
+      {jpeg_with_tiff(tiff_block(false, 3, 8)), 8},
+      {jpeg_with_tiff(tiff_block(false, 3, 3)), 3},
+      {jpeg_with_tiff(tiff_block(true, 3, 9)), 1},    // no such orientation
+      {jpeg_with_tiff(tiff_block(true, 3, 0)), 1},
+      {jpeg_with_tiff(tiff_block(true, 4, 6)), 1},    // not a SHORT
+      {cut, 1},                                       // the segment runs past the end
+      {no_exif, 1},
+      {{0x89, 'P', 'N', 'G'}, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::jpeg_exif_orientation(c.data.data(), c.data.size()), c.expected);
+  EXPECT_EQ(plat::jpeg_exif_orientation(nullptr, 0), 1);
+}
+
+TEST(PictureOrientation, TurnsAndMirrorsPixelsUpright) {
+  // 3 x 2 pixels numbered in reading order (the number in every channel):
+  //   1 2 3
+  //   4 5 6
+  std::vector<uint8_t> src;
+  for (int v = 1; v <= 6; ++v) src.insert(src.end(), 4, static_cast<uint8_t>(v));
+  struct Case {
+    int orientation;
+    std::vector<int> upright;   // reading order after turning
+  };
+  const Case cases[] = {
+      {1, {1, 2, 3, 4, 5, 6}}, {2, {3, 2, 1, 6, 5, 4}}, {3, {6, 5, 4, 3, 2, 1}}, {4, {4, 5, 6, 1, 2, 3}},
+      {5, {1, 4, 2, 5, 3, 6}}, {6, {4, 1, 5, 2, 6, 3}}, {7, {6, 3, 5, 2, 4, 1}}, {8, {3, 6, 2, 5, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> dst(src.size());
+    plat::orient_pixels(src.data(), 3, 2, c.orientation, dst.data());
+    std::vector<int> got;
+    for (size_t i = 0; i < dst.size(); i += 4) got.push_back(dst[i]);
+    EXPECT_EQ(got, c.upright) << "orientation " << c.orientation;
+    EXPECT_EQ(plat::orientation_swaps_sides(c.orientation), c.orientation >= 5);
+  }
+}
+
+TEST(PictureOrientation, DisplayMatrixTurnGivesTheNearestQuarter) {
+  EXPECT_EQ(plat::orientation_from_rotation(0.0), 1);
+  EXPECT_EQ(plat::orientation_from_rotation(-90.0), 6);   // a phone held upright: shown turned clockwise
+  EXPECT_EQ(plat::orientation_from_rotation(90.0), 8);
+  EXPECT_EQ(plat::orientation_from_rotation(180.0), 3);
+  EXPECT_EQ(plat::orientation_from_rotation(-180.0), 3);
+  EXPECT_EQ(plat::orientation_from_rotation(270.0), 6);
+  EXPECT_EQ(plat::orientation_from_rotation(-89.6), 6);
+  EXPECT_EQ(plat::orientation_from_rotation(std::nan("")), 1);
+}

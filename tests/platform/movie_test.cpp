@@ -73,7 +73,7 @@ TEST_F(Movie, PlaysWithTheClockPausesSeeksAndEnds) {
 }
 
 TEST_F(Movie, OpensInTheContainersTheTheaterPlays) {
-  for (const char* name : {"clip.mp4", "clip.mkv"}) {
+  for (const char* name : {"clip.mp4", "clip.mkv", "clip.mov", "clip.m4v", "clip.webm"}) {
     std::string path = files().dir + "/" + name;
     ASSERT_TRUE(test_support::write_test_movie(path, 32, 16, 6, 25, false)) << name;
     int movie = plat::open_movie(path.c_str());
@@ -158,3 +158,47 @@ TEST_F(Movie, BrokenFilesLoadedInTheBackgroundReportFailure) {
 }
 
 }  // namespace
+
+// A phone video whose display matrix turns it a quarter clockwise opens
+// upright: its size is the turned size and the light left half of what was
+// recorded is now at the top.
+TEST_F(Movie, TurnedMovieOpensUprightWithTheTurnedSize) {
+  const std::string path = files().dir + "/turned.mp4";
+  ASSERT_TRUE(test_support::write_test_movie_turned(path, 64, 32, 4, 10, false, -90));
+  const int movie = plat::open_movie(path.c_str());
+  ASSERT_GT(movie, 0);
+  int w = 0, h = 0;
+  plat::image_size(movie, &w, &h);
+  EXPECT_EQ(w, 32);
+  EXPECT_EQ(h, 64);
+  EXPECT_TRUE(plat::movie_has_picture(movie));
+  plat::close_movie(movie);
+}
+
+TEST_F(Movie, SoundOnlyFileOpensWithoutAPicture) {
+  for (const char* name : {"song.mp4", "song.mkv", "song.webm", "song.mov"}) {
+    const std::string path = files().dir + "/" + name;
+    ASSERT_TRUE(test_support::write_test_sound(path, 500)) << name;
+    const int movie = plat::open_movie(path.c_str());
+    ASSERT_GT(movie, 0) << name;
+    EXPECT_FALSE(plat::movie_has_picture(movie)) << name;
+    plat::play_movie(movie);
+    EXPECT_FALSE(plat::movie_playing(movie)) << name;
+    plat::close_movie(movie);
+  }
+  // A movie with pictures and sound still has its picture.
+  const int movie = plat::open_movie(files().movie_avi.c_str());
+  EXPECT_TRUE(plat::movie_has_picture(movie));
+  plat::close_movie(movie);
+}
+
+// Music with cover art: the picture is a stream of its own, and the file
+// still has no pictures to play.
+TEST_F(Movie, CoverArtIsNoPictureToPlay) {
+  const std::string path = files().dir + "/covered.mp4";
+  ASSERT_TRUE(test_support::write_test_sound(path, 500, false, 44100, true));
+  const int movie = plat::open_movie(path.c_str());
+  ASSERT_GT(movie, 0);
+  EXPECT_FALSE(plat::movie_has_picture(movie));
+  plat::close_movie(movie);
+}

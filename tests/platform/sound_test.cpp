@@ -2,6 +2,11 @@
 // and failures that never crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 #include "platform/media_fixture.h"
 #include "platform/media.h"
 
@@ -172,6 +177,46 @@ TEST_F(Sound, DeletedHandleIsFreedForTheNextLoad) {
   int second = plat::load_sound(files().wav_1s.c_str(), 3);
   EXPECT_EQ(second, first);  // lowest free slot
   plat::delete_sound(second);
+}
+
+// Music streamed from its file: its length, its plays and positions as for
+// any sound, and after a start part-way the samples that come next are those
+// of the whole decoded file at that point, to the sample.
+TEST_F(Sound, StreamedMusicStartsExactlyWhereItIsSet) {
+  const std::string path = files().dir + "/stream_3s.wav";
+  ASSERT_TRUE(test_support::write_test_wav(path, 3000, plat::media::kMixRate, 2));
+  uint8_t* whole = nullptr;
+  int whole_bytes = 0;
+  ASSERT_TRUE(plat::media::decode_audio_file(path.c_str(), &whole, &whole_bytes));
+  const int music = plat::open_music(path.c_str());
+  ASSERT_GE(music, plat::media::kSoundHandleBase);
+  EXPECT_EQ(plat::load_status(music), 0);
+  EXPECT_EQ(plat::sound_length_ms(music), 3000);
+  const int stream = plat::media::sound_stream(music);
+  ASSERT_GE(stream, 0);
+  constexpr int kPeek = 4410 * plat::media::kMixFrameBytes;   // 100 ms
+  std::vector<uint8_t> got(kPeek);
+  for (int ms : {1234, 0, 2500, 40, 2950}) {
+    SCOPED_TRACE(ms);
+    plat::set_sound_position_ms(music, ms);
+    plat::play_sound(music, plat::kPlayBackground, false);
+    EXPECT_EQ(plat::sound_position_ms(music), ms);
+    plat::stop_sound(music);   // the mixer takes nothing more: what the decoder put ahead stays
+    const int from = ms * plat::media::kMixRate / 1000 * plat::media::kMixFrameBytes;
+    const int expected = std::min(kPeek, whole_bytes - from);
+    ASSERT_EQ(plat::media::peek_stream(stream, got.data(), kPeek), expected);
+    EXPECT_EQ(std::memcmp(got.data(), whole + from, static_cast<size_t>(expected)), 0);
+  }
+  // Plays on with the clock and ends at its length.
+  frame_at(0);
+  plat::play_sound(music, plat::kPlayBackground, true);
+  frame_at(1000);
+  EXPECT_EQ(plat::sound_position_ms(music), 1000);
+  frame_at(3100);
+  EXPECT_FALSE(plat::sound_playing(music));
+  std::free(whole);
+  plat::delete_sound(music);
+  EXPECT_EQ(plat::media::sound_stream(music), -1);
 }
 
 }  // namespace

@@ -7,14 +7,18 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/display.h>
 #include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -56,6 +60,60 @@ bool encode(AVFormatContext* fmt, AVCodecContext* enc, AVStream* st, AVFrame* fr
   return ok;
 }
 
+// The codec a container takes: `preferred` when it accepts it, else its own default.
+AVCodecID codec_for(const AVOutputFormat* format, AVCodecID preferred, AVCodecID fallback) {
+  return avformat_query_codec(format, preferred, FF_COMPLIANCE_NORMAL) == 0 ? fallback : preferred;
+}
+
+// Fills samples [0, count) of a frame in any sample format with a tone (or silence).
+void fill_sound(AVFrame* frame, int64_t first, int count, int rate, bool silent) {
+  const auto format = static_cast<AVSampleFormat>(frame->format);
+  const int channels = frame->ch_layout.nb_channels;
+  const bool planar = av_sample_fmt_is_planar(format) != 0;
+  const int bytes = av_get_bytes_per_sample(format);
+  for (int k = 0; k < count; ++k) {
+    const double v = silent ? 0.0 : tone(first + k, rate) / 32768.0;
+    for (int c = 0; c < channels; ++c) {
+      uint8_t* at = planar ? frame->extended_data[c] + k * bytes : frame->data[0] + (k * channels + c) * bytes;
+      switch (av_get_packed_sample_fmt(format)) {
+        case AV_SAMPLE_FMT_S16: { int16_t x = static_cast<int16_t>(v * 32767); std::memcpy(at, &x, 2); break; }
+        case AV_SAMPLE_FMT_S32: { int32_t x = static_cast<int32_t>(v * 2147483647.0); std::memcpy(at, &x, 4); break; }
+        case AV_SAMPLE_FMT_FLT: { float x = static_cast<float>(v); std::memcpy(at, &x, 4); break; }
+        case AV_SAMPLE_FMT_DBL: std::memcpy(at, &v, 8); break;
+        default: std::memset(at, 0, static_cast<size_t>(bytes)); break;
+      }
+    }
+  }
+}
+
+// An audio encoder for `id` at about `rate`, opened; null when there is none.
+AVCodecContext* open_sound_encoder(AVCodecID id, int rate, int channels, bool global_header) {
+  const AVCodec* codec = avcodec_find_encoder(id);
+  if (!codec) return nullptr;
+  AVCodecContext* enc = avcodec_alloc_context3(codec);
+  enc->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+  enc->sample_rate = rate;
+  if (codec->supported_samplerates) {
+    enc->sample_rate = codec->supported_samplerates[0];
+    for (const int* r = codec->supported_samplerates; *r; ++r) {
+      if (*r == rate) enc->sample_rate = rate;
+    }
+  }
+  av_channel_layout_default(&enc->ch_layout, channels);
+  enc->time_base = AVRational{1, enc->sample_rate};
+  enc->bit_rate = 64000;
+  enc->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+  if (global_header) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (avcodec_open2(enc, codec, nullptr) < 0) avcodec_free_context(&enc);
+  return enc;
+}
+
+// Sample frames per encoded frame.
+int sound_chunk_of(const AVCodecContext* enc) {
+  if (enc->frame_size > 0 && !(enc->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE)) return enc->frame_size;
+  return 1024;
+}
+
 }  // namespace
 
 bool write_test_wav(const std::string& path, int ms, int rate, int channels) {
@@ -82,11 +140,16 @@ bool write_test_wav(const std::string& path, int ms, int rate, int channels) {
 }
 
 bool write_test_movie(const std::string& path, int w, int h, int frames, int fps, bool with_sound) {
+  return write_test_movie_turned(path, w, h, frames, fps, with_sound, 0);
+}
+
+bool write_test_movie_turned(const std::string& path, int w, int h, int frames, int fps, bool with_sound,
+                             int turn_degrees) {
   AVFormatContext* fmt = nullptr;
   if (avformat_alloc_output_context2(&fmt, nullptr, nullptr, path.c_str()) < 0) return false;
   bool ok = true;
 
-  const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  const AVCodec* vcodec = avcodec_find_encoder(codec_for(fmt->oformat, AV_CODEC_ID_MPEG4, fmt->oformat->video_codec));
   AVStream* vst = avformat_new_stream(fmt, nullptr);
   AVCodecContext* venc = vcodec ? avcodec_alloc_context3(vcodec) : nullptr;
   if (!venc || !vst) {
@@ -102,20 +165,25 @@ bool write_test_movie(const std::string& path, int w, int h, int frames, int fps
   if (fmt->oformat->flags & AVFMT_GLOBALHEADER) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   ok = avcodec_open2(venc, vcodec, nullptr) >= 0 && avcodec_parameters_from_context(vst->codecpar, venc) >= 0;
   vst->time_base = venc->time_base;
+  if (ok && turn_degrees != 0) {
+    auto* matrix = reinterpret_cast<int32_t*>(av_stream_new_side_data(vst, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(int32_t)));
+    ok = matrix != nullptr;
+    // What av_display_rotation_get() reads back is the negative of what this sets.
+    if (ok) av_display_rotation_set(matrix, -turn_degrees);
+  }
 
   AVCodecContext* aenc = nullptr;
   AVStream* ast = nullptr;
-  const int rate = 44100;
+  int rate = 44100;
   if (ok && with_sound) {
-    const AVCodec* acodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
     ast = avformat_new_stream(fmt, nullptr);
-    aenc = avcodec_alloc_context3(acodec);
-    aenc->sample_fmt = AV_SAMPLE_FMT_S16;
-    aenc->sample_rate = rate;
-    av_channel_layout_default(&aenc->ch_layout, 2);
-    aenc->time_base = AVRational{1, rate};
-    ok = avcodec_open2(aenc, acodec, nullptr) >= 0 && avcodec_parameters_from_context(ast->codecpar, aenc) >= 0;
-    ast->time_base = aenc->time_base;
+    aenc = open_sound_encoder(codec_for(fmt->oformat, AV_CODEC_ID_PCM_S16LE, fmt->oformat->audio_codec), rate, 2,
+                              (fmt->oformat->flags & AVFMT_GLOBALHEADER) != 0);
+    ok = aenc && avcodec_parameters_from_context(ast->codecpar, aenc) >= 0;
+    if (ok) {
+      ast->time_base = aenc->time_base;
+      rate = aenc->sample_rate;
+    }
   }
 
   if (ok && !(fmt->oformat->flags & AVFMT_NOFILE)) ok = avio_open(&fmt->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0;
@@ -127,12 +195,12 @@ bool write_test_movie(const std::string& path, int w, int h, int frames, int fps
   picture->height = h;
   if (ok) ok = av_frame_get_buffer(picture, 0) >= 0;
   AVFrame* sound = nullptr;
-  const int sound_chunk = 1024;
+  const int sound_chunk = aenc ? sound_chunk_of(aenc) : 1024;
   int64_t sound_written = 0;
   int64_t sound_total = int64_t{rate} * frames / fps;
   if (ok && aenc) {
     sound = av_frame_alloc();
-    sound->format = AV_SAMPLE_FMT_S16;
+    sound->format = aenc->sample_fmt;
     sound->sample_rate = rate;
     av_channel_layout_default(&sound->ch_layout, 2);
     sound->nb_samples = sound_chunk;
@@ -142,6 +210,12 @@ bool write_test_movie(const std::string& path, int w, int h, int frames, int fps
     ok = av_frame_make_writable(picture) >= 0;
     int level = 20 + (10 * i) % 220;
     for (int y = 0; y < h; ++y) std::fill_n(picture->data[0] + y * picture->linesize[0], w, level);
+    if (turn_degrees != 0) {   // left half light, right half dark: which side is which shows the turn
+      for (int y = 0; y < h; ++y) {
+        std::fill_n(picture->data[0] + y * picture->linesize[0], w / 2, 230);
+        std::fill_n(picture->data[0] + y * picture->linesize[0] + w / 2, w - w / 2, 25);
+      }
+    }
     for (int y = 0; y < h / 2; ++y) {
       std::fill_n(picture->data[1] + y * picture->linesize[1], w / 2, 128);
       std::fill_n(picture->data[2] + y * picture->linesize[2], w / 2, 128);
@@ -152,8 +226,7 @@ bool write_test_movie(const std::string& path, int w, int h, int frames, int fps
     int64_t until = int64_t{rate} * (i + 1) / fps;
     while (ok && sound && sound_written < until && sound_written < sound_total) {
       ok = av_frame_make_writable(sound) >= 0;
-      auto* samples = reinterpret_cast<int16_t*>(sound->data[0]);
-      for (int k = 0; k < sound_chunk; ++k) samples[2 * k] = samples[2 * k + 1] = tone(sound_written + k, rate);
+      fill_sound(sound, sound_written, sound_chunk, rate, false);
       sound->pts = sound_written;
       ok = ok && encode(fmt, aenc, ast, sound);
       sound_written += sound_chunk;
@@ -267,6 +340,167 @@ std::string test_temp_dir() {
                         .string();
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+}  // namespace test_support
+
+namespace test_support {
+
+namespace {
+std::vector<uint8_t> encode_picture(AVCodecID id, int w, int h);
+}  // namespace
+
+bool write_test_sound(const std::string& path, int64_t ms, bool silent, int rate, bool with_cover) {
+  AVFormatContext* fmt = nullptr;
+  if (avformat_alloc_output_context2(&fmt, nullptr, nullptr, path.c_str()) < 0) return false;
+  AVCodecID id = fmt->oformat->audio_codec;
+  if (id == AV_CODEC_ID_NONE) id = AV_CODEC_ID_AAC;
+  AVStream* st = avformat_new_stream(fmt, nullptr);
+  AVCodecContext* enc = st ? open_sound_encoder(id, rate, 2, (fmt->oformat->flags & AVFMT_GLOBALHEADER) != 0) : nullptr;
+  bool ok = enc && avcodec_parameters_from_context(st->codecpar, enc) >= 0;
+  if (ok) st->time_base = enc->time_base;
+  // Cover art: a JPEG in a stream of its own marked as an attached picture.
+  std::vector<uint8_t> cover = with_cover ? encode_picture(AV_CODEC_ID_MJPEG, 16, 16) : std::vector<uint8_t>{};
+  AVStream* cover_st = nullptr;
+  if (ok && with_cover) {
+    cover_st = avformat_new_stream(fmt, nullptr);
+    ok = cover_st && !cover.empty();
+    if (ok) {
+      cover_st->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+      cover_st->codecpar->codec_id = AV_CODEC_ID_MJPEG;
+      cover_st->codecpar->width = 16;
+      cover_st->codecpar->height = 16;
+      cover_st->disposition = AV_DISPOSITION_ATTACHED_PIC;
+      cover_st->time_base = AVRational{1, 90000};
+    }
+  }
+  if (ok) ok = avio_open(&fmt->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0;
+  if (ok) ok = avformat_write_header(fmt, nullptr) >= 0;
+  if (ok && cover_st) {
+    AVPacket* pkt = av_packet_alloc();
+    ok = pkt && av_new_packet(pkt, static_cast<int>(cover.size())) >= 0;
+    if (ok) {
+      std::memcpy(pkt->data, cover.data(), cover.size());
+      pkt->stream_index = cover_st->index;
+      pkt->flags |= AV_PKT_FLAG_KEY;
+      ok = av_interleaved_write_frame(fmt, pkt) >= 0;
+    }
+    av_packet_free(&pkt);
+  }
+  AVFrame* frame = av_frame_alloc();
+  const int chunk = ok ? sound_chunk_of(enc) : 0;
+  if (ok) {
+    frame->format = enc->sample_fmt;
+    frame->sample_rate = enc->sample_rate;
+    av_channel_layout_copy(&frame->ch_layout, &enc->ch_layout);
+    frame->nb_samples = chunk;
+    ok = av_frame_get_buffer(frame, 0) >= 0;
+  }
+  const int64_t total = ok ? ms * enc->sample_rate / 1000 : 0;
+  if (ok && silent) fill_sound(frame, 0, chunk, enc->sample_rate, true);
+  for (int64_t done = 0; ok && done < total; done += chunk) {
+    ok = av_frame_make_writable(frame) >= 0;
+    if (!silent) fill_sound(frame, done, chunk, enc->sample_rate, false);
+    frame->nb_samples = static_cast<int>(std::min<int64_t>(chunk, total - done));   // the last one may be short
+    frame->pts = done;
+    ok = ok && encode(fmt, enc, st, frame);
+  }
+  if (ok) ok = encode(fmt, enc, st, nullptr) && av_write_trailer(fmt) >= 0;
+  av_frame_free(&frame);
+  avcodec_free_context(&enc);
+  if (fmt->pb) avio_closep(&fmt->pb);
+  avformat_free_context(fmt);
+  return ok;
+}
+
+namespace {
+
+void put_be16(std::vector<uint8_t>& out, unsigned v) {
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+
+// An "Exif" APP1 segment holding only the orientation tag (big-endian TIFF).
+std::vector<uint8_t> exif_segment(int orientation) {
+  std::vector<uint8_t> tiff = {'M', 'M', 0, 42, 0, 0, 0, 8};
+  put_be16(tiff, 1);                       // one entry
+  put_be16(tiff, 0x0112);                  // orientation
+  put_be16(tiff, 3);                       // SHORT
+  for (uint8_t b : {0, 0, 0, 1}) tiff.push_back(b);
+  put_be16(tiff, static_cast<unsigned>(orientation));
+  put_be16(tiff, 0);
+  for (int i = 0; i < 4; ++i) tiff.push_back(0);   // no next IFD
+  std::vector<uint8_t> segment = {0xFF, 0xE1};
+  put_be16(segment, static_cast<unsigned>(2 + 6 + tiff.size()));
+  for (char b : {'E', 'x', 'i', 'f', '\0', '\0'}) segment.push_back(static_cast<uint8_t>(b));
+  segment.insert(segment.end(), tiff.begin(), tiff.end());
+  return segment;
+}
+
+// One picture, light on its left half and dark on its right, as the file
+// bytes of `id`; empty on failure.
+std::vector<uint8_t> encode_picture(AVCodecID id, int w, int h) {
+  const AVCodec* codec = avcodec_find_encoder(id);
+  if (!codec || !codec->pix_fmts) return {};
+  AVCodecContext* enc = avcodec_alloc_context3(codec);
+  enc->width = w;
+  enc->height = h;
+  enc->pix_fmt = codec->pix_fmts[0];
+  for (const AVPixelFormat* f = codec->pix_fmts; *f != AV_PIX_FMT_NONE; ++f) {
+    if (*f == AV_PIX_FMT_GRAY8) enc->pix_fmt = *f;
+  }
+  enc->time_base = AVRational{1, 25};
+  enc->strict_std_compliance = FF_COMPLIANCE_UNOFFICIAL;
+  bool ok = avcodec_open2(enc, codec, nullptr) >= 0;
+  // Left half light, right half dark.
+  std::vector<uint8_t> grey(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) grey[static_cast<size_t>(y) * w + x] = x < w / 2 ? 230 : 25;
+  AVFrame* frame = av_frame_alloc();
+  frame->format = enc->pix_fmt;
+  frame->width = w;
+  frame->height = h;
+  ok = ok && av_frame_get_buffer(frame, 0) >= 0;
+  if (ok) {
+    SwsContext* sws = sws_getContext(w, h, AV_PIX_FMT_GRAY8, w, h, enc->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr);
+    const uint8_t* src[4] = {grey.data(), nullptr, nullptr, nullptr};
+    const int src_pitch[4] = {w, 0, 0, 0};
+    ok = sws && sws_scale(sws, src, src_pitch, 0, h, frame->data, frame->linesize) > 0;
+    sws_freeContext(sws);
+  }
+  std::vector<uint8_t> bytes;
+  AVPacket* pkt = av_packet_alloc();
+  if (ok) ok = avcodec_send_frame(enc, frame) >= 0 && avcodec_send_frame(enc, nullptr) >= 0;
+  while (ok && avcodec_receive_packet(enc, pkt) == 0) {
+    bytes.insert(bytes.end(), pkt->data, pkt->data + pkt->size);
+    av_packet_unref(pkt);
+  }
+  av_packet_free(&pkt);
+  av_frame_free(&frame);
+  avcodec_free_context(&enc);
+  return ok ? bytes : std::vector<uint8_t>{};
+}
+
+}  // namespace
+
+bool write_test_picture(const std::string& path, int w, int h, int exif_orientation) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  AVCodecID id = AV_CODEC_ID_NONE;
+  if (ext == ".jpg" || ext == ".jpeg") id = AV_CODEC_ID_MJPEG;
+  if (ext == ".gif") id = AV_CODEC_ID_GIF;
+  if (ext == ".webp") id = AV_CODEC_ID_WEBP;
+  if (ext == ".png") id = AV_CODEC_ID_PNG;
+  std::vector<uint8_t> bytes = encode_picture(id, w, h);
+  if (bytes.empty()) return false;
+  if (id == AV_CODEC_ID_GIF && bytes.size() > 6 && std::memcmp(bytes.data(), "GIF", 3) != 0) return false;
+  if (exif_orientation > 0 && id == AV_CODEC_ID_MJPEG) {
+    const std::vector<uint8_t> exif = exif_segment(exif_orientation);
+    bytes.insert(bytes.begin() + 2, exif.begin(), exif.end());
+  }
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
 }
 
 }  // namespace test_support

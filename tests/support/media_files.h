@@ -14,6 +14,25 @@ bool write_test_wav(const std::string& path, int ms, int rate = 22050, int chann
 // follows the name: .avi, .mp4, ...). Picture i is a flat grey of level
 // 20 + 10 * i (wrapping). With sound, a tone runs for the whole movie.
 bool write_test_movie(const std::string& path, int w, int h, int frames, int fps, bool with_sound);
+// The same with a display matrix whose rotation reads turn_degrees
+// (anticlockwise, as av_display_rotation_get() counts; -90 is a phone video
+// to be shown turned a quarter clockwise). When turned, every picture is light on its left half and
+// dark on its right half. A container that takes no MPEG-4 pictures or PCM
+// sound (.webm) gets its own default codecs.
+bool write_test_movie_turned(const std::string& path, int w, int h, int frames, int fps, bool with_sound,
+                             int turn_degrees);
+
+// Writes `ms` of a tone (or silence) with the container's own sound codec,
+// which follows the name: .ogg Vorbis, .opus Opus, .flac FLAC, .m4a and .aac
+// AAC, and a sound-only .mp4, .mkv, .webm or .mov. With a cover, an .mp4 also
+// holds a small JPEG as an attached picture, as music files with cover art do.
+bool write_test_sound(const std::string& path, int64_t ms, bool silent = false, int rate = 44100,
+                      bool with_cover = false);
+
+// Writes a w x h picture, light on its left half and dark on its right, as
+// .jpg/.jpeg, .gif, .webp or .png. A JPEG with exif_orientation 1..8 carries
+// that EXIF orientation.
+bool write_test_picture(const std::string& path, int w, int h, int exif_orientation = 0);
 
 // Writes an uncompressed AVI movie whose headers claim pictures of
 // claimed_w x claimed_h and claimed_frames frames at 25 a second, while it

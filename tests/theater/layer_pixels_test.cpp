@@ -40,6 +40,15 @@ class LayerPixels : public theater_test::TheaterTest {
     ++frame;
   }
   void finish_frame() { plat::flip(); }
+
+  // A portrait picture about 270 x 540 in the middle of the screen, light on
+  // its upper half and dark on its lower half.
+  static void expect_light_top_dark_bottom(const std::string& name) {
+    const Rgba light{230, 230, 230, 255}, dark{18, 18, 18, 255};
+    EXPECT_TRUE(pixel_near(plat::kScreen, 480, 80, light, 24, name + "_top"));
+    EXPECT_TRUE(pixel_near(plat::kScreen, 480, 460, dark, 24, name + "_bottom"));
+    EXPECT_TRUE(pixel_near(plat::kScreen, 330, 270, kWhite, 2, name + "_left_of"));
+  }
 };
 
 TEST_F(LayerPixels, HalfScaleMovieSitsInTheBottomRightCorner) {
@@ -118,3 +127,40 @@ TEST_F(LayerPixels, TheTitleCaptionSitsOnAFaintPlate) {
 }
 
 }  // namespace
+
+// Recorded light on the left and dark on the right, turned a quarter
+// clockwise by its display matrix: upright, light is at the top.
+TEST_F(LayerPixels, TurnedPhoneMovieShowsTopUp) {
+  const std::string base = theater_test::fresh_base("pixels_turned_movie");
+  ASSERT_TRUE(test_support::write_test_movie_turned(base + "/bgm/phone.mp4", 64, 32, 30, 10, false, -90));
+  scan(base);
+  for (int i = 0; i < 4 && !theater->player.movie_on; ++i) {
+    draw_frame();
+    finish_frame();
+  }
+  ASSERT_EQ(theater->player.movie_on, 1);
+  draw_frame();
+  // 32 x 64 upright, fitted by 8.437: about 270 x 540 about (480, 270).
+  expect_light_top_dark_bottom("turned_movie");
+  finish_frame();
+}
+
+// A photo taken with the phone turned (EXIF orientation 6): recorded light on
+// the left, shown upright with light at the top, once it has slid in.
+TEST_F(LayerPixels, ExifTurnedPhotoShowsTopUp) {
+  const std::string base = theater_test::fresh_base("pixels_exif_photo");
+  ASSERT_TRUE(test_support::write_test_picture(base + "/img/photo.jpg", 36, 18, 6));
+  scan(base);
+  draw_frame();
+  zev2::run_picture_step(*theater, zev2::kPictureRequest);
+  finish_frame();
+  for (int i = 0; i < 200 && (theater->pictures.state != 0 || !theater->pictures.shown_once); ++i) {
+    draw_frame();
+    finish_frame();
+  }
+  ASSERT_EQ(theater->pictures.shown_once, 1);
+  draw_frame();
+  // 18 x 36 upright, fitted by 15: 270 x 540 about (480, 270).
+  expect_light_top_dark_bottom("exif_photo");
+  finish_frame();
+}

@@ -209,3 +209,32 @@ TEST_F(PictureShow, BrokenPictureIsNamedAndTheShowGoesOn) {
 }
 
 }  // namespace
+
+TEST_F(PictureShow, JpegGifAndWebpShowFittedAndExifPhotosByTheirUprightSize) {
+  struct Case {
+    const char* name;
+    int w, h, orientation;
+    int half_w, half_h;
+  };
+  const Case cases[] = {
+      {"a.jpeg", 32, 18, 0, 480, 270}, {"b.gif", 32, 18, 0, 480, 270}, {"c.webp", 32, 18, 0, 480, 270},
+      {"D.JPEG", 32, 18, 0, 480, 270},
+      // recorded 36 x 18, upright 18 x 36: fitted by 15
+      {"photo.jpg", 36, 18, 6, 135, 270}, {"photo8.jpeg", 36, 18, 8, 135, 270}, {"photo3.jpg", 36, 18, 3, 480, 240},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string base = fresh_base(std::string("picture_") + c.name);
+    ASSERT_TRUE(test_support::write_test_picture(base + "/img/" + c.name, c.w, c.h, c.orientation));
+    SetUp();
+    scan(base);
+    run_frame();
+    request_and_load();
+    ASSERT_EQ(show().state, 2);
+    EXPECT_EQ(show().failed_item, -1);
+    EXPECT_EQ(show().half_w[show().current], c.half_w);
+    EXPECT_EQ(show().half_h[show().current], c.half_h);
+    plat::delete_image(show().buffers[0]);
+    plat::delete_image(show().buffers[1]);
+  }
+}

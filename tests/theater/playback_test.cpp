@@ -28,7 +28,14 @@ TEST(MediaType, FirstMatchingNamePartDecides) {
                         {u"bgm/a.mp4", zev2::kMediaMp4},  {u"bgm/a.flv", zev2::kMediaFlv},
                         {u"bgm/a.ogv", zev2::kMediaOgv},  {u"bgm/a.wav", zev2::kMediaWav},
                         {u"bgm/a.wma", zev2::kMediaWma},  {u"bgm/a.wmv", zev2::kMediaWmv},
-                        {u"bgm/a.ogg", zev2::kMediaNone}, {u"bgm/x.wav.mp3", zev2::kMediaMp3},
+                        {u"bgm/a.mid", zev2::kMediaNone}, {u"bgm/x.wav.mp3", zev2::kMediaMp3},
+                        {u"bgm/a.ogg", zev2::kMediaOgg},  {u"bgm/a.m4a", zev2::kMediaM4a},
+                        {u"bgm/a.flac", zev2::kMediaFlac}, {u"bgm/a.opus", zev2::kMediaOpus},
+                        {u"bgm/a.aac", zev2::kMediaAac},  {u"bgm/a.webm", zev2::kMediaWebm},
+                        {u"bgm/a.mkv", zev2::kMediaMkv},  {u"bgm/a.mov", zev2::kMediaMov},
+                        {u"bgm/a.m4v", zev2::kMediaM4v},  {u"bgm/A.FLAC", zev2::kMediaFlac},
+                        // the original eight are tested first, wherever they stand
+                        {u"bgm/x.ogg.wav", zev2::kMediaWav}, {u"bgm/x.mp4.m4a", zev2::kMediaMp4},
                         {u"bgm/x.avi.wav", zev2::kMediaAvi}, {u"bgm/LOUD.MP3", zev2::kMediaMp3},
                         {u"bgm/Clip.Mp4", zev2::kMediaMp4}, {u"bgm/mp3", zev2::kMediaNone}};
   for (const Case& c : cases) EXPECT_EQ(zev2::media_type(c.path), c.type);
@@ -332,3 +339,79 @@ TEST(TimeCaption, HoursMinutesSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everyday types, each alone in the bgm folder, and how each plays.
+struct EverydayFile {
+  const char* name;
+  bool movie_file;   // written with pictures
+  int plays_as;
+};
+const EverydayFile kEverydayFiles[] = {
+    {"song.ogg", false, zev2::kPlayingAudio},  {"song.m4a", false, zev2::kPlayingAudio},
+    {"song.flac", false, zev2::kPlayingAudio}, {"song.opus", false, zev2::kPlayingAudio},
+    {"song.aac", false, zev2::kPlayingAudio},  {"song.mp4", false, zev2::kPlayingAudio},
+    {"song.mkv", false, zev2::kPlayingAudio},  {"song.webm", false, zev2::kPlayingAudio},
+    {"song.mov", false, zev2::kPlayingAudio},  {"clip.webm", true, zev2::kPlayingMovie},
+    {"clip.mkv", true, zev2::kPlayingMovie},   {"clip.mov", true, zev2::kPlayingMovie},
+    {"clip.m4v", true, zev2::kPlayingMovie},   {"CLIP.MKV", true, zev2::kPlayingMovie},
+};
+
+}  // namespace
+
+// Sound files play as music, movie files with pictures as movies, and a
+// movie file holding sound alone as music, at the music volume.
+TEST_F(Playback, EverydayTypesPlayAndSoundOnlyMoviesPlayAsMusic) {
+  for (const EverydayFile& f : kEverydayFiles) {
+    SCOPED_TRACE(f.name);
+    const std::string base = fresh_base(std::string("everyday_") + f.name);
+    const std::string path = base + "/bgm/" + f.name;
+    ASSERT_TRUE(f.movie_file ? write_test_movie(path, 32, 16, 20, 10, true) : test_support::write_test_sound(path, 2000));
+    SetUp();
+    scan(base);
+    ASSERT_TRUE(run_until_playing());
+    EXPECT_EQ(zev2::theater_playing_kind(*theater), f.plays_as);
+    EXPECT_EQ(player().failures, 0);
+    EXPECT_EQ(player().failed_item, -1);
+    if (f.plays_as == zev2::kPlayingAudio) {
+      EXPECT_NEAR(plat::sound_length_ms(player().sound), 2000, 60);
+      EXPECT_EQ(player().movie, -1);
+    }
+    run_frames(30);
+    EXPECT_NEAR(zev2::theater_position_ms(*theater), 500, 60);
+    TearDown();
+  }
+}
+
+// A phone video turned a quarter by its display matrix is fitted by its
+// upright size: 64 x 32 recorded, 32 x 64 shown, limited by the height.
+TEST_F(Playback, TurnedMovieIsFittedByItsUprightSize) {
+  const std::string base = fresh_base("turned_movie");
+  ASSERT_TRUE(test_support::write_test_movie_turned(base + "/bgm/phone.mp4", 64, 32, 20, 10, false, -90));
+  scan(base);
+  ASSERT_TRUE(run_until_playing());
+  EXPECT_EQ(zev2::theater_playing_kind(*theater), zev2::kPlayingMovie);
+  EXPECT_EQ(player().movie_half_w, 16);
+  EXPECT_EQ(player().movie_half_h, 32);
+  EXPECT_DOUBLE_EQ(player().fit_scale, 8.437);   // 540 x 1000 div 64
+}
+
+// A song longer than an hour plays (music streams, so no length limit of
+// sounds decoded whole applies), seeks by minutes and ends where it should.
+TEST_F(Playback, SongOfAnHourAndAMinutePlaysAndSeeks) {
+  const std::string base = fresh_base("long_song");
+  ASSERT_TRUE(test_support::write_test_sound(base + "/bgm/long.flac", 61 * 60000, true, 8000));
+  scan(base);
+  ASSERT_TRUE(run_until_playing());
+  EXPECT_EQ(zev2::theater_playing_kind(*theater), zev2::kPlayingAudio);
+  EXPECT_EQ(plat::sound_length_ms(player().sound), 61 * 60000);
+  zev2::theater_control(*theater, zev2::kControlForward, 60 * 60000);
+  run_frames(60);
+  EXPECT_NEAR(zev2::theater_position_ms(*theater), 60 * 60000 + 1000, 40);
+  zev2::theater_control(*theater, zev2::kControlForward, 60000);
+  EXPECT_EQ(player().position_ms, 61 * 60000 - 100);
+  run_frames(30);
+  EXPECT_EQ(player().failures, 0);
+  EXPECT_EQ(player().failed_item, -1);
+}
