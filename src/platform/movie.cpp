@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -496,9 +495,8 @@ void request_seek(Movie& m, int64_t ms) {
 constexpr std::uintmax_t kSmallWavBytes = static_cast<std::uintmax_t>(kMaxDecodedAudioMs) * kMinSampleRate / 1000 / 2;
 
 bool small_wav_file(const char* path) {
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-  return !error && bytes <= kSmallWavBytes;
+  const int64_t bytes = file_size(path);
+  return bytes >= 0 && static_cast<std::uintmax_t>(bytes) <= kSmallWavBytes;
 }
 
 }  // namespace

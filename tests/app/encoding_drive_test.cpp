@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/drive_run.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -66,10 +67,10 @@ TEST(EncodingDrive, ACodePage932SetPlaysWithItsOwnTextsUnderAnyLocale) {
   std::vector<std::string> dumps;
   for (const char* locale : {"C", "C.UTF-8"}) {
     SCOPED_TRACE(locale);
-    ::setenv("LC_ALL", locale, 1);
+    zev2::testing::set_environment("LC_ALL", locale);
     const fs::path folder = cp932_folder(std::string("practice_") + locale);
     const zev2::testing::DriveResult run = zev2::testing::run_drive(folder, kScript, "--video none --frames 400");
-    ::unsetenv("LC_ALL");
+    zev2::testing::unset_environment("LC_ALL");
     ASSERT_EQ(run.exit_code, 0);
     ASSERT_EQ(run.dumps.size(), 1u);
     dumps.push_back(run.dumps[0]);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "build_paths.h"
+#include "support/test_system.h"
 
 namespace zev2::testing {
 namespace {
@@ -52,17 +53,16 @@ DriveOutput run_drive_output(const fs::path& folder, const std::string& script,
                              const std::string& options, bool with_errors) {
   const fs::path script_file = folder / "script.txt";
   std::ofstream(script_file) << script;
-  const std::string command = bin_dir() + "/zev2-drive --dir " + folder.string() + " --script " +
-                              script_file.string() + " " + options +
-                              (with_errors ? " 2>&1" : " 2>/dev/null");
+  const std::string command = shell_path(bin_dir() + "/zev2-drive") + " --dir " + folder.string() +
+                              " --script " + script_file.string() + " " + options +
+                              (with_errors ? " 2>&1" : discard_errors());
   DriveOutput run;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = start_command(command);
   if (pipe == nullptr) return run;
   char buffer[65536];
   size_t n = 0;
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exit_code = finish_command(pipe);
   return run;
 }
 
