@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_system.h"
+
 namespace zev2::test {
 
 class TempFolder {
@@ -31,13 +33,15 @@ class TempFolder {
 
   const std::filesystem::path& path() const { return path_; }
   std::string str(const std::string& relative = "") const {
-    return relative.empty() ? path_.string() : (path_ / relative).string();
+    return testing::utf8_string(relative.empty() ? path_ : path_ / testing::utf8_path(relative));
   }
 
-  void folder(const std::string& relative) const { std::filesystem::create_directories(path_ / relative); }
+  void folder(const std::string& relative) const {
+    std::filesystem::create_directories(path_ / testing::utf8_path(relative));
+  }
 
   void bytes(const std::string& relative, const std::string& data) const {
-    auto file = path_ / relative;
+    auto file = path_ / testing::utf8_path(relative);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(data.data(), static_cast<std::streamsize>(data.size()));

@@ -28,6 +28,15 @@ void unset_environment(const char* name) {
 #endif
 }
 
+std::filesystem::path utf8_path(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8_string(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 void use_offscreen_video() {
 #ifndef _WIN32
   set_environment("SDL_VIDEODRIVER", "offscreen", false);
@@ -48,6 +57,14 @@ int finish_command(std::FILE* pipe) {
 #else
   const int status = pclose(pipe);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+int exit_code(int system_status) {
+#ifdef _WIN32
+  return system_status;
+#else
+  return WIFEXITED(system_status) ? WEXITSTATUS(system_status) : -1;
 #endif
 }
 
