@@ -54,14 +54,17 @@ struct Decoder {
 };
 
 void close_decoder(Decoder& d) {
-  avcodec_free_context(&d.video);
-  avcodec_free_context(&d.audio);
-  avformat_close_input(&d.format);
-  sws_freeContext(d.scale);
-  d.scale = nullptr;
-  swr_free(&d.resample);
-  av_packet_free(&d.packet);
-  av_frame_free(&d.frame);
+  // Without FFmpeg's libraries nothing was opened, and their calls are not there.
+  if (internal::ffmpeg_loaded()) {
+    avcodec_free_context(&d.video);
+    avcodec_free_context(&d.audio);
+    avformat_close_input(&d.format);
+    sws_freeContext(d.scale);
+    d.scale = nullptr;
+    swr_free(&d.resample);
+    av_packet_free(&d.packet);
+    av_frame_free(&d.frame);
+  }
   std::free(d.converted);
   d.converted = nullptr;
   d.video_stream = d.audio_stream = -1;

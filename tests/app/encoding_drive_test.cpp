@@ -31,9 +31,9 @@ fs::path cp932_folder(const std::string& name) {
   const fs::path folder = zev2::testing::test_folder("encoding_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
-  std::ofstream(folder / "questions" / "動物.txt", std::ios::binary) << kAnimals;
+  std::ofstream(folder / "questions" / zev2::testing::utf8_path("動物.txt"), std::ios::binary) << kAnimals;
   const fs::path system = fs::path(zev2::testing::game_dir()) / "system";
-  if (fs::exists(system)) fs::create_directory_symlink(system, folder / "system");
+  if (fs::exists(system)) zev2::testing::share_folder(system, folder / "system");
   return folder;
 }
 

@@ -31,7 +31,7 @@ fs::path library_folder(const std::string& name, const std::string& file, const 
   fs::create_directories(folder / "questions");
   std::ofstream(folder / "questions" / file, std::ios::binary) << text;
   const fs::path system = fs::path(zev2::testing::game_dir()) / "system";
-  if (fs::exists(system)) fs::create_directory_symlink(system, folder / "system");
+  if (fs::exists(system)) zev2::testing::share_folder(system, folder / "system");
   return folder;
 }
 

@@ -38,6 +38,12 @@ fs::path test_folder(const std::string& name) {
   return fs::temp_directory_path() / ("zev2_" + name + "_" + build);
 }
 
+void share_folder(const fs::path& from, const fs::path& to) {
+  std::error_code failed;
+  fs::create_directory_symlink(from, to, failed);
+  if (failed) fs::copy(from, to, fs::copy_options::recursive);
+}
+
 fs::path fresh_game_folder(const std::string& name) {
   const fs::path folder = test_folder("drive_" + name);
   fs::remove_all(folder);

@@ -36,6 +36,10 @@ struct DriveResult {
 // side on the same machine. Not created.
 std::filesystem::path test_folder(const std::string& name);
 
+// Puts the folder from at to: a symbolic link where the system makes one, a
+// copy otherwise (Wine makes none).
+void share_folder(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // A folder under the temporary folder holding a copy of ZEV2_GAME_DIR.
 std::filesystem::path fresh_game_folder(const std::string& name);
 

@@ -33,7 +33,7 @@ std::filesystem::path utf8_path(const std::string& utf8) {
 }
 
 std::string utf8_string(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
+  const std::u8string text = path.generic_u8string();
   return std::string(text.begin(), text.end());
 }
 

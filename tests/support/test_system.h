@@ -14,9 +14,9 @@ namespace zev2::testing {
 void set_environment(const char* name, const char* value, bool overwrite = true);
 void unset_environment(const char* name);
 
-// A path from UTF-8 text and back, the same on every system: the narrow
-// strings of std::filesystem are in the ANSI code page on Windows, while the
-// game takes and gives UTF-8.
+// A path from UTF-8 text and back (with '/' between names, as the game joins
+// them), the same on every system: the narrow strings of std::filesystem are
+// in the ANSI code page on Windows, while the game takes and gives UTF-8.
 std::filesystem::path utf8_path(const std::string& utf8);
 std::string utf8_string(const std::filesystem::path& path);
 
