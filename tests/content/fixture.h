@@ -21,7 +21,10 @@ class TempFolder {
     std::string name = std::string("zev2_content_") + (info ? info->name() : "x") + "_" +
                        std::to_string(++serial) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this));
     path_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(path_);
+    // A name longer than Windows' path limit can be made there but not removed
+    // again: what an earlier run left is written over instead.
+    std::error_code left_over;
+    std::filesystem::remove_all(path_, left_over);
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
