@@ -64,7 +64,8 @@ as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
 # --- build tools -----------------------------------------------------------
 TOOLS=(ca-certificates dpkg-dev cmake ninja-build make pkg-config nasm python3 ccache
-       gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+       gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-win32
+       binutils-mingw-w64-x86-64
        mingw-w64-x86-64-dev)
 APT_UPDATED=0
 apt_update_once() {
@@ -293,13 +294,16 @@ licence googletest "$SRC/LICENSE" "$SRC/debian/copyright"
 # --- FFmpeg -----------------------------------------------------------------------
 fetch ffmpeg
 join() { local IFS=,; echo "$*"; }
-CC_FFMPEG="$TRIPLE-gcc-posix"
+# FFmpeg is C and has its own Windows threads: the win32 compiler, whose
+# libraries never pull in libwinpthread (the posix one gives avutil
+# clock_gettime from it, and with that the DLL).
+CC_FFMPEG="$TRIPLE-gcc-win32"
 ffmpeg_build() {
   local b="$WORK/build-ffmpeg"
   mkdir -p "$b" && cd "$b" &&
   "$SRC/configure" --prefix="$STAGE" \
     --enable-cross-compile --target-os=mingw32 --arch=x86_64 --cross-prefix="$TRIPLE-" \
-    --cc="$CC_FFMPEG" --cxx="$TRIPLE-g++-posix" --pkg-config=pkg-config \
+    --cc="$CC_FFMPEG" --pkg-config=pkg-config \
     --enable-shared --disable-static --disable-debug --disable-doc \
     --disable-programs --disable-avfilter --disable-avdevice --disable-postproc \
     --disable-network --disable-autodetect --disable-pthreads --enable-w32threads \
