@@ -77,7 +77,7 @@ std::string folder_of(const char* path) {
 
 // A target relative to the shortcut's folder becomes folder/target.
 std::string join_target(const char* shortcut, const std::string& target) {
-  if (!target.empty() && target[0] == '/') return target;
+  if (os::is_absolute(target)) return target;
   std::string folder = folder_of(shortcut);
   if (folder == ".") return target;
   return folder + "/" + target;

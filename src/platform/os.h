@@ -67,6 +67,9 @@ using FolderVisitor = bool (*)(const char* name, bool is_folder, void* user);
 bool list_folder(const char* folder, FolderVisitor visit, void* user);
 // '/' everywhere, and '\\' too on Windows.
 bool is_separator(char c);
+// A path that does not count from the current folder: "/..." on Linux; on
+// Windows also "\\...", "C:/..." and "C:\\...".
+bool is_absolute(const std::string& path);
 // Makes one folder; true when it exists as a folder afterwards.
 bool make_folder(const char* path);
 

@@ -132,6 +132,8 @@ bool list_folder(const char* folder, FolderVisitor visit, void* user) {
 
 bool is_separator(char c) { return c == '/'; }
 
+bool is_absolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
 bool make_folder(const char* path) {
   if (::mkdir(path, 0700) != 0 && errno != EEXIST) return false;
   return path_info(path).folder;

@@ -177,6 +177,12 @@ bool list_folder(const char* folder, FolderVisitor visit, void* user) {
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
+bool is_absolute(const std::string& path) {
+  if (!path.empty() && is_separator(path[0])) return true;
+  const bool drive = path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  return drive && path[1] == ':' && is_separator(path[2]);
+}
+
 bool make_folder(const char* path) {
   CreateDirectoryW(wide(path).c_str(), nullptr);
   return path_info(path).folder;
