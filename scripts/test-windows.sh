@@ -38,6 +38,39 @@ finish() {
 # Unit tests that cannot run on Windows, each with the reason. They are left
 # out by name in the filter below, never skipped from inside.
 GTEST_EXCLUDE=(
+  # The driver's touch commands go through the touch library, which the
+  # Windows build does not have yet.
+  ShortPressDrive.TouchTapsShorterThanAFramePauseTheTitle
+  MenusDrive.OptionsWithTouch
+  # Its dumps hold "touch_library":2 on Linux and 0 without the touch library;
+  # every other byte of its 1230 dumps is the same on Windows.
+  Golden.AScriptedRunHashesToItsStoredValue
+  # Runs gen_content, which is built on Linux only.
+  ContentPack.GeneratorWritesTheSameBytesEveryRun
+  # Code page 932 as Windows defines it maps the single bytes 0x80, 0xA0 and
+  # 0xFD-0xFF to characters; these cases expect iconv's CP932, where 0x80 is
+  # invalid.
+  QuestionFileEncodings.EachFileGivesItsTextsAndItems
+  SystemSettingsEncodings.EveryEncodingGivesTheSameValues
+  ContentCheckEncodings.SaysPerFileWhichEncodingItUsedAndWhatDidNotDecode
+  # A symbolic link stands for a shortcut in these fixtures; Wine cannot make
+  # symbolic links and the Windows build follows text shortcuts only.
+  ShortcutEncodings.ATextShortcutLeadsToItsFolderInEveryEncoding
+  MediaScan.ShortcutsBecomeSortedLabelledFolders
+  MediaScan.TenShortcutsLeaveTheRootWithoutARow
+  TheaterStateFile.PathFollowsAShortcutInSystem
+  Shortcuts.SymlinkTextFileAndBroken
+  # The fixtures write their movies with FFmpeg's MPEG-4 encoder and AVI
+  # muxer (tests/support/media_files.cpp); the Windows FFmpeg only decodes.
+  'Movie.*'
+  Sound.MusicInAMovieFileDecodesThroughFfmpeg
+  AsyncVirtualClock.LoadingOnceThenTheResult
+  AsyncRealClock.LoaderThreadFinishesEveryKind
+  AsyncRealClock.MoviePlaysOnTheRealClock
+  Playback.MoviesClaimingHugePicturesOrEndlessLengthFailQuickly
+  Playback.MovieFitsTheScreenAndTotalZeroStopsIt
+  Playback.VolumesApplyToWhatPlaysAtOnce
+  LayerPixels.HalfScaleMovieSitsInTheBottomRightCorner
 )
 
 # --- tools ---------------------------------------------------------------------------
@@ -125,6 +158,7 @@ wine_run() { timeout "${WINE_TIMEOUT:-900}" env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UT
 # --- 1. unit tests ---------------------------------------------------------------------------
 filter="-"
 for pattern in "${GTEST_EXCLUDE[@]}"; do filter+="$pattern:"; done
+filter="${filter%:}"
 [ "$filter" = "-" ] && filter="*"
 mapfile -t TESTS < <(find "$WIN_BUILD" -path "$WORK" -prune -o -path "$WIN_BUILD/package" -prune -o \
                         -name 'test_*.exe' -type f -print | sort)
