@@ -59,7 +59,7 @@ GTEST_EXCLUDE=(
   MediaScan.ShortcutsBecomeSortedLabelledFolders
   MediaScan.TenShortcutsLeaveTheRootWithoutARow
   TheaterStateFile.PathFollowsAShortcutInSystem
-  Shortcuts.SymlinkTextFileAndBroken
+  Shortcuts.SymlinkAndDangling
   # The fixtures write their movies with FFmpeg's MPEG-4 encoder and AVI
   # muxer (tests/support/media_files.cpp); the Windows FFmpeg only decodes.
   'Movie.*'
