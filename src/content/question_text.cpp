@@ -135,7 +135,7 @@ TextLoad load_ansi_file(QuestionLibrary& lib, const char* path, plat::TextEncodi
   TextLoad load;
   load.encoding = plat::encoding_name(encoding);
   static ByteLines in;   // 64 KB: one reader, reused for every file
-  in.file = std::fopen(path, "rb");
+  in.file = plat::open_file(path, "rb");
   if (in.file == nullptr) {
     load.reason = StopReason::kCannotOpen;
     return load;

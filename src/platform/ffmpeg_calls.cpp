@@ -2,12 +2,10 @@
 #define ZEV2_FFMPEG_LOADER
 #include "platform/ffmpeg_calls.h"
 
-#include <dlfcn.h>
+#include "platform/os.h"
+#include "platform/platform.h"
 
 #include <mutex>
-
-#define ZEV2_STR2(x) #x
-#define ZEV2_STR(x) ZEV2_STR2(x)
 
 namespace plat::internal {
 namespace {
@@ -27,16 +25,15 @@ std::once_flag g_once;
 
 void load() {
   Libraries libs;
-  libs.avutil = dlopen("libavutil.so." ZEV2_STR(LIBAVUTIL_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
-  libs.avcodec = dlopen("libavcodec.so." ZEV2_STR(LIBAVCODEC_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
-  libs.avformat = dlopen("libavformat.so." ZEV2_STR(LIBAVFORMAT_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
-  libs.swscale = dlopen("libswscale.so." ZEV2_STR(LIBSWSCALE_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
-  libs.swresample =
-      dlopen("libswresample.so." ZEV2_STR(LIBSWRESAMPLE_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
+  libs.avutil = os::open_runtime_library("avutil", LIBAVUTIL_VERSION_MAJOR);
+  libs.avcodec = os::open_runtime_library("avcodec", LIBAVCODEC_VERSION_MAJOR);
+  libs.avformat = os::open_runtime_library("avformat", LIBAVFORMAT_VERSION_MAJOR);
+  libs.swscale = os::open_runtime_library("swscale", LIBSWSCALE_VERSION_MAJOR);
+  libs.swresample = os::open_runtime_library("swresample", LIBSWRESAMPLE_VERSION_MAJOR);
   bool all = true;
 #define ZEV2_FFMPEG_FIND(library, name)                                                \
   g_calls.name = libs.library                                                          \
-                     ? reinterpret_cast<decltype(g_calls.name)>(dlsym(libs.library, #name)) \
+                     ? reinterpret_cast<decltype(g_calls.name)>(library_symbol(libs.library, #name)) \
                      : nullptr;                                                        \
   all = all && g_calls.name != nullptr;
   ZEV2_FFMPEG_FUNCTIONS(ZEV2_FFMPEG_FIND)

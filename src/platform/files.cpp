@@ -7,18 +7,13 @@
 // paths count from the shortcut's own folder; the text in any encoding the
 // question files may have). Resolving one only looks at
 // what the path names: nothing is run.
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -82,7 +77,7 @@ std::string folder_of(const char* path) {
 
 // A target relative to the shortcut's folder becomes folder/target.
 std::string join_target(const char* shortcut, const std::string& target) {
-  if (!target.empty() && target[0] == '/') return target;
+  if (os::is_absolute(target)) return target;
   std::string folder = folder_of(shortcut);
   if (folder == ".") return target;
   return folder + "/" + target;
@@ -139,36 +134,45 @@ std::string shortcut_first_line(const char* path, TextEncoding* encoding) {
 
 }  // namespace
 
+namespace {
+
+struct Listing {
+  const char* ext;
+  bool folders_only;
+  std::vector<ListedName> names;
+  bool has_dot = false, has_dot_dot = false;
+};
+
+bool keep_name(const char* name, bool folder_entry, void* user) {
+  Listing& l = *static_cast<Listing*>(user);
+  if (!matches_extension(name, l.ext)) return true;
+  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
+    (name[1] ? l.has_dot_dot : l.has_dot) = true;   // listed first, as Windows does
+    return true;
+  }
+  if (l.folders_only && !folder_entry) return true;
+  if (l.names.size() >= kMaxListedNames) return false;
+  l.names.push_back(ListedName{name, sort_key(name), folder_entry});
+  return true;
+}
+
+}  // namespace
+
 int list_directory(const char* folder, const char* ext, bool folders_only,
                    NameVisitor visit, void* user) {
   if (folder == nullptr) return -1;
-  DIR* dir = ::opendir(folder[0] ? folder : ".");
-  if (dir == nullptr) return -1;
-  std::vector<ListedName> names;
-  bool has_dot = false, has_dot_dot = false;
-  while (dirent* entry = ::readdir(dir)) {
-    const char* name = entry->d_name;
-    if (!matches_extension(name, ext)) continue;
-    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
-      (name[1] ? has_dot_dot : has_dot) = true;   // listed first, as Windows does
-      continue;
-    }
-    struct stat st;
-    bool folder_entry = ::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISDIR(st.st_mode);
-    if (folders_only && !folder_entry) continue;
-    if (names.size() >= kMaxListedNames) break;
-    names.push_back(ListedName{name, sort_key(name), folder_entry});
-  }
-  ::closedir(dir);
+  Listing listing{ext, folders_only, {}};
+  if (!os::list_folder(folder, keep_name, &listing)) return -1;
+  std::vector<ListedName>& names = listing.names;
   std::sort(names.begin(), names.end(),
             [](const ListedName& a, const ListedName& b) { return a.key < b.key; });
 
   int visited = 0;
-  if (has_dot) {
+  if (listing.has_dot) {
     ++visited;
     if (visit != nullptr && !visit(".", true, user)) return visited;
   }
-  if (has_dot_dot) {
+  if (listing.has_dot_dot) {
     ++visited;
     if (visit != nullptr && !visit("..", true, user)) return visited;
   }
@@ -179,28 +183,19 @@ int list_directory(const char* folder, const char* ext, bool folders_only,
   return visited;
 }
 
-bool is_folder(const char* path) {
-  struct stat st;
-  return path != nullptr && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool is_folder(const char* path) { return os::path_info(path).folder; }
 
-bool file_exists(const char* path) {
-  struct stat st;
-  return path != nullptr && ::stat(path, &st) == 0;
-}
+bool file_exists(const char* path) { return os::path_info(path).exists; }
 
 bool resolve_shortcut(const char* path, char* out, int out_size, const char** encoding) {
   if (encoding != nullptr) *encoding = "";
   if (path == nullptr || out == nullptr || out_size < 2) return false;
-  struct stat st;
-  if (::lstat(path, &st) != 0) return false;
+  const os::PathInfo info = os::path_info(path, false);
+  if (!info.exists) return false;
   std::string target;
-  if (S_ISLNK(st.st_mode)) {
-    char link[4096];
-    ssize_t n = ::readlink(path, link, sizeof link - 1);
-    if (n <= 0) return false;
-    target.assign(link, static_cast<size_t>(n));
-  } else if (S_ISREG(st.st_mode) && st.st_size <= kMaxShortcutBytes) {
+  if (info.link) {
+    if (!os::read_link(path, &target)) return false;
+  } else if (info.regular && info.size <= kMaxShortcutBytes) {
     TextEncoding text_encoding = TextEncoding::kUtf8;
     target = shortcut_first_line(path, &text_encoding);
     if (encoding != nullptr) *encoding = encoding_name(text_encoding);
@@ -211,88 +206,66 @@ bool resolve_shortcut(const char* path, char* out, int out_size, const char** en
   return copy_out(resolved, out, out_size);
 }
 
+namespace {
+
+struct StaleTemps {
+  std::string folder;
+  std::string prefix;
+  std::vector<std::string> names;
+};
+
+bool note_stale_temp(const char* entry, bool is_folder, void* user) {
+  StaleTemps& t = *static_cast<StaleTemps*>(user);
+  const std::string name = entry;
+  // the six characters after ".tmp" that make the name unique, nothing else
+  if (is_folder || name.size() != t.prefix.size() + 6 || name.compare(0, t.prefix.size(), t.prefix) != 0)
+    return true;
+  const std::string full = t.folder + "/" + name;
+  if (os::path_info(full.c_str(), false).regular) t.names.push_back(full);
+  return true;
+}
+
+}  // namespace
+
 int remove_stale_temp_files(const char* path) {
   if (path == nullptr) return 0;
-  const std::string folder = folder_of(path);
   const char* slash = std::strrchr(path, '/');
-  const std::string prefix = std::string(slash ? slash + 1 : path) + ".tmp";
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return 0;
-  std::vector<std::string> stale;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    // mkstemp's six characters after ".tmp", nothing else
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::string full = folder + "/" + name;
-    struct stat st;
-    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) stale.push_back(full);
-  }
-  ::closedir(dir);
+  StaleTemps temps{folder_of(path), std::string(slash ? slash + 1 : path) + ".tmp", {}};
+  if (!os::list_folder(temps.folder.c_str(), note_stale_temp, &temps)) return 0;
   int removed = 0;
-  for (const std::string& name : stale) removed += ::unlink(name.c_str()) == 0 ? 1 : 0;
+  for (const std::string& name : temps.names) removed += os::remove_file(name.c_str()) ? 1 : 0;
   return removed;
 }
 
 bool write_file_atomic(const char* path, const void* data, int size) {
   if (path == nullptr || (data == nullptr && size > 0) || size < 0) return false;
-  std::string temp = std::string(path) + ".tmpXXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  struct stat old;
-  ::fchmod(fd, ::stat(path, &old) == 0 ? (old.st_mode & 07777) : 0644);
-  const char* p = static_cast<const char*>(data);
-  int left = size;
-  bool ok = true;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= static_cast<int>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), path) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  int dir = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);   // the rename itself survives a crash
-    ::close(dir);
-  }
-  return true;
+  std::string temp;
+  os::File file = os::create_temp(path, os::file_mode(path, 0644), &temp);
+  if (file == os::kNoFile) return false;
+  bool ok = os::write_all(file, data, size) && os::flush(file);
+  if (!os::close(file)) ok = false;
+  if (ok && !os::replace_file(temp.c_str(), path)) ok = false;
+  if (!ok) os::remove_file(temp.c_str());
+  return ok;
 }
 
 int read_file(const char* path, void* data, int size) {
-  if (path == nullptr) return -1;
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
+  os::File file = os::open_read(path);
+  if (file == os::kNoFile) return -1;
   char* p = static_cast<char*>(data);
   int total = 0;
   while (total < size) {
-    ssize_t n = ::read(fd, p + total, static_cast<size_t>(size - total));
-    if (n < 0 && errno == EINTR) continue;
+    int n = os::read(file, p + total, size - total);
     if (n <= 0) break;
-    total += static_cast<int>(n);
+    total += n;
   }
-  ::close(fd);
+  os::close(file);
   return total;
 }
 
 int64_t file_size(const char* path) {
-  struct stat st;
-  if (path == nullptr || ::stat(path, &st) != 0 || S_ISDIR(st.st_mode)) return -1;
-  return static_cast<int64_t>(st.st_size);
+  const os::PathInfo info = os::path_info(path);
+  return info.exists && !info.folder ? info.size : -1;
 }
 
 }  // namespace plat

@@ -1,17 +1,18 @@
-// Fonts and text: faces found through fontconfig (a Windows face such as
-// "メイリオ" falls back to the system's Japanese face, Noto Sans CJK JP),
+// Fonts and text: faces found by the system (os.h: fontconfig on Linux, where a
+// Windows face such as "メイリオ" falls back to the system's Japanese face,
+// Noto Sans CJK JP; the Windows fonts folder or the font beside the program),
 // anti-aliased text with an optional 1-pixel outline, width measurement, and
 // rendered strings kept in a small cache so that an idle frame draws text
 // without allocating.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/core.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -130,49 +131,6 @@ uint64_t g_cache_clock = 0;
 Font* font_of(int font) {
   if (font <= 0 || font >= kMaxFonts || !g_fonts[font].face) return nullptr;
   return &g_fonts[font];
-}
-
-// Finds a font file for a family name: the family itself when the system has
-// it, else the Japanese sans-serif face. Bold from thickness 7 on.
-bool find_face(const char* family, bool bold, char* path, int path_size, int* index) {
-  static bool fc_ready = false;
-  if (!fc_ready) fc_ready = FcInit();
-  if (!fc_ready) return false;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    FcPattern* pattern = FcPatternCreate();
-    if (attempt == 0) {
-      if (!family || !*family) {
-        FcPatternDestroy(pattern);
-        continue;
-      }
-      FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    } else {
-      FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-      FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-    }
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) continue;
-    bool family_found = attempt == 1;
-    FcChar8* name = nullptr;
-    for (int i = 0; !family_found && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-      family_found = FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0;
-    FcChar8* file = nullptr;
-    int face_index = 0;
-    if (family_found && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      FcPatternGetInteger(match, FC_INDEX, 0, &face_index);
-      std::snprintf(path, path_size, "%s", reinterpret_cast<const char*>(file));
-      *index = face_index;
-      FcPatternDestroy(match);
-      return true;
-    }
-    FcPatternDestroy(match);
-  }
-  return false;
 }
 
 // Text as UTF-8 for SDL_ttf, from UTF-16.
@@ -414,7 +372,8 @@ int make_font(const char* utf8_face, int size, int thickness, int type) {
   if (slot < 0) return -1;
   char path[1024];
   int index = 0;
-  if (!find_face(utf8_face, thickness >= 7, path, sizeof path, &index)) return -1;
+  // Bold from thickness 7 on.
+  if (!os::find_font_file(utf8_face, thickness >= 7, path, sizeof path, &index)) return -1;
   Font f;
   f.size = size;
   f.face = open_face(path, index, size, 0);

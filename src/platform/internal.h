@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace plat::internal {
@@ -45,8 +46,8 @@ bool virtual_clock();
 // bytes the units written hold (fewer than in_bytes when out is full).
 int decode_prefix(TextEncoding encoding, const char* in, int in_bytes, char16_t* out, int out_units,
                   int* used, int* replaced);
-// True when the bytes from fd's offset to its end are all valid UTF-8.
-bool rest_is_utf8(int fd);
+// True when the bytes from file's offset to its end are all valid UTF-8.
+bool rest_is_utf8(os::File file);
 
 // UTF-16 units a code point takes (1 or 2), and writing it there.
 int utf16_units(char32_t cp);

@@ -2,7 +2,8 @@
 #define ZEV2_MIXER_LOADER
 #include "platform/mixer_calls.h"
 
-#include <dlfcn.h>
+#include "platform/os.h"
+#include "platform/platform.h"
 
 #include <mutex>
 
@@ -14,12 +15,11 @@ bool g_loaded = false;
 std::once_flag g_once;
 
 void load() {
-  // SDL2_mixer's name for every 2.x release.
-  void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  void* mixer = os::open_runtime_library("SDL2_mixer", 2);
   if (!mixer) return;
   bool all = true;
 #define ZEV2_MIXER_FIND(name)                                                 \
-  g_calls.name = reinterpret_cast<decltype(g_calls.name)>(dlsym(mixer, #name)); \
+  g_calls.name = reinterpret_cast<decltype(g_calls.name)>(library_symbol(mixer, #name)); \
   all = all && g_calls.name != nullptr;
   ZEV2_MIXER_FUNCTIONS(ZEV2_MIXER_FIND)
 #undef ZEV2_MIXER_FIND

@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -61,14 +60,17 @@ struct Decoder {
 };
 
 void close_decoder(Decoder& d) {
-  avcodec_free_context(&d.video);
-  avcodec_free_context(&d.audio);
-  avformat_close_input(&d.format);
-  sws_freeContext(d.scale);
-  d.scale = nullptr;
-  swr_free(&d.resample);
-  av_packet_free(&d.packet);
-  av_frame_free(&d.frame);
+  // Without FFmpeg's libraries nothing was opened, and their calls are not there.
+  if (internal::ffmpeg_loaded()) {
+    avcodec_free_context(&d.video);
+    avcodec_free_context(&d.audio);
+    avformat_close_input(&d.format);
+    sws_freeContext(d.scale);
+    d.scale = nullptr;
+    swr_free(&d.resample);
+    av_packet_free(&d.packet);
+    av_frame_free(&d.frame);
+  }
   std::free(d.converted);
   d.converted = nullptr;
   d.video_stream = d.audio_stream = -1;
@@ -543,9 +545,8 @@ void request_seek(Movie& m, int64_t ms) {
 constexpr std::uintmax_t kSmallWavBytes = static_cast<std::uintmax_t>(kMaxDecodedAudioMs) * kMinSampleRate / 1000 / 2;
 
 bool small_wav_file(const char* path) {
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-  return !error && bytes <= kSmallWavBytes;
+  const int64_t bytes = file_size(path);
+  return bytes >= 0 && static_cast<std::uintmax_t>(bytes) <= kSmallWavBytes;
 }
 
 }  // namespace

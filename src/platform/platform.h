@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 namespace plat {
 
@@ -326,21 +327,27 @@ void seed_random(uint32_t seed);
 // settings file, text shortcuts). A file that begins with FF FE is UTF-16
 // little-endian; one that begins with EF BB BF is UTF-8 (the mark is not part
 // of its first line); any other file is UTF-8 when all of it is valid UTF-8,
-// and otherwise in the legacy encoding: code page 932 (Windows Japanese), or
-// the encoding the environment variable ZEV2_LEGACY_ENCODING names when the
-// C library's iconv knows it. The system's locale plays no part.
+// and otherwise in the legacy encoding: on Linux code page 932 (Windows
+// Japanese), whatever the locale; on Windows the user's ANSI code page, as
+// Windows programs read "ANSI" text. The environment variable
+// ZEV2_LEGACY_ENCODING names another one when the system can convert from it
+// (any name iconv knows on Linux; "CP<n>", "windows-<n>", "Shift_JIS",
+// "EUC-JP" or "UTF-8" on Windows).
 enum class TextEncoding { kUtf16, kUtf8Marked, kUtf8, kLegacy };
 
 constexpr const char* kLegacyEncodingVariable = "ZEV2_LEGACY_ENCODING";
+// The legacy encoding on Linux when the variable names none.
 constexpr const char* kDefaultLegacyEncoding = "CP932";
 
-// The legacy encoding in use, as named ("CP932" unless the variable names
-// another one that iconv knows). Read from the environment at first use.
+// The legacy encoding in use, as named ("CP932" on Linux and "CP<ANSI code
+// page>" on Windows unless the variable names another one the system knows).
+// Read from the environment at first use.
 const char* legacy_encoding();
-// The name the variable gave when iconv does not know it ("" otherwise).
+// The name the variable gave when the system does not know it ("" otherwise).
 const char* refused_legacy_encoding();
-// Uses another legacy encoding from now on; nullptr or "" returns to code
-// page 932. False (and code page 932) when iconv does not know the name.
+// Uses another legacy encoding from now on; nullptr or "" returns to the
+// system's own (above). False (and the system's own) when the system does not
+// know the name.
 bool set_legacy_encoding(const char* name);
 // "UTF-16", "UTF-8 with mark", "UTF-8", or the legacy encoding's name.
 const char* encoding_name(TextEncoding encoding);
@@ -398,6 +405,9 @@ int remove_stale_temp_files(const char* path);
 // Reads at most size bytes; returns the bytes read, or -1 when it cannot open.
 int read_file(const char* path, void* data, int size);
 int64_t file_size(const char* path);   // -1 when missing
+// std::fopen for a UTF-8 path on every system (Windows opens it by its UTF-16
+// name).
+std::FILE* open_file(const char* path, const char* mode);
 
 // Text conversion between UTF-16 and UTF-8, and from the text a user wrote
 // (ANSI: UTF-8 when all of it is valid UTF-8, otherwise the legacy encoding).
@@ -413,7 +423,8 @@ void use_user_locale();
 // System
 // ---------------------------------------------------------------------------
 
-// The operating-system version as Windows numbers it; Linux reports 10.0.
+// The operating-system version as Windows numbers it (6.1 for Windows 7, 10.0
+// for Windows 10 and 11); Linux reports 10.0.
 double os_version();
 void raise_priority();
 void* load_library(const char* path);

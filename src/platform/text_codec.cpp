@@ -2,16 +2,12 @@
 // line-oriented text-file reader the question library and the system settings
 // file use. Which encoding a file is in, and decoding from it, is the text
 // encoding module's (text_encoding.cpp).
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <algorithm>
 #include <clocale>
 #include <cstring>
 
 #include "platform/internal.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -67,7 +63,7 @@ constexpr int kMaxTextFiles = 8;
 constexpr int kTextBufferBytes = 64 * 1024;
 
 struct TextFile {
-  int fd = -1;
+  os::File file = os::kNoFile;
   bool utf16 = false;        // UTF-16 little-endian (the file began with FF FE)
   TextEncoding encoding = TextEncoding::kUtf8;
   bool drained = false;      // the descriptor has nothing more to give
@@ -83,7 +79,7 @@ TextFile g_text_files[kMaxTextFiles];
 TextFile* text_file(int handle) {
   if (handle < 1 || handle > kMaxTextFiles) return nullptr;
   TextFile* f = &g_text_files[handle - 1];
-  return f->fd >= 0 ? f : nullptr;
+  return f->file != os::kNoFile ? f : nullptr;
 }
 
 // Makes at least `need` bytes available after pos, unless the file ends first.
@@ -96,13 +92,12 @@ int fill(TextFile* f, int need) {
     f->pos = 0;
   }
   while (f->len < need && !f->drained) {
-    ssize_t got = ::read(f->fd, f->bytes + f->len, static_cast<size_t>(kTextBufferBytes - f->len));
-    if (got < 0 && errno == EINTR) continue;
+    int got = os::read(f->file, f->bytes + f->len, kTextBufferBytes - f->len);
     if (got <= 0) {
       f->drained = true;
       break;
     }
-    f->len += static_cast<int>(got);
+    f->len += got;
   }
   return f->len - f->pos;
 }
@@ -199,17 +194,12 @@ int read_byte_line(TextFile* f, char16_t* buf, int units) {
 int open_text_file(const char* path) {
   if (path == nullptr) return -1;
   int slot = 0;
-  while (slot < kMaxTextFiles && g_text_files[slot].fd >= 0) ++slot;
+  while (slot < kMaxTextFiles && g_text_files[slot].file != os::kNoFile) ++slot;
   if (slot == kMaxTextFiles) return -1;
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
+  os::File file = os::open_read(path);
+  if (file == os::kNoFile) return -1;
   TextFile* f = &g_text_files[slot];
-  f->fd = fd;
+  f->file = file;
   f->pos = f->len = 0;
   f->drained = false;
   f->continues = false;
@@ -224,10 +214,10 @@ int open_text_file(const char* path) {
     f->pos = 3;
   } else {
     // Valid UTF-8 all through, or the legacy encoding: one pass over the file.
-    ::lseek(fd, 0, SEEK_SET);
-    bool utf8 = internal::rest_is_utf8(fd);
+    os::rewind(file);
+    bool utf8 = internal::rest_is_utf8(file);
     f->encoding = utf8 ? TextEncoding::kUtf8 : TextEncoding::kLegacy;
-    ::lseek(fd, 0, SEEK_SET);
+    os::rewind(file);
     f->pos = f->len = 0;
     f->drained = false;
   }
@@ -270,8 +260,8 @@ bool text_line_continues(int file) {
 void close_text_file(int file) {
   TextFile* f = text_file(file);
   if (f == nullptr) return;
-  ::close(f->fd);
-  f->fd = -1;
+  os::close(f->file);
+  f->file = os::kNoFile;
 }
 
 // ---------------------------------------------------------------------------

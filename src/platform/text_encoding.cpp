@@ -3,16 +3,9 @@
 // its mark, as UTF-8 (often with its mark), or as "ANSI" text, which on a
 // Japanese Windows is code page 932. A file without a mark that is valid
 // UTF-8 all through is UTF-8; anything else is decoded in the legacy encoding
-// through the C library's iconv. The locale plays no part, so a question set
-// reads the same under every locale.
-#include <fcntl.h>
-#include <iconv.h>
-#include <unistd.h>
-
-#include <bit>
-#include <cerrno>
+// by the system (os.h): code page 932 through iconv on Linux, whatever the
+// locale; the user's ANSI code page on Windows.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/internal.h"
@@ -25,38 +18,17 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kEncodingNameBytes = 64;
 constexpr int kScanBytes = 64 * 1024;
 
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
-
-// The legacy encoding: its name and two converters from it, one into UTF-16
-// in the machine's byte order (lines) and one into UTF-32 (one character).
+// The legacy encoding's name; the system holds its converter.
 struct Legacy {
   bool ready = false;
   char name[kEncodingNameBytes] = "";
   char refused[kEncodingNameBytes] = "";
-  iconv_t to_utf16 = kNoConverter;
-  iconv_t to_utf32 = kNoConverter;
 };
 
 Legacy g_legacy;
 
-const char* utf16_native() { return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE"; }
-const char* utf32_native() { return std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE"; }
-
-void close_converters() {
-  if (g_legacy.to_utf16 != kNoConverter) iconv_close(g_legacy.to_utf16);
-  if (g_legacy.to_utf32 != kNoConverter) iconv_close(g_legacy.to_utf32);
-  g_legacy.to_utf16 = g_legacy.to_utf32 = kNoConverter;
-}
-
-// Opens both converters from name; false (nothing open) when iconv does not know it.
 bool open_converters(const char* name) {
-  close_converters();
-  g_legacy.to_utf16 = iconv_open(utf16_native(), name);
-  g_legacy.to_utf32 = iconv_open(utf32_native(), name);
-  if (g_legacy.to_utf16 == kNoConverter || g_legacy.to_utf32 == kNoConverter) {
-    close_converters();
-    return false;
-  }
+  if (!os::open_legacy(name)) return false;
   std::snprintf(g_legacy.name, sizeof g_legacy.name, "%s", name);
   return true;
 }
@@ -68,18 +40,16 @@ bool use_encoding(const char* name) {
     return true;
   }
   if (name != nullptr && name[0] != 0) std::snprintf(g_legacy.refused, sizeof g_legacy.refused, "%s", name);
-  if (!open_converters(kDefaultLegacyEncoding)) {
-    std::snprintf(g_legacy.name, sizeof g_legacy.name, "%s", kDefaultLegacyEncoding);
+  if (!open_converters(os::default_legacy_encoding())) {
+    std::snprintf(g_legacy.name, sizeof g_legacy.name, "%s", os::default_legacy_encoding());
   }
   return name == nullptr || name[0] == 0;
 }
 
 Legacy& legacy() {
-  if (!g_legacy.ready) use_encoding(std::getenv(kLegacyEncodingVariable));
+  if (!g_legacy.ready) use_encoding(environment(kLegacyEncodingVariable));
   return g_legacy;
 }
-
-void reset(iconv_t cd) { iconv(cd, nullptr, nullptr, nullptr, nullptr); }
 
 // Checks one UTF-8 sequence at p[0..n-1]: its length when it is a whole valid
 // character (stored in *cp), 0 when it is invalid, -1 when it is the valid
@@ -199,42 +169,6 @@ int decode_utf8_text(const char* in, int in_bytes, char16_t* out, int out_units,
   return n;
 }
 
-int decode_legacy_text(const char* in, int in_bytes, char16_t* out, int out_units, int* used,
-                       int* replaced) {
-  iconv_t cd = legacy().to_utf16;
-  if (cd == kNoConverter) {   // no converter at all: every byte beyond ASCII is unknown
-    int n = 0;
-    for (; n < in_bytes && n < out_units - 1; ++n) {
-      uint8_t b = static_cast<uint8_t>(in[n]);
-      out[n] = b < 0x80 ? b : static_cast<char16_t>(kReplacement);
-      if (b >= 0x80 && replaced != nullptr) ++*replaced;
-    }
-    out[n] = 0;
-    *used = n;
-    return n;
-  }
-  char* ip = const_cast<char*>(in);
-  size_t il = static_cast<size_t>(in_bytes);
-  char* op = reinterpret_cast<char*>(out);
-  size_t ol = static_cast<size_t>(out_units - 1) * 2;
-  reset(cd);
-  while (il > 0) {
-    if (iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG || ol < 2) break;   // the buffer is full
-    // EILSEQ or EINVAL: this byte starts no character; the next one may.
-    char16_t mark = static_cast<char16_t>(kReplacement);
-    std::memcpy(op, &mark, 2);
-    op += 2, ol -= 2;
-    ++ip, --il;
-    if (replaced != nullptr) ++*replaced;
-    reset(cd);
-  }
-  int n = static_cast<int>((op - reinterpret_cast<char*>(out)) / 2);
-  out[n] = 0;
-  *used = static_cast<int>(ip - in);
-  return n;
-}
-
 }  // namespace
 
 namespace internal {
@@ -245,23 +179,25 @@ int decode_prefix(TextEncoding encoding, const char* in, int in_bytes, char16_t*
   if (out == nullptr || out_units < 1) return 0;
   out[0] = 0;
   if (in == nullptr || in_bytes < 1) return 0;
-  if (encoding == TextEncoding::kLegacy) return decode_legacy_text(in, in_bytes, out, out_units, used, replaced);
+  if (encoding == TextEncoding::kLegacy) {
+    legacy();
+    return os::decode_legacy(in, in_bytes, out, out_units, used, replaced);
+  }
   return decode_utf8_text(in, in_bytes, out, out_units, used, replaced);
 }
 
-bool rest_is_utf8(int fd) {
+bool rest_is_utf8(os::File file) {
   static uint8_t bytes[kScanBytes];   // one scan at a time; kept off the stack
   int len = 0;
   bool drained = false;
   while (!drained || len > 0) {
     while (!drained && len < kScanBytes) {
-      ssize_t got = ::read(fd, bytes + len, static_cast<size_t>(kScanBytes - len));
-      if (got < 0 && errno == EINTR) continue;
+      int got = os::read(file, bytes + len, kScanBytes - len);
       if (got <= 0) {
         drained = true;
         break;
       }
-      len += static_cast<int>(got);
+      len += got;
     }
     int i = 0;
     char32_t cp;
@@ -299,20 +235,20 @@ const char* encoding_name(TextEncoding encoding) {
 
 TextEncoding detect_text_encoding(const char* path) {
   if (path == nullptr) return TextEncoding::kUtf8;
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return TextEncoding::kUtf8;
+  os::File file = os::open_read(path);
+  if (file == os::kNoFile) return TextEncoding::kUtf8;
   uint8_t mark[3] = {0, 0, 0};
-  ssize_t got = ::read(fd, mark, 3);
+  int got = os::read(file, mark, 3);
   TextEncoding encoding;
   if (got >= 2 && mark[0] == 0xFF && mark[1] == 0xFE) {
     encoding = TextEncoding::kUtf16;
   } else if (got == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) {
     encoding = TextEncoding::kUtf8Marked;
   } else {
-    ::lseek(fd, 0, SEEK_SET);
-    encoding = internal::rest_is_utf8(fd) ? TextEncoding::kUtf8 : TextEncoding::kLegacy;
+    os::rewind(file);
+    encoding = internal::rest_is_utf8(file) ? TextEncoding::kUtf8 : TextEncoding::kLegacy;
   }
-  ::close(fd);
+  os::close(file);
   return encoding;
 }
 
@@ -332,23 +268,8 @@ int whole_characters(TextEncoding encoding, const char* in, int in_bytes) {
     char32_t cp;
     return utf8_sequence(p + start, in_bytes - start, &cp) < 0 ? start : in_bytes;
   }
-  iconv_t cd = legacy().to_utf32;
-  if (cd == kNoConverter) return in_bytes;
-  reset(cd);
-  char* ip = const_cast<char*>(in);
-  size_t il = static_cast<size_t>(in_bytes);
-  char32_t scratch[64];
-  while (il > 0) {
-    char* op = reinterpret_cast<char*>(scratch);
-    size_t ol = sizeof scratch;
-    if (iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1)) break;
-    if (errno == EINVAL) return static_cast<int>(ip - in);   // a character the cut splits
-    if (errno == EILSEQ) {
-      ++ip, --il;
-      reset(cd);
-    }
-  }
-  return in_bytes;
+  legacy();
+  return os::legacy_whole_characters(in, in_bytes);
 }
 
 int ansi_to_utf16(const char* in, int in_bytes, char16_t* out, int out_units) {

@@ -18,6 +18,7 @@
 #include "platform/core.h"
 #include "platform/internal.h"
 #include "platform/driver_hooks.h"
+#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -55,12 +56,16 @@ bool g_fonts_elsewhere = false;
 bool g_media_later = false;     // init() leaves the sound device to start_media()
 bool g_media_started = false;
 
-// Picks SDL's off-screen driver where no display can be opened.
+// Picks SDL's off-screen driver where no display can be opened, and for a
+// window that is never shown where the system wants it.
 void choose_video_driver() {
   const RunOptions& o = display().options;
   if (std::getenv("SDL_VIDEODRIVER")) return;
-  bool no_display = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-  if (o.video == Video::kHidden || no_display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (!os::display_available()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  } else if (o.video == Video::kHidden && os::hidden_video_driver() != nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, os::hidden_video_driver());
+  }
 }
 
 bool start_video() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/drive_run.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ fs::path cp932_folder(const std::string& name) {
   const fs::path folder = zev2::testing::test_folder("encoding_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder / "questions");
-  std::ofstream(folder / "questions" / "動物.txt", std::ios::binary) << kAnimals;
+  std::ofstream(folder / "questions" / zev2::testing::utf8_path("動物.txt"), std::ios::binary) << kAnimals;
   zev2::testing::link_default_system(folder);
   return folder;
 }
@@ -65,10 +66,10 @@ TEST(EncodingDrive, ACodePage932SetPlaysWithItsOwnTextsUnderAnyLocale) {
   std::vector<std::string> dumps;
   for (const char* locale : {"C", "C.UTF-8"}) {
     SCOPED_TRACE(locale);
-    ::setenv("LC_ALL", locale, 1);
+    zev2::testing::set_environment("LC_ALL", locale);
     const fs::path folder = cp932_folder(std::string("practice_") + locale);
     const zev2::testing::DriveResult run = zev2::testing::run_drive(folder, kScript, "--video none --frames 400");
-    ::unsetenv("LC_ALL");
+    zev2::testing::unset_environment("LC_ALL");
     ASSERT_EQ(run.exit_code, 0);
     ASSERT_EQ(run.dumps.size(), 1u);
     dumps.push_back(run.dumps[0]);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/asset_tables.h"
+#include "support/test_system.h"
 
 namespace fs = std::filesystem;
 
@@ -160,13 +161,13 @@ TEST(ContentPack, SettingsAndQuestionFilesUseTheirEncodings) {
     if (sys[i] == '\n' && sys[i + 1] == 0) ++lines;
   EXPECT_EQ(lines, 10);
   const fs::path q = game_dir() / "questions";
-  EXPECT_EQ(read_all(q / "世界の首都.txt").substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(read_all(q / zev2::testing::utf8_path("世界の首都.txt")).substr(0, 2), "\xFF\xFE");
   const std::string words = read_all(q / "words_basic.txt");
   EXPECT_NE(words.substr(0, 3), "\xEF\xBB\xBF");
   // One set as a Japanese Windows editor saves "ANSI" text: code page 932, CR LF.
-  EXPECT_EQ(read_all(q / "海の漢字.txt").substr(0, 12), "\x8C\x7E\r\n\x82\xAD\x82\xB6\x82\xE7\r\n");   // 鯨 / くじら
-  EXPECT_GE(names_in(q / "図形", ".png").size(), 4u);
-  EXPECT_GE(names_in(q / "音階", ".wav").size(), 4u);
+  EXPECT_EQ(read_all(q / zev2::testing::utf8_path("海の漢字.txt")).substr(0, 12), "\x8C\x7E\r\n\x82\xAD\x82\xB6\x82\xE7\r\n");   // 鯨 / くじら
+  EXPECT_GE(names_in(q / zev2::testing::utf8_path("図形"), ".png").size(), 4u);
+  EXPECT_GE(names_in(q / zev2::testing::utf8_path("音階"), ".wav").size(), 4u);
   EXPECT_GE(names_in(game_dir() / "bgm", ".wav").size(), 2u);
   EXPECT_GE(names_in(game_dir() / "bgm", ".avi").size(), 1u);
   EXPECT_GE(names_in(game_dir() / "img", ".png").size(), 6u);

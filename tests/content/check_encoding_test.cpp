@@ -9,17 +9,23 @@
 #include <string>
 
 #include "content/fixture.h"
+#include "support/test_system.h"
 
 namespace {
 
 using zev2::test::TempFolder;
 
+// Runs zev2-check with env ("NAME=value", or "") set for it.
 std::string run_check(const std::string& env, const TempFolder& dir, int* status) {
   const char* bin = std::getenv("ZEV2_BIN_DIR");
   const std::string out_path = dir.str("check.out");
-  std::string command = env + " " + std::string(bin != nullptr ? bin : ".") + "/zev2-check --fake-widths " +
-                        dir.str("game") + " > " + out_path;
-  *status = std::system(command.c_str());
+  std::string command = zev2::testing::shell_path(std::string(bin != nullptr ? bin : ".") + "/zev2-check") +
+                        " --fake-widths " + dir.str("game") + " > " + out_path;
+  const size_t equals = env.find('=');
+  const std::string name = env.substr(0, equals);
+  if (equals != std::string::npos) zev2::testing::set_environment(name.c_str(), env.c_str() + equals + 1);
+  *status = zev2::testing::exit_code(std::system(command.c_str()));
+  if (equals != std::string::npos) zev2::testing::unset_environment(name.c_str());
   std::ifstream in(out_path);
   std::stringstream text;
   text << in.rdbuf();
@@ -41,7 +47,7 @@ TEST(ContentCheckEncodings, SaysPerFileWhichEncodingItUsedAndWhatDidNotDecode) {
   dir.bytes("game/bgm/Jazz.lnk", "../\x89\xB9\x8A\x79\r\n");   // "../音楽"
   int status = 0;
   const std::string out = run_check("", dir, &status);
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(status, 0);
   const std::string expected = "zev2-check: " + dir.str("game") + "\n" + R"(Label widths: the list font is not available here; 10 px per ASCII character and 20 px per other character stand in for it
 Legacy encoding: CP932 (for text files that are neither UTF-16 nor valid UTF-8)
 
@@ -111,13 +117,13 @@ TEST(ContentCheckEncodings, TheLegacyEncodingSettingIsUsedOrRefused) {
   dir.bytes("game/questions/euc.txt", "\xB8\xA4\r\n\xA4\xA4\xA4\xCC\r\n");   // 犬 / いぬ in EUC-JP
   int status = 0;
   std::string out = run_check("ZEV2_LEGACY_ENCODING=EUC-JP", dir, &status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("\nLegacy encoding: EUC-JP (for text files that are neither UTF-16 nor valid UTF-8)\n"),
             std::string::npos) << out;
   EXPECT_NE(out.find("\n  euc.txt: EUC-JP, 1 item, label \"euc\", category 1\n"), std::string::npos) << out;
 
   out = run_check("ZEV2_LEGACY_ENCODING=NO-SUCH-ENCODING", dir, &status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("\nLegacy encoding: CP932 (ZEV2_LEGACY_ENCODING names \"NO-SUCH-ENCODING\", which this "
                      "system cannot decode)\n"),
             std::string::npos) << out;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/fixture.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ using zev2::test::TempFolder;
 
 std::string run_check(const std::string& args, const std::string& out_path, int* status) {
   const char* bin = std::getenv("ZEV2_BIN_DIR");
-  std::string command = std::string(bin != nullptr ? bin : ".") + "/zev2-check " + args + " > " + out_path;
-  *status = std::system(command.c_str());
+  std::string command =
+      zev2::testing::shell_path(std::string(bin != nullptr ? bin : ".") + "/zev2-check") + " " + args + " > " + out_path;
+  *status = zev2::testing::exit_code(std::system(command.c_str()));
   std::ifstream in(out_path);
   std::stringstream text;
   text << in.rdbuf();
@@ -48,10 +50,10 @@ TEST(ContentCheck, ReportsWhatTheGameLoads) {
   dir.bytes("system/plox_img/fono2/03.x.png", "");
   int status = 0;
   std::string out = run_check("--fake-widths " + dir.str("game"), dir.str("missing.out"), &status);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(status, 2);
 
   out = run_check("--fake-widths " + dir.str(), dir.str("out.txt"), &status);
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(status, 0);
   std::string expected = "zev2-check: " + dir.str() + "\n" + R"(Label widths: the list font is not available here; 10 px per ASCII character and 20 px per other character stand in for it
 Legacy encoding: CP932 (for text files that are neither UTF-16 nor valid UTF-8)
 

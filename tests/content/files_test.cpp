@@ -2,6 +2,7 @@
 // reader, folder listing order, shortcuts, and the atomic whole-file write.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -107,27 +108,68 @@ TEST(Listing, SortedAsWindowsListsAndExtensionInAnyCase) {
   EXPECT_EQ(plat::list_directory(dir.str("none").c_str(), "*", false, collect, &folders), -1);
 }
 
-TEST(Shortcuts, SymlinkTextFileAndBroken) {
+TEST(Shortcuts, TextFileAndBroken) {
   TempFolder dir;
   dir.folder("target");
   dir.folder("questions");
-  std::filesystem::create_directory_symlink("../target", dir.path() / "questions/link.lnk");
   dir.bytes("questions/text.lnk", "../target\r\nignored\n");
   dir.bytes("questions/absolute.lnk", dir.str("target") + "\n");
   dir.bytes("questions/broken.lnk", "../nowhere\n");
-  std::filesystem::create_symlink("../nowhere", dir.path() / "questions/dangling.lnk");
   dir.bytes("questions/file.lnk", "../questions/text.lnk\n");
   char out[260];
-  ASSERT_TRUE(plat::resolve_shortcut(dir.str("questions/link.lnk").c_str(), out, sizeof out));
-  EXPECT_EQ(std::filesystem::canonical(out), std::filesystem::canonical(dir.path() / "target"));
   ASSERT_TRUE(plat::resolve_shortcut(dir.str("questions/text.lnk").c_str(), out, sizeof out));
   EXPECT_EQ(std::string(out), dir.str("questions") + "/../target");
   ASSERT_TRUE(plat::resolve_shortcut(dir.str("questions/absolute.lnk").c_str(), out, sizeof out));
   EXPECT_EQ(std::string(out), dir.str("target"));
-  for (const char* name : {"questions/broken.lnk", "questions/dangling.lnk", "questions/file.lnk", "questions/none.lnk"}) {
+  for (const char* name : {"questions/broken.lnk", "questions/file.lnk", "questions/none.lnk"}) {
     EXPECT_FALSE(plat::resolve_shortcut(dir.str(name).c_str(), out, sizeof out)) << name;
   }
   EXPECT_FALSE(plat::resolve_shortcut(dir.str("questions/absolute.lnk").c_str(), out, 4));   // does not fit
+}
+
+// Linux also takes a symbolic link named *.lnk for a shortcut.
+TEST(Shortcuts, SymlinkAndDangling) {
+  TempFolder dir;
+  dir.folder("target");
+  dir.folder("questions");
+  std::filesystem::create_directory_symlink("../target", dir.path() / "questions/link.lnk");
+  std::filesystem::create_symlink("../nowhere", dir.path() / "questions/dangling.lnk");
+  char out[260];
+  ASSERT_TRUE(plat::resolve_shortcut(dir.str("questions/link.lnk").c_str(), out, sizeof out));
+  EXPECT_EQ(std::filesystem::canonical(out), std::filesystem::canonical(dir.path() / "target"));
+  EXPECT_FALSE(plat::resolve_shortcut(dir.str("questions/dangling.lnk").c_str(), out, sizeof out));
+}
+
+// Names in Japanese through every file call: the game keeps UTF-8, and
+// Windows wants the names in UTF-16 at each call.
+TEST(Files, JapaneseNamesInEveryCall) {
+  TempFolder dir;
+  const std::string folder = dir.str("問題/音楽");
+  ASSERT_TRUE(plat::make_folders(folder.c_str()));
+  EXPECT_TRUE(plat::is_folder(dir.str("問題").c_str()));
+  const std::string cat = folder + "/猫.txt";
+  ASSERT_TRUE(plat::write_file_atomic(cat.c_str(), "\xE7\x8C\xAB\r\nneko\r\n", 11));
+  EXPECT_TRUE(plat::file_exists(cat.c_str()));
+  EXPECT_EQ(plat::file_size(cat.c_str()), 11);
+  char bytes[16] = {};
+  EXPECT_EQ(plat::read_file(cat.c_str(), bytes, sizeof bytes), 11);
+  EXPECT_EQ(read_lines(cat, 64), (std::vector<std::u16string>{u"猫", u"neko"}));
+  const std::string dog = folder + "/犬.txt";
+  ASSERT_TRUE(plat::copy_file(cat.c_str(), dog.c_str()));
+  uint64_t a = 0, b = 0;
+  ASSERT_TRUE(plat::file_fingerprint(cat.c_str(), &a));
+  ASSERT_TRUE(plat::file_fingerprint(dog.c_str(), &b));
+  EXPECT_EQ(a, b);
+  Listed listed;
+  plat::list_directory(folder.c_str(), "txt", false, collect, &listed);
+  EXPECT_EQ(listed.names, (std::vector<std::string>{"犬.txt", "猫.txt"}));   // U+72AC before U+732B
+  std::FILE* file = plat::open_file(dog.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  dir.bytes("questions/歌.lnk", "../問題/音楽\r\n");
+  char out[260];
+  ASSERT_TRUE(plat::resolve_shortcut(dir.str("questions/歌.lnk").c_str(), out, sizeof out));
+  EXPECT_EQ(std::string(out), dir.str("questions") + "/../問題/音楽");
 }
 
 TEST(AtomicWrite, ReplacesWholeFileAndKeepsOldOnFailure) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_system.h"
+
 namespace zev2::test {
 
 class TempFolder {
@@ -19,7 +21,10 @@ class TempFolder {
     std::string name = std::string("zev2_content_") + (info ? info->name() : "x") + "_" +
                        std::to_string(++serial) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this));
     path_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(path_);
+    // A name longer than Windows' path limit can be made there but not removed
+    // again: what an earlier run left is written over instead.
+    std::error_code left_over;
+    std::filesystem::remove_all(path_, left_over);
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
@@ -31,13 +36,15 @@ class TempFolder {
 
   const std::filesystem::path& path() const { return path_; }
   std::string str(const std::string& relative = "") const {
-    return relative.empty() ? path_.string() : (path_ / relative).string();
+    return testing::utf8_string(relative.empty() ? path_ : path_ / testing::utf8_path(relative));
   }
 
-  void folder(const std::string& relative) const { std::filesystem::create_directories(path_ / relative); }
+  void folder(const std::string& relative) const {
+    std::filesystem::create_directories(path_ / testing::utf8_path(relative));
+  }
 
   void bytes(const std::string& relative, const std::string& data) const {
-    auto file = path_ / relative;
+    auto file = path_ / testing::utf8_path(relative);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(data.data(), static_cast<std::streamsize>(data.size()));

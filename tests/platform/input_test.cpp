@@ -9,6 +9,7 @@
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/pixels.h"
+#include "support/test_system.h"
 
 extern "C" int zev2_pointer_type(uint32_t id, uint32_t* type);
 extern "C" int zev2_pointer_info(uint32_t id, uint32_t* out_id, int32_t* x, int32_t* y);
@@ -253,7 +254,7 @@ TEST_F(InputTest, APressShorterThanAFrameIsSeenForOneFrame) {
 // button 11 (or 12) for the first frame's read and not the next; a trigger
 // held is down for as long as it is held.
 TEST(RealPadInput, ATriggerPullShorterThanAFrameIsSeenForOneFrame) {
-  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  zev2::testing::use_offscreen_video();
   plat::RunOptions options;
   options.video = plat::Video::kHidden;
   options.monitor_w = 1920;

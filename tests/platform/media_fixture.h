@@ -10,6 +10,7 @@
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/media_files.h"
+#include "support/test_system.h"
 
 namespace media_test {
 
@@ -45,8 +46,8 @@ inline bool& platform_up() {
 }
 
 inline void start_platform(bool virtual_clock) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  zev2::testing::set_environment("SDL_AUDIODRIVER", "dummy", false);
+  zev2::testing::use_offscreen_video();
   plat::RunOptions options;
   options.video = plat::Video::kNone;
   options.virtual_clock = virtual_clock;

@@ -20,6 +20,7 @@
 #include "progress/rankings.h"
 #include "support/drive_run.h"
 #include "support/scripted_run.h"
+#include "support/test_system.h"
 
 namespace zev2 {
 namespace {
@@ -162,7 +163,7 @@ bool end(Game& game, int frame, void* user) {
 
 // The start-up measurement of the frame period waits for the clock to move.
 int run_game_in(const fs::path& folder, DiveRun& run) {
-  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  zev2::testing::use_offscreen_video();
   const fs::path before = fs::current_path();
   fs::current_path(folder);
   plat::configure(zev2::testing::scripted_run_options(plat::Video::kHidden, true));

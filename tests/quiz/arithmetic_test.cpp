@@ -96,8 +96,12 @@ TEST_F(ArithmeticTest, TheQuestionTextAnswerAndWindow) {
   make_arithmetic_question(*quiz, ctx);
   const CurrentQuestion& q = quiz->question;
   const std::string text = utf8(q.text);
-  int a = 0, b = 0;
-  ASSERT_EQ(std::sscanf(text.c_str(), "%d \xC3\xB7 %d", &a, &b), 2) << text;
+  // "A ÷ B", read without the C library's locale-dependent scanning.
+  const size_t sign = text.find(" \xC3\xB7 ");
+  ASSERT_NE(sign, std::string::npos) << text;
+  const int a = std::atoi(text.substr(0, sign).c_str());
+  const int b = std::atoi(text.substr(sign + 4).c_str());
+  ASSERT_GT(b, 0) << text;
   EXPECT_EQ(utf8(q.answer), std::to_string(a / b));
   EXPECT_EQ(utf8(q.line1), text);
   EXPECT_EQ(utf8(q.line2), "");

@@ -32,7 +32,7 @@ fs::path dive_folder(const std::string& name) {
   std::ofstream(folder / "questions" / "spanish.txt", std::ios::binary)
       << "one\r\nuno\r\ntwo\r\ndos\r\nthree\r\ntres\r\nfour\r\ncuatro\r\nfive\r\ncinco\r\nsix\r\nseis\r\n";
   const fs::path system = fs::path(zev2::testing::game_dir()) / "system";
-  if (fs::exists(system)) fs::create_directory_symlink(system, folder / "system");
+  if (fs::exists(system)) zev2::testing::share_folder(system, folder / "system");
   return folder;
 }
 

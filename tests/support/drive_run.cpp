@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "build_paths.h"
+#include "support/test_system.h"
 
 namespace zev2::testing {
 namespace {
@@ -37,6 +38,12 @@ fs::path test_folder(const std::string& name) {
   return fs::temp_directory_path() / ("zev2_" + name + "_" + build);
 }
 
+void share_folder(const fs::path& from, const fs::path& to) {
+  std::error_code failed;
+  fs::create_directory_symlink(from, to, failed);
+  if (failed) fs::copy(from, to, fs::copy_options::recursive);
+}
+
 fs::path fresh_game_folder(const std::string& name) {
   const fs::path folder = test_folder("drive_" + name);
   fs::remove_all(folder);
@@ -53,7 +60,7 @@ void link_default_system(const fs::path& folder) {
   if (!fs::exists(system)) return;
   fs::create_directories(folder / "system");
   for (const auto& entry : fs::directory_iterator(system)) {
-    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), folder / "system" / entry.path().filename());
+    if (entry.is_directory()) share_folder(entry.path(), folder / "system" / entry.path().filename());
   }
 }
 
@@ -61,17 +68,16 @@ DriveOutput run_drive_output(const fs::path& folder, const std::string& script,
                              const std::string& options, bool with_errors) {
   const fs::path script_file = folder / "script.txt";
   std::ofstream(script_file) << script;
-  const std::string command = bin_dir() + "/zev2-drive --dir " + folder.string() + " --script " +
-                              script_file.string() + " " + options +
-                              (with_errors ? " 2>&1" : " 2>/dev/null");
+  const std::string command = shell_path(bin_dir() + "/zev2-drive") + " --dir " + folder.string() +
+                              " --script " + script_file.string() + " " + options +
+                              (with_errors ? " 2>&1" : discard_errors());
   DriveOutput run;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = start_command(command);
   if (pipe == nullptr) return run;
   char buffer[65536];
   size_t n = 0;
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exit_code = finish_command(pipe);
   return run;
 }
 

@@ -36,12 +36,16 @@ struct DriveResult {
 // side on the same machine. Not created.
 std::filesystem::path test_folder(const std::string& name);
 
+// Puts the folder from at to: a symbolic link where the system makes one, a
+// copy otherwise (Wine makes none).
+void share_folder(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // A folder under the temporary folder holding a copy of ZEV2_GAME_DIR.
 std::filesystem::path fresh_game_folder(const std::string& name);
 
 // Gives folder a system/ of its own (its save file and its lock are its own)
 // whose pictures, sounds and settings folders are links to the default
-// content's, which is not copied.
+// content's, which is not copied (copied where links cannot be made).
 void link_default_system(const std::filesystem::path& folder);
 
 // Runs the driver on folder with the script and extra options.

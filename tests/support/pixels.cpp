@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "support/scripted_run.h"
+#include "support/test_system.h"
 
 namespace zev2::test {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 int g_screen_w = 0, g_screen_h = 0;   // the logical size the platform was started with
 
 bool start(plat::Video video, int w, int h) {
-  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  zev2::testing::use_offscreen_video();
   if (plat::initialised()) plat::shutdown();
   plat::configure(testing::scripted_run_options(video));
   plat::set_logical_size(w, h);

@@ -15,6 +15,7 @@
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/media_files.h"
+#include "support/test_system.h"
 #include "theater/theater.h"
 
 namespace theater_test {
@@ -25,8 +26,8 @@ inline bool& platform_up() {
 }
 
 inline void start_platform() {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  zev2::testing::set_environment("SDL_AUDIODRIVER", "dummy", false);
+  zev2::testing::use_offscreen_video();
   plat::RunOptions options;
   options.video = plat::Video::kNone;
   options.virtual_clock = true;

@@ -4,8 +4,6 @@
 // state dumps come out where the script asks for them.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -223,9 +221,12 @@ bool read_script_text(const std::string& path, std::string& text) {
   if (path == "-") {
     buffer << std::cin.rdbuf();
   } else {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    buffer << file.rdbuf();
+    // Through the platform, so that a UTF-8 name opens on every system.
+    std::FILE* file = plat::open_file(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) buffer.write(chunk, static_cast<std::streamsize>(n));
+    std::fclose(file);
   }
   text = buffer.str();
   return true;
@@ -244,11 +245,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zev2-drive: %s\n", error.c_str());
     return 1;
   }
-  if (!o.dir.empty()) {
-    std::error_code failed;
-    std::filesystem::current_path(o.dir, failed);
-    if (failed) return usage(("cannot enter " + o.dir).c_str());
-  }
+  if (!o.dir.empty() && !plat::change_folder(o.dir.c_str())) return usage(("cannot enter " + o.dir).c_str());
 
   plat::RunOptions run;
   run.video = o.video;

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Builds the Windows game on this Debian machine and makes the portable zip
+#   build-windows/zev2-<version>-windows-x64.zip
+# holding one folder: zev2.exe and zev2-check.exe with the DLLs they load,
+# the default content (questions, bgm, img, system), the Japanese font the
+# game falls back to when Windows has no Meiryo (fonts/), and the licences of
+# the font and the libraries (licenses/). Unzipped anywhere, zev2.exe plays.
+#
+# Steps: installs what is missing (Linux build deps, MinGW-w64, the
+# font), cross-builds the libraries (scripts/windows-deps.sh, cached outside
+# the checkout), generates the default content with the Linux build (the
+# content_pack target in build/), then cross-builds the same CMake project
+# into build-windows/ with cmake/mingw-w64-x86_64.cmake.
+#
+# Environment: ZEV2_LINUX_BUILD (Linux build folder, default build),
+# ZEV2_WINDOWS_BUILD (default build-windows), ZEV2_JOBS (default 2),
+# ZEV2_WINDOWS_TARGETS (extra targets to build, e.g. the tests' `all`),
+# ZEV2_WINDOWS_CACHE (see windows-deps.sh).
+# The last line of standard output is the zip's path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+JOBS=${ZEV2_JOBS:-2}
+LINUX_BUILD=${ZEV2_LINUX_BUILD:-build}
+WIN_BUILD=${ZEV2_WINDOWS_BUILD:-build-windows}
+TRIPLE=x86_64-w64-mingw32
+case "$LINUX_BUILD" in /*) ;; *) LINUX_BUILD="$ROOT/$LINUX_BUILD" ;; esac
+case "$WIN_BUILD" in /*) ;; *) WIN_BUILD="$ROOT/$WIN_BUILD" ;; esac
+
+say() { echo "package-windows: $*" >&2; }
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+# --- what the packaging itself needs -----------------------------------------
+need=(python3 unzip fonts-noto-cjk ccache)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  say "installing ${missing[*]}"
+  as_root apt-get update -qq >&2
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+scripts/install-deps.sh >&2
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+
+# --- the libraries --------------------------------------------------------------
+PREFIX=$(scripts/windows-deps.sh | tail -n 1)
+[ -f "$PREFIX/.complete" ] || { say "windows-deps.sh gave no prefix"; exit 1; }
+say "libraries: $PREFIX"
+
+# --- the default content, generated on the Linux side ------------------------------
+cmake -S . -B "$LINUX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$LINUX_BUILD" -j "$JOBS" --target content_pack >&2
+CONTENT="$LINUX_BUILD/default_content"
+for d in questions bgm img system; do
+  [ -d "$CONTENT/$d" ] || { say "the default content has no $d/ ($CONTENT)"; exit 1; }
+done
+
+# --- the Windows build ---------------------------------------------------------------
+cmake -S . -B "$WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+  -DZEV2_WINDOWS_DEPS="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_BUILD_TYPE=Release \
+  -DZEV2_CONTENT_DIR="$CONTENT" >/dev/null
+# shellcheck disable=SC2086
+cmake --build "$WIN_BUILD" -j "$JOBS" --target zev2 zev2-check ${ZEV2_WINDOWS_TARGETS:-} >&2
+
+VERSION=$(sed -n 's/^set(ZEV2_VERSION "\([^"]*\)").*/\1/p' packaging/CMakeLists.txt)
+[ -n "$VERSION" ] || { say "no ZEV2_VERSION in packaging/CMakeLists.txt"; exit 1; }
+NAME="zev2-$VERSION-windows-x64"
+STAGE="$WIN_BUILD/package/$NAME"
+rm -rf "$WIN_BUILD/package"
+mkdir -p "$STAGE/fonts" "$STAGE/licenses"
+
+# Programs and DLLs.
+for exe in zev2.exe zev2-check.exe; do
+  f=$(find "$WIN_BUILD" -path "$WIN_BUILD/package" -prune -o -name "$exe" -type f -print | head -n 1)
+  [ -n "$f" ] || { say "no $exe in $WIN_BUILD"; exit 1; }
+  cp "$f" "$STAGE/"
+done
+cp "$PREFIX"/bin/*.dll "$STAGE/"
+# The touch library, when the build makes one.
+touch_dll=$(find "$WIN_BUILD" -path "$WIN_BUILD/package" -prune -o -name pointgate.dll -type f -print | head -n 1)
+[ -z "$touch_dll" ] || cp "$touch_dll" "$STAGE/"
+$TRIPLE-strip --strip-unneeded "$STAGE"/*.exe "$STAGE"/*.dll
+
+# Content.
+cp -r "$CONTENT"/. "$STAGE/"
+
+# The font beside the program (face 0 of each collection is the Japanese one).
+NOTO=/usr/share/fonts/opentype/noto
+cp "$NOTO/NotoSansCJK-Bold.ttc" "$NOTO/NotoSansCJK-Regular.ttc" "$STAGE/fonts/"
+cp /usr/share/doc/fonts-noto-cjk/copyright "$STAGE/fonts/LICENSE-NotoSansCJK.txt"
+
+# Licences of the libraries, as their Debian source packages state them.
+cp -r "$PREFIX/share/licenses/." "$STAGE/licenses/"
+rm -rf "$STAGE/licenses/googletest"   # only the tests link it
+mkdir -p "$STAGE/licenses/mingw-w64-runtime"
+for f in /usr/share/doc/mingw-w64-common/copyright /usr/share/doc/gcc-mingw-w64-base/copyright; do
+  [ -f "$f" ] && cp "$f" "$STAGE/licenses/mingw-w64-runtime/$(basename "$(dirname "$f")").txt"
+done
+
+# Every DLL a program or DLL imports is either Windows' own or in the folder.
+system_dll() {
+  case "${1,,}" in
+    kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|shell32.dll|ole32.dll|oleaut32.dll|\
+    msvcrt.dll|winmm.dll|imm32.dll|version.dll|setupapi.dll|shlwapi.dll|comdlg32.dll|\
+    ws2_32.dll|bcrypt.dll|secur32.dll|dwmapi.dll|dinput8.dll|xinput1_4.dll|hid.dll|\
+    cfgmgr32.dll|uuid.dll|d3d9.dll|d3d11.dll|dxgi.dll|opengl32.dll|avrt.dll|psapi.dll|\
+    comctl32.dll|mfplat.dll) return 0 ;;
+    api-ms-win-*) return 0 ;;
+  esac
+  return 1
+}
+bad=0
+for f in "$STAGE"/*.exe "$STAGE"/*.dll; do
+  while read -r dll; do
+    if ! system_dll "$dll" && [ ! -f "$STAGE/$dll" ]; then
+      say "$(basename "$f") needs $dll, which is neither Windows' own nor in the package"; bad=1
+    fi
+  done < <($TRIPLE-objdump -p "$f" | sed -n 's/^\s*DLL Name: //p')
+done
+[ "$bad" = 0 ] || exit 1
+
+ZIP="$WIN_BUILD/$NAME.zip"
+rm -f "$ZIP"
+# Python's zipfile marks non-ASCII names as UTF-8 (flag bit 11), which
+# Windows' own unzip honours; Info-ZIP's zip would store them unmarked.
+python3 - "$WIN_BUILD/package" "$NAME" "$ZIP" <<'PY'
+import os, sys, zipfile
+base, name, out = sys.argv[1:]
+with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+    for folder, dirs, files in os.walk(os.path.join(base, name)):
+        dirs.sort()
+        rel = os.path.relpath(folder, base)
+        z.write(folder, rel)
+        for f in sorted(files):
+            z.write(os.path.join(folder, f), os.path.join(rel, f))
+PY
+say "$(du -h "$ZIP" | cut -f1) $ZIP"
+echo "$ZIP"

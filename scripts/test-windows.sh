@@ -1,0 +1,366 @@
+#!/usr/bin/env bash
+# Tests the Windows build under Wine (64-bit) in a virtual X display:
+#   1. the unit tests (GoogleTest executables of build-windows/),
+#   2. zev2-check.exe on the default content, against the Linux report,
+#   3. zev2-drive.exe through a dive to its result and through practice with
+#      Japanese-named question files in code page 932 and in UTF-8, against
+#      the Linux driver's dumps of the same scripts,
+#   4. zev2.exe itself from the unzipped package: the title shows, compared
+#      with the Linux driver's picture of the title; it quits through its
+#      close button and "する", saving, and starts again from that save.
+# It builds first (scripts/package-windows.sh: cached libraries, Linux
+# content, the cross build, the zip). Exits non-zero on any failure; the last
+# line says "N passed, N failed".
+#
+# Environment: ZEV2_WINE_PREFIX (default ~/.cache/zev2/wineprefix-<version>: made
+# once with wineboot, reused), ZEV2_LINUX_BUILD, ZEV2_WINDOWS_BUILD, ZEV2_JOBS.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+LINUX_BUILD=${ZEV2_LINUX_BUILD:-build}
+WIN_BUILD=${ZEV2_WINDOWS_BUILD:-build-windows}
+case "$LINUX_BUILD" in /*) ;; *) LINUX_BUILD="$ROOT/$LINUX_BUILD" ;; esac
+case "$WIN_BUILD" in /*) ;; *) WIN_BUILD="$ROOT/$WIN_BUILD" ;; esac
+JOBS=${ZEV2_JOBS:-2}
+
+say() { echo "test-windows: $*" >&2; }
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+PASSED=0
+FAILED=0
+pass() { echo "PASS: $*"; PASSED=$((PASSED + 1)); }
+fail() { echo "FAIL: $*"; FAILED=$((FAILED + 1)); }
+finish() {
+  echo "$PASSED passed, $FAILED failed"
+  [ "$FAILED" = 0 ] && [ "$PASSED" -gt 0 ]
+  exit $?
+}
+
+# Unit tests that cannot run on Windows, each with the reason. They are left
+# out by name in the filter below, never skipped from inside.
+GTEST_EXCLUDE=(
+  # The driver's touch commands go through the touch library, which the
+  # Windows build does not have yet.
+  ShortPressDrive.TouchTapsShorterThanAFramePauseTheTitle
+  MenusDrive.OptionsWithTouch
+  # Its dumps hold "touch_library":2 on Linux and 0 without the touch library;
+  # every other byte of its 1230 dumps is the same on Windows.
+  Golden.AScriptedRunHashesToItsStoredValue
+  # Runs gen_content, which is built on Linux only.
+  ContentPack.GeneratorWritesTheSameBytesEveryRun
+  # Code page 932 as Windows defines it maps the single bytes 0x80, 0xA0 and
+  # 0xFD-0xFF to characters; these cases expect iconv's CP932, where 0x80 is
+  # invalid.
+  QuestionFileEncodings.EachFileGivesItsTextsAndItems
+  SystemSettingsEncodings.EveryEncodingGivesTheSameValues
+  ContentCheckEncodings.SaysPerFileWhichEncodingItUsedAndWhatDidNotDecode
+  # A symbolic link stands for a shortcut in these fixtures; Wine cannot make
+  # symbolic links and the Windows build follows text shortcuts only.
+  ShortcutEncodings.ATextShortcutLeadsToItsFolderInEveryEncoding
+  MediaScan.ShortcutsBecomeSortedLabelledFolders
+  MediaScan.TenShortcutsLeaveTheRootWithoutARow
+  TheaterStateFile.PathFollowsAShortcutInSystem
+  Shortcuts.SymlinkAndDangling
+  # The fixtures write their movies with FFmpeg's MPEG-4 encoder and AVI
+  # muxer (tests/support/media_files.cpp); the Windows FFmpeg only decodes.
+  'Movie.*'
+  Sound.MusicInAMovieFileDecodesThroughFfmpeg
+  AsyncVirtualClock.LoadingOnceThenTheResult
+  AsyncRealClock.LoaderThreadFinishesEveryKind
+  AsyncRealClock.MoviePlaysOnTheRealClock
+  Playback.MoviesClaimingHugePicturesOrEndlessLengthFailQuickly
+  Playback.MovieFitsTheScreenAndTotalZeroStopsIt
+  Playback.VolumesApplyToWhatPlaysAtOnce
+  LayerPixels.HalfScaleMovieSitsInTheBottomRightCorner
+)
+
+# --- tools ---------------------------------------------------------------------------
+need=(xvfb xauth x11-utils xdotool imagemagick wine wine64 locales python3 unzip)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  say "installing ${missing[*]}"
+  as_root apt-get update -qq >&2
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+# Debian's wine64 (the `wine` wrapper only adds a warning about wine32).
+WINE=/usr/lib/wine/wine64
+[ -x "$WINE" ] || WINE=$(command -v wine64 || command -v wine)
+
+# --- build ---------------------------------------------------------------------------
+ZIP=$(scripts/package-windows.sh | tail -n 1) || { fail "build and package"; finish; }
+[ -f "$ZIP" ] || { fail "build and package: no zip"; finish; }
+pass "build and package: $(basename "$ZIP")"
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+# The rest of the Windows build (the driver, the unit tests); what fails to
+# build is a failure, and what did build is still run.
+if cmake --build "$WIN_BUILD" -j "$JOBS" >"$WIN_BUILD/build-all.log" 2>&1; then
+  pass "cross build of every target"
+else
+  fail "cross build of every target (log: $WIN_BUILD/build-all.log)"
+  grep -E 'error|Error' "$WIN_BUILD/build-all.log" | head -n 10
+  cmake --build "$WIN_BUILD" -j "$JOBS" -- -k >>"$WIN_BUILD/build-all.log" 2>&1
+fi
+cmake --build "$LINUX_BUILD" -j "$JOBS" --target zev2-drive zev2-check >&2 || { fail "Linux reference build"; finish; }
+
+WORK="$WIN_BUILD/wine-test"
+rm -rf "$WORK"
+mkdir -p "$WORK/unzipped"
+unzip -q "$ZIP" -d "$WORK/unzipped"
+PKG=$(find "$WORK/unzipped" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+CONTENT="$LINUX_BUILD/default_content"
+
+# --- X display and Wine ------------------------------------------------------------------
+XVFB_PID=""
+cleanup() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+}
+trap cleanup EXIT
+DISPLAY_FILE="$WORK/display"
+Xvfb -displayfd 7 -screen 0 1920x1080x24 -nolisten tcp 7>"$DISPLAY_FILE" >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$DISPLAY_FILE" ] && break; sleep 0.2; done
+[ -s "$DISPLAY_FILE" ] || { fail "Xvfb did not start"; finish; }
+export DISPLAY=":$(head -n 1 "$DISPLAY_FILE")"
+
+# No Mono or Gecko prompts; no crash debugger (winedbg --auto can hang after
+# printing, so a crash ends the program at once and fails its check).
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" SDL_AUDIODRIVER=dummy
+# Wine takes the ANSI code page and the charset of Unix file names from the
+# locale: ja_JP.UTF-8 makes a Japanese Windows (code page 932) that reads
+# Japanese file names. Made here with localedef when the system lacks it.
+if ! LC_ALL=ja_JP.UTF-8 locale charmap 2>/dev/null | grep -q UTF-8 ||
+   LC_ALL=ja_JP.UTF-8 locale 2>&1 | grep -q 'Cannot set'; then
+  if [ ! -d "$WORK/../wine-locale/ja_JP.UTF-8" ]; then
+    mkdir -p "$WORK/../wine-locale"
+    localedef -i ja_JP -f UTF-8 "$WORK/../wine-locale/ja_JP.UTF-8" >&2 || { fail "localedef ja_JP.UTF-8"; finish; }
+  fi
+  export LOCPATH
+  LOCPATH=$(cd "$WORK/../wine-locale" && pwd)
+fi
+export WINEARCH=win64
+WINE_VERSION=$("$WINE" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n-' _)
+export WINEPREFIX=${ZEV2_WINE_PREFIX:-$HOME/.cache/zev2/wineprefix-$WINE_VERSION}
+if [ ! -f "$WINEPREFIX/.zev2-ready" ]; then
+  say "making the Wine prefix $WINEPREFIX (once)"
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  if timeout 600 env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 wineboot -i >"$WORK/wineboot.log" 2>&1 && wineserver -w; then
+    touch "$WINEPREFIX/.zev2-ready"
+  else
+    tail -n 20 "$WORK/wineboot.log"; fail "wineboot"; finish
+  fi
+fi
+wine_run() { timeout "${WINE_TIMEOUT:-900}" env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$WINE" "$@"; }
+
+# --- 1. unit tests ---------------------------------------------------------------------------
+filter="-"
+for pattern in "${GTEST_EXCLUDE[@]}"; do filter+="$pattern:"; done
+filter="${filter%:}"
+[ "$filter" = "-" ] && filter="*"
+mapfile -t TESTS < <(find "$WIN_BUILD" -path "$WORK" -prune -o -path "$WIN_BUILD/package" -prune -o \
+                        -name 'test_*.exe' -type f -print | sort)
+[ "${#TESTS[@]}" -gt 0 ] || fail "no unit test executables in $WIN_BUILD"
+for t in "${TESTS[@]}"; do
+  name=$(basename "$t" .exe)
+  log="$WORK/$name.log"
+  if (cd "$WIN_BUILD" && ZEV2_GAME_DIR="$WIN_BUILD/game" ZEV2_BIN_DIR="$WIN_BUILD" ZEV2_SOURCE_DIR="$ROOT" \
+        wine_run "$t" --gtest_filter="$filter" >"$log" 2>&1); then
+    pass "$name ($(grep -a -o '\[  PASSED  \] [0-9]* test' "$log" | grep -o '[0-9]*' || echo '?') tests)"
+  else
+    fail "$name (log: $log)"
+    grep -a -E '^\[  FAILED  \]|Failure|error' "$log" | head -n 20
+  fi
+done
+
+# --- 2. zev2-check on the default content -----------------------------------------------------
+mkdir -p "$WORK/check"
+cp -r "$CONTENT" "$WORK/check/game"
+(cd "$WORK/check" && "$LINUX_BUILD/zev2-check" game >linux.txt 2>&1)
+(cd "$WORK/check" && wine_run "$PKG/zev2-check.exe" game 2>&1 | tr -d '\r' >windows.txt)
+if [ -s "$WORK/check/linux.txt" ] && diff -u "$WORK/check/linux.txt" "$WORK/check/windows.txt" >"$WORK/check/diff.txt"; then
+  pass "zev2-check report equals the Linux one ($(wc -l <"$WORK/check/linux.txt") lines)"
+else
+  fail "zev2-check report differs from the Linux one"; head -n 30 "$WORK/check/diff.txt"
+fi
+
+# --- 3. the driver ---------------------------------------------------------------------------
+DRIVE_EXE=$(find "$WIN_BUILD" -path "$WORK" -prune -o -path "$WIN_BUILD/package" -prune -o \
+                 -name 'zev2-drive.exe' -type f -print | head -n 1)
+# drive NAME FOLDER SCRIPT: runs both drivers on copies of FOLDER; dumps in
+# $WORK/drive/NAME.{linux,windows}.jsonl
+drive() {
+  local name=$1 folder=$2 script=$3 d="$WORK/drive"
+  mkdir -p "$d"
+  rm -rf "$d/$name-linux" "$d/$name-windows"
+  cp -r "$folder" "$d/$name-linux"; cp -r "$folder" "$d/$name-windows"
+  printf '%s' "$script" >"$d/$name.script"
+  (cd "$d/$name-linux" && "$LINUX_BUILD/zev2-drive" --dir . --script "../$name.script" --video none \
+     --frames 20000 >"../$name.linux.jsonl" 2>"../$name.linux.err")
+  (cd "$d/$name-windows" && wine_run "$DRIVE_EXE" --dir . --script "../$name.script" --video none \
+     --frames 20000 2>"../$name.windows.err" | tr -d '\r' >"../$name.windows.jsonl")
+}
+# compare NAME CHECK-PYTHON: the dumps agree and the check holds for them.
+compare_dumps() {
+  local name=$1 check=$2 d="$WORK/drive"
+  if python3 - "$d/$name.linux.jsonl" "$d/$name.windows.jsonl" "$check" <<'EOF'
+import json, sys
+linux = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8") if l.strip()]
+windows = [json.loads(l) for l in open(sys.argv[2], encoding="utf-8") if l.strip()]
+if not linux or len(linux) != len(windows):
+    sys.exit(f"{len(linux)} Linux dumps, {len(windows)} Windows dumps")
+for a, b in zip(linux, windows):
+    if a != b:
+        keys = sorted(k for k in set(a) | set(b) if a.get(k) != b.get(k))
+        sys.exit(f"frame {a.get('frame')}: the dumps differ in {keys}: "
+                 + "; ".join(f"{k}: {a.get(k)!r} / {b.get(k)!r}" for k in keys[:4]))
+dumps = windows
+exec(sys.argv[3])
+EOF
+  then pass "drive $name: Windows dumps equal Linux ones and hold"
+  else fail "drive $name (see $d/$name.*)"
+  fi
+}
+
+if [ -z "$DRIVE_EXE" ]; then
+  fail "no zev2-drive.exe in $WIN_BUILD"
+else
+  # A dive from the title's start button, left alone until its result screen.
+  script="100 dump"$'\n'"140 click 480 270"$'\n'
+  for f in $(seq 200 100 4500); do script+="$f dump"$'\n'; done
+  script+="4501 end"$'\n'
+  drive dive "$CONTENT" "$script"
+  compare_dumps dive '
+states = [d["state"] for d in dumps]
+assert 11 in states, "no dive question"
+assert states[-1] == 16, f"the dive ends in state {states[-1]}, not on its result"
+'
+
+  # Practice with two Japanese-named sets: かわ.txt in code page 932 (CR LF),
+  # やま.txt in UTF-8.
+  JA="$WORK/ja-folder"
+  mkdir -p "$JA/questions"
+  cp -r "$CONTENT/system" "$JA/"
+  printf '%s\r\n' 信濃川 しなのがわ 利根川 とねがわ 石狩川 いしかりがわ 天竜川 てんりゅうがわ |
+    iconv -f UTF-8 -t CP932 >"$JA/questions/かわ.txt"
+  printf '%s\n' 富士山 ふじさん 浅間山 あさまやま 岩木山 いわきさん 大山 だいせん 筑波山 つくばさん >"$JA/questions/やま.txt"
+  script="140 click 931 511"$'\n'"170 dump"$'\n'
+  script+="175 key 1 tap"$'\n'"185 dump"$'\n'"400 dump"$'\n'"401 end"$'\n'
+  drive practice "$JA" "$script"
+  compare_dumps practice '
+pairs = {"信濃川": "しなのがわ", "利根川": "とねがわ", "石狩川": "いしかりがわ", "天竜川": "てんりゅうがわ",
+         "富士山": "ふじさん", "浅間山": "あさまやま", "岩木山": "いわきさん", "大山": "だいせん", "筑波山": "つくばさん"}
+first = dumps[0]
+assert first["state"] == 21, "practice question not up: state " + str(first["state"])
+cats = {c["label"]: c["items"] for c in first["categories"]}
+assert cats == {"かわ": 4, "やま": 5}, "categories " + str(cats)
+assert dumps[-1]["counters"]["correct"] == 1, "the first answer (key 1) was not counted right"
+for d in dumps:
+    q = d.get("question")
+    if d["state"] == 21 and q:
+        assert pairs.get(q["text"]) == q["answer"], f"question {q}"
+        choices = q.get("choices", d.get("choices"))
+        assert choices and set(choices) <= set(pairs.values()), "choices " + str(choices)
+'
+fi
+
+# --- 4. zev2.exe in the X display -------------------------------------------------------------
+# The Linux driver's pictures of the title are the reference: at 5 s the
+# title's first look, at 15 s the title over its sea. zev2.exe must show the
+# second within 150 s of its start (Wine starts slower than Linux).
+mkdir -p "$WORK/gui"
+rm -rf "$WORK/gui/ref"; cp -r "$CONTENT" "$WORK/gui/ref"
+(cd "$WORK/gui/ref" && "$LINUX_BUILD/zev2-drive" --dir . --script - --video hidden >/dev/null 2>&1 \
+   <<<$'300 shot ../title-linux-5s.png\n900 shot ../title-linux-15s.png\n901 end\n')
+for ref in 5s 15s; do
+  convert "$WORK/gui/title-linux-$ref.png" -resize '96x54!' "$WORK/gui/small-linux-$ref.png" 2>/dev/null
+done
+# rmse_to REF: the RMSE (0..1) between the window's last picture and a reference.
+rmse_to() {
+  compare -metric RMSE "$WORK/gui/small-linux-$1.png" "$WORK/gui/small-windows.png" null: 2>&1 |
+    sed -n 's/.*(\([0-9.e-]*\)).*/\1/p'
+}
+# start_gui: starts zev2.exe from the folder $GUI in the background.
+start_gui() {
+  (cd "$GUI" && LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 exec "$WINE" ./zev2.exe >>"$WORK/gui/zev2.log" 2>&1) &
+  GUI_PID=$!
+}
+# wait_title: waits up to 150 s for the title over its sea in zev2.exe's
+# window; sets `shown` (empty when it never came) and `geo` (the window).
+wait_title() {
+  shown="" first_look="" rmse="" sd="" geo=""
+  local i win id early
+  for i in $(seq 75); do
+    sleep 2
+    win=$(xwininfo -root -tree 2>/dev/null | grep -E '^ *0x[0-9a-f]+ "zev2' | head -n 1 || true)
+    [ -n "$win" ] || continue
+    id=$(awk '{print $1}' <<<"$win")
+    import -display "$DISPLAY" -window root "$WORK/gui/screen.png" 2>/dev/null || continue
+    geo=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                 /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
+    convert "$WORK/gui/screen.png" -crop "$geo" +repage -resize '96x54!' "$WORK/gui/small-windows.png" || continue
+    sd=$(convert "$WORK/gui/small-windows.png" -format '%[fx:standard_deviation]' info:)
+    early=$(rmse_to 5s)
+    rmse=$(rmse_to 15s)
+    if [ -z "$first_look" ] && awk -v r="$early" 'BEGIN {exit !(r < 0.08)}'; then
+      first_look="the title's first look after $((i * 2)) s (RMSE $early), "
+    fi
+    if awk -v r="$rmse" -v s="$sd" 'BEGIN {exit !(r < 0.08 && s > 0.05)}'; then
+      shown="${first_look}over its sea after $((i * 2)) s (RMSE $rmse against Linux, deviation $sd, window $geo)"
+      return 0
+    fi
+  done
+  return 1
+}
+# click_logical X Y: a click at the game's logical coordinates (960 x 540).
+click_logical() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$geo"
+  xdotool mousemove $((x + $1 * w / 960)) $((y + $2 * h / 540)) click 1
+}
+save_line() {
+  (cd "$GUI" && wine_run ./zev2-check.exe . 2>&1 | tr -d '\r' | grep -a '^Save file')
+}
+
+GUI="$WORK/gui/zev2"
+rm -rf "$GUI"; cp -r "$PKG" "$GUI"
+start_gui
+if wait_title; then
+  pass "zev2.exe shows the title: $shown"
+  cp "$WORK/gui/screen.png" "$WORK/gui/title-windows.png"
+  # Quit through the close button (940, 10) and "する" (380, 300): the game
+  # saves and ends.
+  click_logical 940 10
+  sleep 3
+  import -display "$DISPLAY" -window root "$WORK/gui/quit-dialog.png" 2>/dev/null
+  click_logical 380 300
+  for _ in $(seq 30); do kill -0 "$GUI_PID" 2>/dev/null || break; sleep 1; done
+  if kill -0 "$GUI_PID" 2>/dev/null; then
+    fail "zev2.exe: still running 30 s after quitting with する (see $WORK/gui/quit-dialog.png)"
+  elif [ -s "$GUI/system/save_zev2.dat" ]; then
+    saved=$(save_line)
+    pass "zev2.exe quits with する and saves (${saved:-no zev2-check line})"
+    # Started again, it plays on from that save.
+    start_gui
+    if wait_title; then
+      again=$(save_line)
+      if [ -n "$again" ] && [ "$again" = "$saved" ]; then
+        pass "zev2.exe starts again from its save: $shown"
+      else
+        fail "zev2.exe started again, but the save reads \"$again\", not \"$saved\""
+      fi
+    else
+      fail "zev2.exe: no title on the second start (last RMSE ${rmse:-none}; see $WORK/gui)"
+    fi
+  else
+    fail "zev2.exe quit with する but wrote no system/save_zev2.dat"
+  fi
+else
+  fail "zev2.exe: no title within 150 s (last RMSE ${rmse:-none}, deviation ${sd:-none}; see $WORK/gui)"
+fi
+kill "$GUI_PID" 2>/dev/null
+wineserver -k >/dev/null 2>&1
+
+finish

@@ -1,0 +1,131 @@
+// What differs from one operating system to the next, behind one small
+// interface for the platform layer's own modules: files and folders by UTF-8
+// path, the pieces of an atomic replacement, shared libraries, the legacy text
+// encoding and where the Japanese font files are. One file implements it per
+// system (os_posix.cpp, os_windows.cpp); the build picks the file. The same
+// files also hold the public calls of platform.h that are nothing but the
+// system (os_version, load_library, program_folder, environment,
+// change_folder, open_file and the like).
+//
+// Paths are UTF-8 with '/' between names on every system; Windows turns them
+// into UTF-16 at the system call. Only files under src/platform include this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plat::os {
+
+// --- files -------------------------------------------------------------------
+
+// An open file: a descriptor on POSIX, a HANDLE on Windows.
+using File = intptr_t;
+constexpr File kNoFile = -1;
+
+// Opens a regular file for reading; kNoFile when it is missing, a folder or
+// cannot be read.
+File open_read(const char* path);
+// Reads up to bytes bytes; 0 at the end, -1 on an error.
+int read(File file, void* data, int bytes);
+// Writes all bytes; false on any error.
+bool write_all(File file, const void* data, int bytes);
+// Goes back to the file's first byte.
+bool rewind(File file);
+// Flushes the file's bytes to the disk.
+bool flush(File file);
+// Closes the file; false when the last writes failed.
+bool close(File file);
+
+// Makes a new temporary file beside path, named path + ".tmp" + six
+// characters, readable and writable; on POSIX with the permission bits mode.
+// *temp receives its path.
+File create_temp(const char* path, int mode, std::string* temp);
+// The permission bits of an existing file, else fallback (POSIX; Windows has
+// none and answers fallback).
+int file_mode(const char* path, int fallback);
+// Puts the file temp in the place of path in one step (the old path, if any,
+// is replaced) and makes the change durable where the system allows it.
+bool replace_file(const char* temp, const char* path);
+bool remove_file(const char* path);
+
+struct PathInfo {
+  bool exists = false;
+  bool folder = false;
+  bool regular = false;   // a plain file (not a folder, link or device)
+  bool link = false;      // a symbolic link (only when links are not followed)
+  int64_t size = 0;       // bytes of a regular file
+};
+// What path names; follow_links false looks at a symbolic link itself.
+PathInfo path_info(const char* path, bool follow_links = true);
+// The target of a symbolic link, as written in it; false when path is none.
+bool read_link(const char* path, std::string* target);
+
+// Calls visit for every name in folder, "." and ".." included, in the
+// system's order; false when the folder cannot be listed. The visitor returns
+// false to stop.
+using FolderVisitor = bool (*)(const char* name, bool is_folder, void* user);
+bool list_folder(const char* folder, FolderVisitor visit, void* user);
+// '/' everywhere, and '\\' too on Windows.
+bool is_separator(char c);
+// A path that does not count from the current folder: "/..." on Linux; on
+// Windows also "\\...", "C:/..." and "C:\\...".
+bool is_absolute(const std::string& path);
+// Makes one folder; true when it exists as a folder afterwards.
+bool make_folder(const char* path);
+
+// --- the game folder's lock -------------------------------------------------
+
+enum class LockResult {
+  kHeld,          // this process holds the lock now
+  kHeldElsewhere, // another process holds it
+  kUnavailable,   // the file cannot be made or the file system has no locks
+};
+// Takes an exclusive lock on the file path (made when missing, its bytes left
+// alone) that the system drops when the process ends in any way. *file keeps
+// the open file while the lock is held; closing it lets the lock go.
+LockResult lock_file(const char* path, File* file);
+
+// --- shared libraries the game opens at first use ---------------------------
+
+// Opens a library by its name and the major version the game was built
+// against: ("avutil", 57) is libavutil.so.57 on Linux and avutil-57.dll in the
+// program's own folder on Windows; ("SDL2_mixer", 2) is SDL2_mixer's 2.x
+// library. nullptr when it is not there.
+void* open_runtime_library(const char* name, int major);
+
+// --- the legacy text encoding ----------------------------------------------
+
+// The system's own legacy encoding when the environment names none: "CP932"
+// on Linux, the user's ANSI code page ("CP<n>") on Windows.
+const char* default_legacy_encoding();
+// Makes name the legacy encoding; false (and the previous one closed) when the
+// system cannot convert from it.
+bool open_legacy(const char* name);
+// Decodes in[0..in_bytes-1] from the open legacy encoding into UTF-16 (at most
+// out_units - 1 units and a terminating zero). A byte that starts no character
+// becomes U+FFFD (counted in *replaced when given) and the next byte is tried.
+// *used tells the bytes decoded. Without an open encoding every byte beyond
+// ASCII is U+FFFD.
+int decode_legacy(const char* in, int in_bytes, char16_t* out, int out_units, int* used, int* replaced);
+// The bytes of in that hold whole characters: in_bytes unless the cut splits
+// the last character.
+int legacy_whole_characters(const char* in, int in_bytes);
+
+// --- fonts ------------------------------------------------------------------
+
+// The font file for a family name: the family itself when the system has it,
+// else the Japanese sans-serif face; bold or regular. Writes its path and the
+// face's index in the file; false when no font is found.
+bool find_font_file(const char* family, bool bold, char* path, int path_size, int* index);
+
+// --- the display ------------------------------------------------------------
+
+// True when a window can be shown: on Linux when an X or Wayland display is
+// named; always on Windows.
+bool display_available();
+// The SDL video driver for a window that is never shown: the off-screen one
+// on Linux; nullptr on Windows, whose own driver keeps a hidden window hidden
+// and gives it every renderer.
+const char* hidden_video_driver();
+
+}  // namespace plat::os
