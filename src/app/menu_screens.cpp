@@ -170,12 +170,12 @@ void set_up_menu_screens(Game& game) {
 
 void release_menu_widgets(Game& game) { registry_for_lookups = nullptr; }
 
-// Frame step 6, right after the input poll.
+// The input step, right after the input poll.
 void run_touch_pad_input(Game& game) {
   run_pad_input(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state);
 }
 
-// Frame step 14.
+// The messages step.
 void draw_touch_pad_of_game(Game& game) {
   draw_touch_pad(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state,
                  false, false);

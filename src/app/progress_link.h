@@ -14,14 +14,14 @@ struct Game;
 void recount_achievements(Game& game);
 void set_up_shop_of_game(Game& game);
 
-// Frame step 5: the flush boost (also moves the sea speed).
+// The flush boost step: the flush boost (also moves the sea speed).
 void run_flush_boost_step(Game& game);
-// Frame step 14: the strong-throw banner with its flash and shake.
+// The messages step: the strong-throw banner with its flash and shake.
 void run_popup_banner(Game& game);
-// Frame step 15.
+// The bell and flush step.
 bool flush_pressed(const Game& game);
 void trigger_flush_boost(Game& game);
-// Frame step 17: the achievement banner.
+// The notices step: the achievement banner.
 void run_achievement_notices(Game& game);
 
 // A dive starts: the score counter back to 0.

@@ -28,7 +28,7 @@ void start_session(Game& game);
 // sea game's own counters stay as they are.
 void start_practice(Game& game);
 
-// Frame step 8 in states 10..15 and 20..25.
+// The screen step in states 10..15 and 20..25.
 void run_question_screen(Game& game);
 
 // What the first options page uses of the quiz: the past-question viewer,

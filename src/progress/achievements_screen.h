@@ -7,7 +7,7 @@ namespace zev2 {
 
 struct Game;
 
-// Frame step 17: draws a showing banner, moves it, or starts the next one
+// The notices step: draws a showing banner, moves it, or starts the next one
 // with its sound.
 void run_achievement_banner(Game& game);
 // One frame of state 9: the title and sixteen rows; a click with cooldown

@@ -104,7 +104,7 @@ void load_garbage_kinds_of_sea(SeaState& sea);
 void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*));
 // A dive starts from the title: its figures back to 0.
 void begin_dive(SeaState& sea);
-// Frame step 7: the background layers, the spawner, the world update and
+// The sea world step: the background layers, the spawner, the world update and
 // contacts.
 void run_sea_world_step(SeaState& sea);
 // The sea layers of a screen that shows the sea, back to front; the game
