@@ -14,10 +14,6 @@
 namespace zev2 {
 namespace {
 
-constexpr int kInterfaceQuestionMark = 10;
-constexpr int kInterfaceCurrency = 11;
-constexpr int kInterfaceSmallYen = 12;
-constexpr int kInterfaceCardMark = 13;
 constexpr int kTitleMoneyRise = 149;    // the money sits this far above the middle
 constexpr double kTitleMoneyScale = 0.5;
 constexpr int kTitleMoneyX = 470;
@@ -139,14 +135,14 @@ void load_fish_kinds_of_game(Game& game) {
   tools.list_font = game.looks.list_font;
   tools.small_font = game.looks.small_font;
   tools.small_yen = image(game.images, kImageInterface, kInterfaceSmallYen);
-  tools.card_mark = image(game.images, kImageInterface, kInterfaceCardMark);
+  tools.card_mark = image(game.images, kImageInterface, kInterfaceTimes);
   tools.glow_bake = bake_glow;
   load_fish_kinds(*game.sea.fish, kFishFolder, tools);
 }
 
 void make_large_digits_of_game(Game& game) {
   game.menus.text.list_font = game.looks.list_font;
-  make_large_digits(game.menus.text, image(game.images, kImageInterface, kInterfaceCurrency));
+  make_large_digits(game.menus.text, image(game.images, kImageInterface, kInterfaceLargeYen));
 }
 
 // The rows read their first choice from the settings, so the settings are

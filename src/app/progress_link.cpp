@@ -11,7 +11,6 @@ namespace zev2 {
 namespace {
 
 constexpr int kLeverX = 929, kLeverY = 31, kLeverPivotX = 49, kLeverPivotY = 27;
-constexpr int kReadySound = 12;
 constexpr double kReadyAboveHead = 60;   // the notice floats this far above the head
 
 int random_of_platform(int n, void*) { return plat::rand_int(n); }
@@ -79,7 +78,7 @@ void take_indicator_requests(Game& game) {
     const SwimmerRecord& s = game.sea.swimmer;
     bool sound = false;
     ready_notice(p.ready, r.ready_notice, s.head.x, s.head.y - kReadyAboveHead, &sound);
-    if (sound) request_sound(game.sounds, kReadySound);
+    if (sound) request_sound(game.sounds, kSoundReady);
   }
   r.ready_notice = 0;
   if (r.flush_boost == 2) request_flush_after_delay(p.flush);
@@ -93,7 +92,7 @@ void draw_ready_notice_layer(Game& game) {
   if (ready_notice(game.progress.ready, 0, s.head.x, s.head.y - kReadyAboveHead, &sound)) {
     draw_ready_notice(game.progress.ready, game.images);
   }
-  if (sound) request_sound(game.sounds, kReadySound);
+  if (sound) request_sound(game.sounds, kSoundReady);
 }
 
 void draw_shadow_overlay_layer(Game& game) {
@@ -104,7 +103,7 @@ void draw_flush_indicator(Game& game) {
   LeverBadge& lever = game.progress.flush.lever;
   if (!step_lever_badge(lever)) return;
   plat::draw_rotated_pivot(kLeverX, kLeverY, kLeverPivotX, kLeverPivotY, lever.scale, lever.scale,
-                           lever.angle, image(game.images, kImageSislv, lever.variant), true);
+                           lever.angle, image(game.images, kImageLeverBadge, lever.variant), true);
 }
 
 void run_score_counter_layer(Game& game) {

@@ -7,7 +7,6 @@
 namespace zev2 {
 namespace {
 
-constexpr int kInterfaceBanner = 28;
 constexpr int kBannerY = 50;
 constexpr int kBannerTextDx = 53, kBannerTextY = 64;
 constexpr int kListTitleX = 450, kListTitleY = 25;
@@ -32,11 +31,11 @@ void run_achievement_banner(Game& game) {
   AchievementState& a = game.progress.achievements;
   if (!a.made) make_achievement_pictures(game);
   if (a.banner_counter > 0 && a.banner_index >= 0 && a.banner_index < kAchievements) {
-    plat::draw_image(a.banner_x + 3, kBannerY, image(game.images, kImageInterface, kInterfaceBanner), true);
+    plat::draw_image(a.banner_x + 3, kBannerY, image(game.images, kImageInterface, kInterfaceAchievementBanner), true);
     plat::draw_image(a.banner_x + kBannerTextDx, kBannerTextY, a.earned_image[a.banner_index], true);
   }
   if (step_achievement_banner(a, game.content.save.achievements) >= 0) {
-    request_sound(game.sounds, kAchievementSound);
+    request_sound(game.sounds, kSoundAchievement);
   }
 }
 

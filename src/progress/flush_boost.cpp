@@ -1,6 +1,8 @@
 // The flush boost and its lever badge.
 #include "progress/flush_boost.h"
 
+#include "assets/asset_tables.h"
+
 namespace zev2 {
 namespace {
 
@@ -95,7 +97,7 @@ void step_flush_boost(FlushBoost& f, const FlushSea& sea) {
       f.boost = 2;
       return;
     }
-    if (f.boost == 6 && sea.sound) sea.sound(kFlushSound, sea.user);
+    if (f.boost == 6 && sea.sound) sea.sound(kSoundFlush, sea.user);
     run_bursts(sea, f.boost);
     if (!change_speed(f, speed)) return;
     if (f.boost < kFlushLastFrame) f.boost += 1;

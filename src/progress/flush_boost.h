@@ -20,7 +20,6 @@ constexpr int kFlushDelay = 45;          // frames from a press (or a death) to 
 constexpr int kFlushQueueAfter = 80;     // presses before this boost frame are ignored
 constexpr int kFlushLastFrame = 200;
 constexpr double kSurfaceLiftMax = 38;
-constexpr int kFlushSound = 24;
 
 struct LeverBadge {
   int state = 0;          // 0 hidden, 1 armed (a boost is queued), 2 running

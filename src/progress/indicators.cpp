@@ -167,7 +167,7 @@ bool ready_notice(ReadyNotice& n, int command, double x, double y, bool* play_so
 
 void draw_ready_notice(const ReadyNotice& n, const ImageRegistry& images) {
   plat::draw_rotated_pivot(static_cast<float>(n.x), static_cast<float>(n.y + 8), 25.0f, 30.0f,
-                           n.scale, n.scale, 0.0, image(images, kImageUnk, n.variant), true);
+                           n.scale, n.scale, 0.0, image(images, kImageReadyNotice, n.variant), true);
 }
 
 int shadow_variant(int density) { return density >= 1 && density <= 5 ? 5 - density : -1; }

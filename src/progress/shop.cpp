@@ -15,12 +15,9 @@ constexpr int kMoneySlideStep = 30;
 constexpr int kMoneySlideHold = 100;         // from here the next step is the top
 constexpr int kMoneyX = 470, kMoneyRise = 118;
 constexpr double kMoneyScale = 0.5;
-constexpr int kInterfaceBalloon = 25;
 constexpr int kPartSlotPitch = 65;
 constexpr int kPreviewX = 884, kPreviewY = 300;
 constexpr int kHpPlateX = 821, kHpPlateY = 143;
-constexpr int kInterfaceHp = 14;
-constexpr int kInterfaceNext = 29;
 constexpr int kPriceTags = 41, kLockedSlots = 42;
 constexpr int kEmptySlotTag = 3;
 constexpr int kNoticeFrames = 120;
@@ -217,7 +214,7 @@ void run_garbage_page(Game& game) {
     if (result == 4) animating = true;
     if (result < 1 || result > 3) continue;
     const GarbagePress press = press_garbage(shop, save, i, result - 1, kind.price);
-    if (press == GarbagePress::kBought) request_sound(game.sounds, kBuySound);
+    if (press == GarbagePress::kBought) request_sound(game.sounds, kSoundBuy);
     if (press == GarbagePress::kRefused) run_minimum_use_notice(game, 1);
   }
   // While a cell animates the button is drawn but takes no click.
@@ -242,7 +239,7 @@ void run_parts_page(Game& game) {
     for (int row = 0; row < kBodyPartRows; ++row) {
       const int n = part_slot_at(row, game.pointer.x, game.pointer.y, top);
       if (!part_offered(n, earned, game.sea.parts->counts[row])) continue;
-      if (click_part(save, row, n) == 1) request_sound(game.sounds, kBuySound);
+      if (click_part(save, row, n) == 1) request_sound(game.sounds, kSoundBuy);
     }
   }
   plat::draw_image(kHpPlateX, top + kHpPlateY, image(game.images, kImageInterface, kInterfaceHp), true);

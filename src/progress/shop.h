@@ -29,7 +29,6 @@ constexpr int kShopCellRows = 9;
 constexpr int kMinimumInUse = 8;             // kinds that stay in use unless all are owned
 constexpr int kPartSlotsShown = 12;          // parts offered per row at most
 constexpr int kPartPrices[kBodyPartRows] = {2980, 3980, 980, 980};   // head, torso, arm, leg
-constexpr int kBuySound = 29;
 constexpr int kMoneySlideTop = 130;          // the money's slide ends here
 
 struct ShopState {

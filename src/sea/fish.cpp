@@ -18,7 +18,6 @@ constexpr double kFishBuoyancy = 1.12;
 constexpr double kCreatureBuoyancy = 1.78;
 constexpr int kRareFish = 350;        // rarity of the rare-fish achievement
 constexpr int kHugeFish = 199;        // half size above this: the huge-fish achievement
-constexpr int kSurfaceSound = 10, kSplashSound = 27;
 constexpr int kRichDepth = 199;       // metres: richer coins below this
 
 // Fixed kinds of the fish pool: value, buoyancy, impulse factor, picture.
@@ -33,9 +32,9 @@ constexpr FixedKind kFixedKinds[] = {
     {100, 1, -1.1, 0.3, kImageCoins, 0},   {101, 5, -1.4, 0.2, kImageCoins, 1},
     {102, 10, -1.4, 0.2, kImageCoins, 2},  {103, 50, -1.4, 0.2, kImageCoins, 3},
     {104, 100, -1.4, 0.2, kImageCoins, 4}, {105, 500, -1.4, 0.15, kImageCoins, 5},
-    {106, 0, -0.8, 0.3, kImageLfbl, 0},    {107, 0, -0.8, 0.3, kImageLfbl, 1},
-    {108, 0, -0.8, 0.3, kImageLfbl, 2},    {116, 0, -0.8, 0.3, kImageLfbl, 3},
-    {117, 0, -0.8, 0.3, kImageLfbl, 4},    {118, 0, -0.8, 0.3, kImageLfbl, 5}};
+    {106, 0, -0.8, 0.3, kImageItems, 0},    {107, 0, -0.8, 0.3, kImageItems, 1},
+    {108, 0, -0.8, 0.3, kImageItems, 2},    {116, 0, -0.8, 0.3, kImageItems, 3},
+    {117, 0, -0.8, 0.3, kImageItems, 4},    {118, 0, -0.8, 0.3, kImageItems, 5}};
 
 // Behaviour of the swimming classes: period, steering and shots.
 struct ClassLook {
@@ -304,7 +303,7 @@ void update_item(SeaState& sea, FishRecord& f) {
   drag(f);
   rise(f, f.buoyancy);
   f.x -= sea.link.sea_speed;
-  if (f.age == 1 && f.y < 10) sea_sound(sea, kSplashSound);
+  if (f.age == 1 && f.y < 10) sea_sound(sea, kSoundSplash);
   const double bx = f.x + 10 - rnd(20), by = f.y + 10 - rnd(20);
   if (f.age == 4) spawn_bubble(sea, 4, bx, by);
   if (f.age == 8 || f.age == 13) spawn_bubble(sea, 1 + rnd(2), bx, by);
@@ -320,7 +319,7 @@ void update_fish_knocked(SeaState& sea, FishRecord& f) {
     // Held at the line: what is left of an upward push no longer lifts it.
     f.y = top;
     f.vy = std::max(f.vy, 0.0);
-    if (!f.surfaced) sea_sound(sea, kSurfaceSound);
+    if (!f.surfaced) sea_sound(sea, kSoundShortBreath);
     f.surfaced = 1;
     if (std::abs(f.spin) <= 0.04) f.spin = 0;
     else f.spin -= f.spin > 0 ? 0.04 : -0.04;
@@ -421,7 +420,7 @@ void update_live_wreck(SeaState& sea, FishRecord& f) {
   const double top = sea.surface_y - 0.25 * f.half_size;
   if (f.y < top) {
     f.y = top;
-    if (!f.surfaced) sea_sound(sea, kSurfaceSound);
+    if (!f.surfaced) sea_sound(sea, kSoundShortBreath);
     f.surfaced = 1;
   }
   f.x -= sea.link.sea_speed;

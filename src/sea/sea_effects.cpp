@@ -137,7 +137,7 @@ void spawn_burst(SeaState& sea, int kind, double x, double y, double scale) {
 void run_bursts(SeaState& sea) {
   for (Puff& p : sea.effects.bursts) {
     if (!p.active) continue;
-    if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? 13 : p.kind == 6 ? 30 : 7);
+    if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? kSoundBurstSmall : p.kind == 6 ? kSoundBurstBig : kSoundBurst);
     const bool puff = p.tick == 3 || ((p.tick == 0 || p.tick == 6 || p.tick == 9 || p.tick == 12) &&
                                       rnd(1) == 0);
     if (puff) spawn_smoke(sea, 1, p.x + 5 - rnd(10), p.y + 5 - rnd(20), p.scale);
@@ -325,7 +325,7 @@ void marker(SeaState& sea, int slot, int command, double x, double y, int follow
   const int k = std::min(10, kMarkerFull - m.size) * 3;
   plat::draw_stretched(static_cast<int>(m.x) - 68 + 2 * k, static_cast<int>(m.y) - 34 + k,
                        static_cast<int>(m.x), static_cast<int>(m.y) + 34 - k,
-                       sea_image(sea, kImageOrdono, 1), true);
+                       sea_image(sea, kImageMarker, kMarkerThrow), true);
 }
 
 void air_marker(SeaState& sea, int command, double x, double y) {
@@ -343,7 +343,7 @@ void air_marker(SeaState& sea, int command, double x, double y) {
   const int k = std::min(10, kMarkerFull - m.size) * 3;
   plat::draw_stretched(static_cast<int>(m.x) - 34 + k, static_cast<int>(m.y) - 68 + 2 * k,
                        static_cast<int>(m.x) + 34 - k, static_cast<int>(m.y),
-                       sea_image(sea, kImageOrdono, 0), true);
+                       sea_image(sea, kImageMarker, kMarkerAir), true);
 }
 
 }  // namespace zev2

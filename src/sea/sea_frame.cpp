@@ -20,8 +20,8 @@ int sea_image(const SeaState& sea, int id, int variant) {
 void load_garbage_kinds_of_sea(SeaState& sea) {
   GarbagePictureTools tools;
   tools.small_font = sea.services.small_font;
-  tools.small_yen = sea_image(sea, 19, 12);
-  tools.card_mark = sea_image(sea, 19, 24);
+  tools.small_yen = sea_image(sea, kImageInterface, kInterfaceSmallYen);
+  tools.card_mark = sea_image(sea, kImageInterface, kInterfaceOutOfUse);
   tools.make_pictures = sea.services.make_pictures;
   load_garbage_kinds(*sea.garbage_kinds, kGarbageFolder, tools);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/asset_tables.h"
 #include "platform/platform.h"
 #include "sea/sea_state.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 using namespace pose;
 
-constexpr int kSoundAirBubble = 1, kSoundBreathBubble = 2, kSoundSurface = 4, kSoundGulp = 5;
-constexpr int kSoundBlast = 6, kSoundWindUp = 8, kSoundThrow = 9, kSoundDeath = 22;
 constexpr double kLowAir = 20;
 constexpr double kTwoPi = 6.283184;
 
@@ -452,7 +451,7 @@ void update_swimmer_actions(SeaState& sea) {
     in.answer_result_code = 0;
   }
   if (s.dead == 1 && (s.action < action::kDeathStart || s.action > 39)) {
-    sea_sound(sea, kSoundDeath);
+    sea_sound(sea, kSoundGroan);
     sea.requests.flush_boost = 2;
     s.action = action::kDeathStart;
   }
@@ -502,7 +501,7 @@ void run_breathing(SeaState& sea) {
   }
   if (s.head.y < surface && s.breath == breath::kUnder) {
     s.breath = breath::kSurface;
-    sea_sound(sea, kSoundSurface);
+    sea_sound(sea, kSoundSurfaceBreath);
     s.bubble_timer = 1;
     spawn_bubble(sea, 1 + rnd(2), s.head.x + 10, surface);
     spawn_bubble(sea, 2 + rnd(2), s.head.x - 5, surface);
@@ -518,7 +517,7 @@ void run_breathing(SeaState& sea) {
   } else {
     if (s.breath == breath::kSurface) {
       s.breath = breath::kExhale1;
-      sea_sound(sea, kSoundSurface);
+      sea_sound(sea, kSoundSurfaceBreath);
       for (double dx : {10.0, -20.0, -40.0}) spawn_bubble(sea, 2 + rnd(2), s.head.x + dx, surface);
     }
     s.air = std::max(0.0, s.air - 0.1);

@@ -50,7 +50,7 @@ TEST(FlushBoost, APressStartsABoostAfter45FramesThatClimbsTo6Point2AndFallsBack)
   EXPECT_GT(ended, 200);
   EXPECT_DOUBLE_EQ(log.speed, 1.2);
   EXPECT_DOUBLE_EQ(f.surface_offset, 0);
-  EXPECT_EQ(log.sounds, std::vector<int>{kFlushSound});
+  EXPECT_EQ(log.sounds, std::vector<int>{24}) << "the flush sound";
   EXPECT_EQ(log.burst_kinds.size(), 8u);
   EXPECT_EQ(f.idle, 0);
   step_flush_boost(f, sea_of(log));
