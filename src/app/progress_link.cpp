@@ -72,24 +72,25 @@ void take_indicator_requests(Game& game) {
   ProgressState& p = game.progress;
   if (r.banner == 1) start_strong_banner(p.strong_banner, r.banner_x, r.banner_y);
   r.banner = 0;
-  if (r.ready_notice != 0) {
+  if (r.ready_notice == notice_request::kSpent) arm_ready_notice(p.ready);
+  if (r.ready_notice == notice_request::kGaugeFull) {
     // A full gauge while the notice shows steps it like its frame step does,
     // its sound included.
     const SwimmerRecord& s = game.sea.swimmer;
     bool sound = false;
-    ready_notice(p.ready, r.ready_notice, s.head.x, s.head.y - kReadyAboveHead, &sound);
+    ready_notice_gauge_full(p.ready, s.head.x, s.head.y - kReadyAboveHead, &sound);
     if (sound) request_sound(game.sounds, kSoundReady);
   }
-  r.ready_notice = 0;
-  if (r.flush_boost == 2) request_flush_after_delay(p.flush);
-  r.flush_boost = 0;
+  r.ready_notice = notice_request::kNone;
+  if (r.flush_after_delay == 1) request_flush_after_delay(p.flush);
+  r.flush_after_delay = 0;
 }
 
 void draw_ready_notice_layer(Game& game) {
   if (!swimmer_shown(game)) return;
   const SwimmerRecord& s = game.sea.swimmer;
   bool sound = false;
-  if (ready_notice(game.progress.ready, 0, s.head.x, s.head.y - kReadyAboveHead, &sound)) {
+  if (step_ready_notice(game.progress.ready, s.head.x, s.head.y - kReadyAboveHead, &sound)) {
     draw_ready_notice(game.progress.ready, game.images);
   }
   if (sound) request_sound(game.sounds, kSoundReady);

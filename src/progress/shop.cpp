@@ -247,7 +247,7 @@ void run_parts_page(Game& game) {
     game.sea.link.part_choice[row] = selected_body_part(save, row);
     game.sea.swimmer.choice[row] = game.sea.link.part_choice[row];
   }
-  world(game.sea, world_op::kPreview, 0, kPreviewX, kPreviewY);
+  draw_world_swimmer_preview(game.sea, kPreviewX, kPreviewY);
   if (run_press_button(shop.next, game.pointer, game.ui)) game.app.screen_state = state::kTitle;
   // A click anywhere is taken like a page turn (cooldown and input lockout),
   // so a held button acts again only after the lockout.

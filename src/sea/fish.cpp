@@ -146,7 +146,7 @@ void explode(SeaState& sea, const FishRecord& f) {
 }
 
 void shoot(SeaState& sea, int kind, double x, double y) {
-  world(sea, world_op::kSpawnShot, kind, x, y);
+  spawn_shot(sea, kind, x, y);
 }
 
 void achieve(SeaState& sea, int flag) {
@@ -157,8 +157,8 @@ void achieve(SeaState& sea, int flag) {
 
 void free_fish(SeaState& sea, FishRecord& f) {
   f.active = 0;
-  gauge(sea, f.slot, 3, 0, 0, 0, 0, 0, 0);
-  marker(sea, f.slot, 3, 0, 0, 0);
+  reset_gauge(sea, f.slot);
+  reset_marker(sea, f.slot);
 }
 
 // The swimmer has swallowed it: dive score, eaten count, catch, achievements.
@@ -185,7 +185,7 @@ void book_catch(SeaState& sea, FishRecord& f) {
 void update_eaten(SeaState& sea, FishRecord& f) {
   const Point mouth = sea.swimmer.mouth;
   f.pull_speed *= 1.2;
-  marker(sea, f.slot, 2, 0, 0, 0);
+  lower_marker(sea, f.slot);
   auto toward = [&](double& v, double target) {
     if (std::abs(target - v) <= f.pull_speed) v = target;
     else v += target > v ? f.pull_speed : -f.pull_speed;
@@ -204,8 +204,8 @@ int rich_coin(const SeaState& sea) {
 
 // An item or coin thrown out of a creature, pushed by (dvx, dvy).
 void drop(SeaState& sea, int kind, double x, double y, double dvx, double dvy) {
-  const int slot = world(sea, world_op::kSpawnFish, kind, x, y);
-  if (slot >= 0) world(sea, world_op::kPushFish, slot, dvx, dvy);
+  const int slot = spawn_fish(sea, kind, x, y);
+  if (slot >= 0) push_fish(sea, slot, dvx, dvy);
 }
 
 void update_wreck_knocked(SeaState& sea, FishRecord& f) {
@@ -261,7 +261,7 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
   if (c == 20) {
     f.picture = f.second_picture;
     spawn_burst(sea, 5, f.x, top);
-    world(sea, world_op::kThrowGarbage, kCreatureGarbageKind, f.x, top, f.third_picture);
+    throw_creature_garbage(sea, f.x, top, f.third_picture);
   }
   if (f.kind == 112) {
     if (c == 24) {
@@ -299,7 +299,7 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
 }
 
 void update_item(SeaState& sea, FishRecord& f) {
-  marker(sea, f.slot, 1, 0, 0, 0);
+  raise_marker(sea, f.slot);
   drag(f);
   rise(f, f.buoyancy);
   f.x -= sea.link.sea_speed;
@@ -311,7 +311,7 @@ void update_item(SeaState& sea, FishRecord& f) {
 }
 
 void update_fish_knocked(SeaState& sea, FishRecord& f) {
-  marker(sea, f.slot, 1, 0, 0, 0);
+  raise_marker(sea, f.slot);
   drag(f);
   rise(f, f.buoyancy);
   const double top = sea.surface_y - 1;
@@ -434,8 +434,8 @@ void update_live_wreck(SeaState& sea, FishRecord& f) {
 
 }  // namespace
 
-int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y, int a1,
-                    int a2, int a3, int a4) {
+int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y,
+                    const CreaturePictures& pictures) {
   if (f.active) return 0;
   f.active = 1;
   f.age = 0;
@@ -471,11 +471,11 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
     size_fish(f);
     sea.fish_spawned += 1;
   } else if (kind >= kCreatureFirst && kind <= kCreatureLast) {
-    f.picture = a1;
-    f.label = a2;
-    f.label_half_w = picture_half_width(a2);
-    f.second_picture = a3;
-    f.third_picture = a4;
+    f.picture = pictures.picture;
+    f.label = pictures.label;
+    f.label_half_w = picture_half_width(pictures.label);
+    f.second_picture = pictures.knocked;
+    f.third_picture = pictures.garbage;
     f.hp = f.max_hp = kind == kWreck ? 50 : 15;
     f.value = 500;
     f.impulse = kind == kWreck ? 0.08 : 0.04;
@@ -567,13 +567,13 @@ void draw_fish(SeaState& sea, FishRecord& f) {
                            f.draw_scale, f.draw_scale, f.angle, f.picture, true);
   if (f.hit) {
     if (!f.no_gauge) {
-      gauge(sea, f.slot, 1, f.max_hp, 0, 0, f.hp, 0, 0);
+      show_gauge(sea, f.slot);
       if (f.hp <= 0) f.no_gauge = 1;
     }
     f.hit = 0;
   }
-  gauge(sea, f.slot, 0, f.max_hp, f.x, f.y + 0.65 * f.half_size + 20, f.hp, f.label, f.label_half_w);
-  marker(sea, f.slot, 0, f.x - 0.95 * f.half_size, f.y, 1);
+  draw_gauge(sea, f.slot, {f.max_hp, f.hp, f.x, f.y + 0.65 * f.half_size + 20, f.label, f.label_half_w});
+  draw_marker(sea, f.slot, f.x - 0.95 * f.half_size, f.y, true);
   f.age += 1;
   f.prev_x = f.x;
   f.prev_y = f.y;

@@ -22,9 +22,9 @@ constexpr int kBigCoin = 3, kHugeFish = 5, kRareFish = 10, kShells = 13, kBottom
 constexpr int kWreckTwice = 15;
 }  // namespace sea_achievement
 
-// Fills a free record for world operation 3 (0 when it is busy).
-int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y, int a1,
-                    int a2, int a3, int a4);
+// Fills a free record for spawn_fish (0 when it is busy).
+int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y,
+                    const CreaturePictures& pictures);
 void update_fish(SeaState& sea, FishRecord& f);
 void draw_fish(SeaState& sea, FishRecord& f);
 

@@ -84,4 +84,12 @@ struct ShotRecord : EntityHeader {
   int32_t damage = 0;            // HP taken from the swimmer on a hit
 };
 
+// The pictures of an event creature (kinds 110..113), from its event entry.
+struct CreaturePictures {
+  int picture = 0;    // the creature
+  int label = 0;      // its name under the HP gauge
+  int knocked = 0;    // knocked out (crab, octopus, turtle)
+  int garbage = 0;    // the garbage it throws back
+};
+
 }  // namespace zev2

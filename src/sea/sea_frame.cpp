@@ -44,15 +44,15 @@ void run_sea_world_step(SeaState& sea) {
   run_background_step(sea);
   run_bottom_strip(sea);
   run_spawner(sea);
-  world(sea, world_op::kUpdate);
-  world(sea, world_op::kContacts);
+  update_world(sea);
+  resolve_contacts(sea);
 }
 
 // The sea layers of a screen, back to front: smoke, the world, bubbles,
 // bursts, the surface, the light rays, sparkles.
 void draw_sea_depths(SeaState& sea) {
   run_smoke(sea);
-  world(sea, world_op::kDraw);
+  draw_world(sea);
   run_bubbles(sea);
   run_bursts(sea);
 }

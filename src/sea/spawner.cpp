@@ -32,7 +32,7 @@ int coin_kind(int b) {
   return 105;
 }
 
-void spawn_coin(SeaState& sea, int kind) { world(sea, world_op::kSpawnFish, kind, 0, 0); }
+void spawn_coin(SeaState& sea, int kind) { spawn_fish(sea, kind, 0, 0); }
 
 void fish_step(SeaState& sea, int d) {
   Spawner& sp = sea.spawner;
@@ -120,7 +120,7 @@ int spawn_from_tier(SeaState& sea, int tier) {
     }
   }
   if (kind < 0) return 0;
-  world(sea, world_op::kSpawnFish, kind, 1000, 100);
+  spawn_fish(sea, kind, 1000, 100);
   if (from == 8 && rnd(15) > 0) sp.tier8_cooldown = 20;
   if (from == 9 && rnd(15) > 0) sp.tier9_cooldown = 35;
   return 1;

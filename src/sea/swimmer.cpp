@@ -50,7 +50,7 @@ bool full_pose(SwimmerRecord& s, int frames, const double (&v)[kPoseSlots]) {
 }
 
 void throw_piece(SeaState& sea, int selector, const Point& from) {
-  world(sea, world_op::kThrowGarbage, 0, from.x, from.y, selector);
+  throw_garbage(sea, from.x, from.y, selector);
 }
 
 bool down_alone(const SeaLink& in) { return in.down && !in.up && !in.left && !in.right; }
@@ -254,7 +254,7 @@ void run_special_move(SeaState& sea, SwimmerRecord& s) {
       return;
     default:
       if (!full_pose(s, 8, {-5.5, 0.2, -2.2, -1, -1.5, -1, 0.8, 0.8, 0.2, 0.7})) return;
-      if (s.gauge >= 100) sea.requests.ready_notice = 1;
+      if (s.gauge >= 100) sea.requests.ready_notice = notice_request::kGaugeFull;
       if (s.angles[kBody] < -3.141592) s.angles[kBody] += kTwoPi;
       s.action = action::kSwim;
       return;
@@ -346,10 +346,10 @@ void end_dive(SeaState& sea, SwimmerRecord& s) {
   s.action = action::kSwim;
   sea.link.answer_result_code = 0;
   s.gauge = 0;
-  sea.requests.ready_notice = 2;
-  gauge(sea, kSwimmerGaugeSlot, 3, s.max_hp, 0, 0, s.hp, 0, 0);
+  sea.requests.ready_notice = notice_request::kSpent;
+  reset_gauge(sea, kSwimmerGaugeSlot);
   s.hit = 1;
-  air_marker(sea, 3, 0, 0);
+  reset_air_marker(sea);
   s.breath = breath::kSurface;
   sea.link.session_flag = 0;
 }
@@ -413,7 +413,7 @@ void move_swimmer(SeaState& sea, SwimmerRecord& s) {
 
 void add_to_gauge(SeaState& sea, double amount) {
   sea.swimmer.gauge += amount;
-  if (amount > 0 && sea.swimmer.gauge >= 100) sea.requests.ready_notice = 1;
+  if (amount > 0 && sea.swimmer.gauge >= 100) sea.requests.ready_notice = notice_request::kGaugeFull;
 }
 
 void update_swimmer_actions(SeaState& sea) {
@@ -440,7 +440,7 @@ void update_swimmer_actions(SeaState& sea) {
       if (s.gauge >= 100 && in.left) {
         s.action = action::kSpecialStart;
         s.gauge -= 100;
-        sea.requests.ready_notice = 2;
+        sea.requests.ready_notice = notice_request::kSpent;
       } else {
         s.action = action::kWindUp;
       }
@@ -452,7 +452,7 @@ void update_swimmer_actions(SeaState& sea) {
   }
   if (s.dead == 1 && (s.action < action::kDeathStart || s.action > 39)) {
     sea_sound(sea, kSoundGroan);
-    sea.requests.flush_boost = 2;
+    sea.requests.flush_after_delay = 1;
     s.action = action::kDeathStart;
   }
   if (in.give_up_request) {
@@ -511,7 +511,7 @@ void run_breathing(SeaState& sea) {
   if (s.head.y <= surface + 20 && s.breath == breath::kSurface) {
     if (s.air < 100) {
       s.air = 100;
-      air_marker(sea, 2, 0, 0);
+      lower_air_marker(sea);
       s.low_air_counter = 0;
     }
   } else {
@@ -522,7 +522,7 @@ void run_breathing(SeaState& sea) {
     }
     s.air = std::max(0.0, s.air - 0.1);
     if (s.air < kLowAir) {
-      air_marker(sea, 1, 0, 0);
+      raise_air_marker(sea);
       s.low_air_counter = s.low_air_counter >= 90 ? 0 : s.low_air_counter + 1;
       if (s.low_air_counter % 3 == 0 && s.low_air_counter < 16) {
         spawn_bubble(sea, 2 + rnd(2), s.head.x, s.head.y - rnd(20));

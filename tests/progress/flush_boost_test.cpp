@@ -107,7 +107,7 @@ TEST(FlushBoost, TheSurfaceRisesAndStaysWithin38) {
 TEST(LeverBadge, PopsInTurnsAndGoesAway) {
   LeverBadge lever;
   EXPECT_FALSE(step_lever_badge(lever));
-  set_lever_state(lever, 2);
+  set_lever_state(lever, kLeverRunning);
   const double scales[] = {0.2, 0.4, 0.6, 0.8, 1.0, 1.08, 1.12, 1.14, 1.12, 1.08, 1.0};
   for (double s : scales) {
     EXPECT_TRUE(step_lever_badge(lever));
