@@ -10,11 +10,10 @@ namespace zev2 {
 
 struct SeaState;
 
-// Fixed kinds.
-constexpr int kCoinFirst = 100, kCoinLast = 105;
-constexpr int kFoodFirst = 106, kFoodLast = 108;
-constexpr int kWreck = 110;                          // the creature at the surface
-constexpr int kGaugeItemFirst = 116, kGaugeItemLast = 118;
+// Ranges of the fixed kinds (sea_entities.h).
+constexpr int kCoinFirst = kCoin1, kCoinLast = kCoin500;
+constexpr int kFoodFirst = kLifeSmall, kFoodLast = kLifeLarge;
+constexpr int kGaugeItemFirst = kGaugeSmall, kGaugeItemLast = kGaugeLarge;
 
 // Achievement flags the sea sets.
 namespace sea_achievement {

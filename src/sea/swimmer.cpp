@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/asset_tables.h"
+#include "core/dive_link.h"
 #include "platform/platform.h"
 #include "sea/sea_state.h"
 
@@ -344,7 +345,7 @@ void end_dive(SeaState& sea, SwimmerRecord& s) {
   s.angles[kUpperLeg2] = -0.1;
   s.hp = 100;
   s.action = action::kSwim;
-  sea.link.answer_result_code = 0;
+  sea.link.answer_result_code = kAnswerWrong;
   s.gauge = 0;
   sea.requests.ready_notice = notice_request::kSpent;
   reset_gauge(sea, kSwimmerGaugeSlot);
@@ -433,8 +434,9 @@ void update_swimmer_actions(SeaState& sea) {
       s.head_scale = 1.0;
     }
   }
-  if (s.action == action::kSwim && (in.answer_result_code == 1 || in.answer_result_code == 2)) {
-    if (in.answer_result_code == 1) {
+  const bool right = in.answer_result_code == kAnswerRight || in.answer_result_code == kAnswerStrong;
+  if (s.action == action::kSwim && right) {
+    if (in.answer_result_code == kAnswerRight) {
       s.action = action::kSwing1;
     } else {
       if (s.gauge >= 100 && in.left) {
@@ -448,7 +450,7 @@ void update_swimmer_actions(SeaState& sea) {
       sea.requests.banner_x = s.root_x;
       sea.requests.banner_y = s.root_y;
     }
-    in.answer_result_code = 0;
+    in.answer_result_code = kAnswerWrong;
   }
   if (s.dead == 1 && (s.action < action::kDeathStart || s.action > 39)) {
     sea_sound(sea, kSoundGroan);

@@ -74,17 +74,17 @@ void eat(SeaState& sea, FishRecord& f) {
   if (f.being_eaten) return;
   s.hit = 1;
   s.eat_animation = 1;
-  if (f.kind < 100) {
+  if (is_fish_kind(f.kind)) {
     s.hp = std::clamp(s.hp + static_cast<int>(f.half_size * 0.5), 0, s.max_hp);
     add_to_gauge(sea, f.half_size * 0.1 + 15);
   }
   switch (f.kind) {
-    case 106: s.hp = std::min(s.hp + 5, s.max_hp); break;
-    case 107: s.hp = std::min(s.hp + 10, s.max_hp); break;
-    case 108: s.hp = std::min(s.hp + 25, s.max_hp); break;
-    case 116: add_to_gauge(sea, 25); break;
-    case 117: add_to_gauge(sea, 50); break;
-    case 118: add_to_gauge(sea, 100); break;
+    case kLifeSmall: s.hp = std::min(s.hp + 5, s.max_hp); break;
+    case kLifeMedium: s.hp = std::min(s.hp + 10, s.max_hp); break;
+    case kLifeLarge: s.hp = std::min(s.hp + 25, s.max_hp); break;
+    case kGaugeSmall: add_to_gauge(sea, 25); break;
+    case kGaugeMedium: add_to_gauge(sea, 50); break;
+    case kGaugeLarge: add_to_gauge(sea, 100); break;
     default: break;
   }
   f.being_eaten = 1;

@@ -144,6 +144,39 @@ TEST(World, GaugeItemAtFullStartsTheReadyNotice) {
   EXPECT_EQ(t.sea.requests.ready_notice, 1);
 }
 
+// Each item a swimmer can eat, from a swimmer at 50 HP with an empty gauge;
+// coins give neither.
+TEST(World, EatenItemsGiveTheirHpOrGauge) {
+  struct Case {
+    int kind, hp, gauge;
+  };
+  const Case cases[] = {{106, 55, 0},  {107, 60, 0},  {108, 75, 0},  {116, 50, 25},
+                        {117, 50, 50}, {118, 50, 100}, {100, 50, 0}, {105, 50, 0}};
+  for (const Case& c : cases) {
+    TestSea t;
+    t.place_swimmer(400, 300);
+    t.swimmer().hp = 50;
+    t.swimmer().gauge = 0;
+    FishRecord& f = add_fish(t, t.swimmer().mouth.x, t.swimmer().mouth.y, c.kind);
+    f.hp = 0;
+    resolve_contacts(t.sea);
+    EXPECT_EQ(f.being_eaten, 1) << "kind " << c.kind;
+    EXPECT_EQ(t.swimmer().hp, c.hp) << "kind " << c.kind;
+    EXPECT_DOUBLE_EQ(t.swimmer().gauge, c.gauge) << "kind " << c.kind;
+  }
+}
+
+// A large life item never lifts HP above the maximum.
+TEST(World, LifeItemStopsAtFullHp) {
+  TestSea t;
+  t.place_swimmer(400, 300);
+  t.swimmer().hp = t.swimmer().max_hp - 3;
+  FishRecord& f = add_fish(t, t.swimmer().mouth.x, t.swimmer().mouth.y, 108);
+  f.hp = 0;
+  resolve_contacts(t.sea);
+  EXPECT_EQ(t.swimmer().hp, t.swimmer().max_hp);
+}
+
 TEST(World, FullGarbagePoolDropsAThrow) {
   TestSea t;
   for (int i = 0; i < kGarbagePoolSize; ++i) add_garbage(t, i, 100, 100, 0, 0);
