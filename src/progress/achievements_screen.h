@@ -3,15 +3,15 @@
 // after start-up, so achievements of earlier runs are not announced again.
 #pragma once
 
-namespace zev2 {
+#include "progress/progress_state.h"
 
-struct Game;
+namespace zev2 {
 
 // The notices step: draws a showing banner, moves it, or starts the next one
 // with its sound.
-void run_achievement_banner(Game& game);
+void run_achievement_banner(const ProgressScreen& screen);
 // One frame of state 9: the title and sixteen rows; a click with cooldown
-// goes to the title.
-void run_achievement_list(Game& game);
+// goes to the title (returned; kStateNone to stay).
+int run_achievement_list(const ProgressScreen& screen);
 
 }  // namespace zev2

@@ -206,7 +206,11 @@ void push_fish(SeaState& sea, int slot, double dvx, double dvy) {
   sea.pools->fish[slot].vy += dvy;
 }
 
-void draw_world_swimmer_preview(SeaState& sea, int x, int y) {
+void draw_world_swimmer_preview(SeaState& sea, const int (&choice)[4], int x, int y) {
+  for (int row = 0; row < kPartRows; ++row) {
+    sea.link.part_choice[row] = choice[row];
+    sea.swimmer.choice[row] = choice[row];
+  }
   ensure_built(sea);
   draw_swimmer_preview(sea, x, y);
 }

@@ -32,8 +32,9 @@ int spawn_fish(SeaState& sea, int kind, double x, double y, const CreaturePictur
 void spawn_shot(SeaState& sea, int kind, double x, double y);
 // Adds (dvx, dvy) to the speed of the fish in the slot; other slots are ignored.
 void push_fish(SeaState& sea, int slot, double dvx, double dvy);
-// The swimmer as the shop's parts page shows it, at (x, y).
-void draw_world_swimmer_preview(SeaState& sea, int x, int y);
+// The swimmer as the shop's parts page shows it at (x, y), wearing the chosen
+// parts (head, torso, arm, leg), which the next dive keeps.
+void draw_world_swimmer_preview(SeaState& sea, const int (&choice)[4], int x, int y);
 
 // The contact pass, in its fixed order: garbage against
 // garbage, garbage against fish, garbage against the swimmer, fish against

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/progress_link.h"
 #include "progress/indicators.h"
 #include "progress/progress_dump.h"
 #include "progress/rankings.h"

@@ -179,10 +179,23 @@ TEST(Swimmer, ThePreviewLeavesTheSwimmerWhereItIs) {
   TestSea t;
   t.place_swimmer(300, 250);
   const SwimmerRecord before = t.swimmer();
-  draw_world_swimmer_preview(t.sea, 700, 120);
+  const int choice[4] = {0, 0, 0, 0};
+  draw_world_swimmer_preview(t.sea, choice, 700, 120);
   EXPECT_EQ(t.swimmer().root_x, before.root_x);
   EXPECT_EQ(t.swimmer().head.y, before.head.y);
   EXPECT_EQ(t.swimmer().angles[pose::kUpperArm1], before.angles[pose::kUpperArm1]);
+}
+
+// The parts chosen in the shop are the ones the swimmer wears and the next
+// dive keeps.
+TEST(Swimmer, ThePreviewWearsTheChosenParts) {
+  TestSea t;
+  const int choice[4] = {1, 0, 2, 1};
+  draw_world_swimmer_preview(t.sea, choice, 700, 120);
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(t.swimmer().choice[row], choice[row]);
+    EXPECT_EQ(t.sea.link.part_choice[row], choice[row]);
+  }
 }
 
 TEST(Swimmer, RigPlacesTheJointsFromTheRoot) {
