@@ -173,7 +173,7 @@ void set_up_screens(Game& game) {
   create_menu_widgets(game);
   set_up_menu_screens(game);
   set_up_theater(game);
-  game.app.screen_state = state::kTitle;
+  enter_title(game.app);
   if (category_count(game.content) == 0) game.content.save.arithmetic_share = 10;
   set_up_quiz(game);
   set_up_shop_of_game(game);

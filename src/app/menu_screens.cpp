@@ -83,12 +83,11 @@ int run_option_page(Game& game) {
   }
 }
 
-void leave_option_page(Game& game, int next) {
-  AppState& app = game.app;
-  const int from = app.screen_state;
+int leave_option_page(Game& game, int next) {
+  const int from = game.app.screen_state;
   if (from == state::kOptions || from == state::kControls) stop_key_rows_listening(game.menus.options);
-  if (next == state::kPracticeNext) start_practice(game);
-  app.screen_state = next;
+  if (next == state::kPracticeNext) return start_practice(game);
+  return next;
 }
 
 void draw_fish_card(const Game& game, const FishKind& kind, int eaten, int x, int row) {
@@ -207,13 +206,13 @@ int run_fish_book(Game& game) {
   return state::kAchievements;
 }
 
-void run_option_screen(Game& game, int previous_state) {
+int run_option_screen(Game& game, int previous_state) {
   enter_options_if_new(game, previous_state);
   const int next = run_option_page(game);
-  if (next != kStateNone) leave_option_page(game, next);
+  return next != kStateNone ? leave_option_page(game, next) : kStateNone;
 }
 
-void run_fish_book_screen(Game& game) { game.app.screen_state = run_fish_book(game); }
+int run_fish_book_screen(Game& game) { return run_fish_book(game); }
 
 void draw_title_money(Game& game) {
   draw_amount(game.menus.text, game.content.save.money, kTitleMoneyScale, 1, kTitleMoneyX,

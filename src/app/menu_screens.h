@@ -53,10 +53,11 @@ void run_touch_pad_input(Game& game);
 void draw_touch_pad_of_game(Game& game);
 
 // The screen step for the option pages (states 2 to 5): a page entered from
-// outside the options opens them afresh.
-void run_option_screen(Game& game, int previous_state);
-// The screen step for the fish book (state 6).
-void run_fish_book_screen(Game& game);
+// outside the options opens them afresh. Returns the next screen state, or
+// kStateNone to stay.
+int run_option_screen(Game& game, int previous_state);
+// The screen step for the fish book (state 6); returns the next state.
+int run_fish_book_screen(Game& game);
 // The money on the title screen.
 void draw_title_money(Game& game);
 

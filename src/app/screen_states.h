@@ -8,6 +8,9 @@ struct AppState;
 struct Game;
 struct RunningTally;
 
+// The prologue's last step: the game starts on the title.
+void enter_title(AppState& app);
+
 // The screen step: the current screen.
 void run_screen_state(Game& game);
 
