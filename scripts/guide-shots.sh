@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the player's guide in README.md with the scripted
+# Takes the screenshots of the player's guide (README.md, docs/playing.md) with the scripted
 # driver and writes them to docs/images/. Needs a build (scripts/build.sh):
 # build/zev2-drive and the default content in build/game.
 #

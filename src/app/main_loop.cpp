@@ -80,7 +80,7 @@ void draw_splash_frame(Game& game) {
   draw_version_label(game);
 }
 
-// Frame step 9.
+// The quit request step.
 void run_quit_request(Game& game) {
   AppState& app = game.app;
   if (!quit_request_possible(app)) return;
@@ -94,7 +94,7 @@ void run_quit_request(Game& game) {
   check_quit_request(app, close_button, window_close);
 }
 
-// Frame step 10: the timed picture change of the theater.
+// The theater pictures step: the timed picture change of the theater.
 void run_periodic_counter(Game& game) {
   AppState& app = game.app;
   if (app.screen_state == state::kPause) return;
@@ -103,7 +103,7 @@ void run_periodic_counter(Game& game) {
   app.periodic_counter += 1;
 }
 
-// Frame step 13: the theater control bar and the pause button.
+// The overlay buttons step: the theater control bar and the pause button.
 void run_overlay_buttons(Game& game) {
   AppState& app = game.app;
   if (!has_pause_button(app.screen_state)) return;
@@ -111,7 +111,7 @@ void run_overlay_buttons(Game& game) {
   if (run_press_button(game.widgets.pause, game.pointer, game.ui)) pause(app);
 }
 
-// Frame step 16.
+// The running tally step.
 void run_running_tally(Game& game) {
   AppState& app = game.app;
   update_running_tally(app.tally, app.asked_count, app.correct_count);
@@ -173,7 +173,7 @@ void set_up_screens(Game& game) {
   create_menu_widgets(game);
   set_up_menu_screens(game);
   set_up_theater(game);
-  game.app.screen_state = state::kTitle;
+  enter_title(game.app);
   if (category_count(game.content) == 0) game.content.save.arithmetic_share = 10;
   set_up_quiz(game);
   set_up_shop_of_game(game);
@@ -343,49 +343,49 @@ void derive_speed(Game& game) {
 FrameEnd run_frame(Game& game) {
   AppState& app = game.app;
   begin_frame(game);
-  // 1. Clear the screen, read the keys.
+  // Clear: the screen, then the keys.
   if (!clear_and_read_keys(game)) {
     end_frame(game);
     return FrameEnd::kClosed;
   }
-  // 2. Background colour and the session overlay.
+  // Background: its colour and the session overlay.
   plat::fill_box(0, 0, kScreenWidth, game.screen.h,
                  game.looks.palette[background_index(game.content.save)]);
   run_session_overlay(game);
-  // 3. Theater.
+  // Theater.
   run_theater_steps(game);
-  // 4. Display mode.
+  // Display mode.
   run_display_mode_step(app.display_state, game.content.save.start_display, game.screen);
-  // 5. Flush boost.
+  // Flush boost.
   run_flush_boost_step(game);
-  // 6. Input poll and touch pad.
+  // Input: the poll and the touch pad.
   poll_input(game);
   run_touch_pad_input(game);
-  // 7. The sea world, unless paused.
+  // Sea world, unless paused.
   if (app.screen_state != state::kPause) run_sea_world(game);
-  // 8. The current screen.
+  // Screen: the current one.
   run_screen_state(game);
-  // 9. Quit request.
+  // Quit request.
   run_quit_request(game);
-  // 10.-12. Theater pictures, time and title.
+  // Theater pictures: the timed change, the time and the title.
   run_periodic_counter(game);
   draw_theater_time(game);
   draw_theater_title(game);
-  // 13. Theater control bar and pause button.
+  // Overlay buttons: the theater control bar and the pause button.
   run_overlay_buttons(game);
-  // 14. Messages, banner, touch pad, virtual cursor.
+  // Messages: the theater's, the banner, the touch pad, the virtual cursor.
   draw_theater_messages(game);
   run_popup_banner(game);
   draw_touch_pad_of_game(game);
   if (game.input.cursor.on && app.screen_state != state::kPause) {
     draw_virtual_cursor(game.input.cursor, image(game.images, kImageInterface, kInterfaceArrow));
   }
-  // 15. Bell loop and the flush trigger.
+  // Bell and flush: the bell loop and the flush trigger.
   run_bell_loop(game.sounds);
   if (flush_pressed(game)) trigger_flush_boost(game);
-  // 16. Running tally.
+  // Running tally.
   run_running_tally(game);
-  // 17. Achievement notices, sound pump, speed.
+  // Notices: the achievement banner, the sound pump, the speed.
   run_achievement_notices(game);
   run_sound_pump(game.sounds);
   derive_speed(game);
@@ -394,7 +394,7 @@ FrameEnd run_frame(Game& game) {
     end_frame(game);
     return FrameEnd::kQuit;
   }
-  // 18.-19. Pacing, flip, message pump.
+  // Flip: pacing, the flip, the message pump.
   const bool pumped = pace_and_flip(game);
   if (!end_frame(game) || !pumped) return FrameEnd::kClosed;
   return FrameEnd::kGoOn;

@@ -14,10 +14,6 @@
 namespace zev2 {
 namespace {
 
-constexpr int kInterfaceQuestionMark = 10;
-constexpr int kInterfaceCurrency = 11;
-constexpr int kInterfaceSmallYen = 12;
-constexpr int kInterfaceCardMark = 13;
 constexpr int kTitleMoneyRise = 149;    // the money sits this far above the middle
 constexpr double kTitleMoneyScale = 0.5;
 constexpr int kTitleMoneyX = 470;
@@ -87,12 +83,11 @@ int run_option_page(Game& game) {
   }
 }
 
-void leave_option_page(Game& game, int next) {
-  AppState& app = game.app;
-  const int from = app.screen_state;
+int leave_option_page(Game& game, int next) {
+  const int from = game.app.screen_state;
   if (from == state::kOptions || from == state::kControls) stop_key_rows_listening(game.menus.options);
-  if (next == state::kPracticeNext) start_practice(game);
-  app.screen_state = next;
+  if (next == state::kPracticeNext) return start_practice(game);
+  return next;
 }
 
 void draw_fish_card(const Game& game, const FishKind& kind, int eaten, int x, int row) {
@@ -139,14 +134,14 @@ void load_fish_kinds_of_game(Game& game) {
   tools.list_font = game.looks.list_font;
   tools.small_font = game.looks.small_font;
   tools.small_yen = image(game.images, kImageInterface, kInterfaceSmallYen);
-  tools.card_mark = image(game.images, kImageInterface, kInterfaceCardMark);
+  tools.card_mark = image(game.images, kImageInterface, kInterfaceTimes);
   tools.glow_bake = bake_glow;
   load_fish_kinds(*game.sea.fish, kFishFolder, tools);
 }
 
 void make_large_digits_of_game(Game& game) {
   game.menus.text.list_font = game.looks.list_font;
-  make_large_digits(game.menus.text, image(game.images, kImageInterface, kInterfaceCurrency));
+  make_large_digits(game.menus.text, image(game.images, kImageInterface, kInterfaceLargeYen));
 }
 
 // The rows read their first choice from the settings, so the settings are
@@ -170,12 +165,12 @@ void set_up_menu_screens(Game& game) {
 
 void release_menu_widgets(Game& game) { registry_for_lookups = nullptr; }
 
-// Frame step 6, right after the input poll.
+// The input step, right after the input poll.
 void run_touch_pad_input(Game& game) {
   run_pad_input(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state);
 }
 
-// Frame step 14.
+// The messages step.
 void draw_touch_pad_of_game(Game& game) {
   draw_touch_pad(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state,
                  false, false);
@@ -211,13 +206,13 @@ int run_fish_book(Game& game) {
   return state::kAchievements;
 }
 
-void run_option_screen(Game& game, int previous_state) {
+int run_option_screen(Game& game, int previous_state) {
   enter_options_if_new(game, previous_state);
   const int next = run_option_page(game);
-  if (next != kStateNone) leave_option_page(game, next);
+  return next != kStateNone ? leave_option_page(game, next) : kStateNone;
 }
 
-void run_fish_book_screen(Game& game) { game.app.screen_state = run_fish_book(game); }
+int run_fish_book_screen(Game& game) { return run_fish_book(game); }
 
 void draw_title_money(Game& game) {
   draw_amount(game.menus.text, game.content.save.money, kTitleMoneyScale, 1, kTitleMoneyX,

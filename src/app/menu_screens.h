@@ -47,16 +47,17 @@ void create_menu_widgets(Game& game);
 void set_up_menu_screens(Game& game);
 void release_menu_widgets(Game& game);
 
-// Frame step 6, after the input poll: the touch pad's actions.
+// The input step, after the input poll: the touch pad's actions.
 void run_touch_pad_input(Game& game);
-// Frame step 14: the touch pad over everything but the cursor.
+// The messages step: the touch pad over everything but the cursor.
 void draw_touch_pad_of_game(Game& game);
 
-// Frame step 8 for the option pages (states 2 to 5): a page entered from
-// outside the options opens them afresh.
-void run_option_screen(Game& game, int previous_state);
-// Frame step 8 for the fish book (state 6).
-void run_fish_book_screen(Game& game);
+// The screen step for the option pages (states 2 to 5): a page entered from
+// outside the options opens them afresh. Returns the next screen state, or
+// kStateNone to stay.
+int run_option_screen(Game& game, int previous_state);
+// The screen step for the fish book (state 6); returns the next state.
+int run_fish_book_screen(Game& game);
 // The money on the title screen.
 void draw_title_money(Game& game);
 

@@ -5,13 +5,15 @@
 #include "app/screen_states.h"
 #include "platform/platform.h"
 #include "progress/achievements_screen.h"
+#include "progress/rankings_screen.h"
+#include "progress/result_screen.h"
+#include "progress/shop.h"
 #include "sea/sea_effects.h"
 
 namespace zev2 {
 namespace {
 
 constexpr int kLeverX = 929, kLeverY = 31, kLeverPivotX = 49, kLeverPivotY = 27;
-constexpr int kReadySound = 12;
 constexpr double kReadyAboveHead = 60;   // the notice floats this far above the head
 
 int random_of_platform(int n, void*) { return plat::rand_int(n); }
@@ -31,7 +33,58 @@ void recount_achievements(Game& game) {
                                    game.sea.garbage_kinds->count);
 }
 
-void set_up_shop_of_game(Game& game) { set_up_shop(game); }
+void set_up_shop_of_game(Game& game) {
+  set_up_shop(game.progress.shop, game.content.save, *game.sea.garbage_kinds, game.images, game.ui);
+}
+
+ProgressScreen progress_screen(Game& game) {
+  return {game.progress, game.content.save, game.images,  game.sounds,      game.menus.text,
+          game.ui,       game.pointer,      game.screen.offset, game.screen.h};
+}
+
+// The question counters are the quiz's. The score is the one the counter at
+// the top right shows, which may still be counting up a late catch; the
+// distance and the catch are the sea game's dive figures.
+DiveResult dive_result_of(const Game& game) {
+  const SessionCounters& c = game.quiz.state.counters;
+  DiveResult dive;
+  dive.score = game.progress.counter.score;
+  dive.distance = game.sea.dive.distance;
+  dive.catch_tonnes = game.sea.dive.catch_tonnes;
+  dive.asked = c.asked;
+  dive.correct = c.correct;
+  dive.wrong = c.wrong;
+  dive.strong = c.strong;
+  dive.correct_rate = c.correct_rate;
+  dive.wrong_rate = c.wrong_rate;
+  dive.strong_rate = c.strong_rate;
+  return dive;
+}
+
+int run_rankings_screen_of_game(Game& game) {
+  return run_rankings_screen(progress_screen(game),
+                             {game.looks.list_font, game.looks.small_font, game.looks.white});
+}
+
+int run_result_screen_of_game(Game& game) {
+  const bool asked_to_leave = game.pointer.click != 0 || game.input.actions[kActionAnswer1] != 0;
+  const KindCounts kinds{game.sea.fish->count, game.sea.garbage_kinds->count};
+  const int next = run_result_screen(progress_screen(game), dive_result_of(game), kinds, asked_to_leave,
+                                     game.app.click_cooldown);
+  if (next != kStateNone) {
+    game.input.input_lockout = kInputLockoutFrames;
+    game.input.touch_seen = 0;   // the touch pad goes away until the next touch
+  }
+  return next;
+}
+
+int run_garbage_page_of_game(Game& game) {
+  return run_garbage_page(progress_screen(game), *game.sea.garbage_kinds, game.app.periodic_counter);
+}
+
+int run_parts_page_of_game(Game& game) { return run_parts_page(progress_screen(game), game.sea); }
+
+int run_achievement_list_of_game(Game& game) { return run_achievement_list(progress_screen(game)); }
 
 // The boost runs on the frames of the screens that show the sea, not while
 // paused.
@@ -60,7 +113,7 @@ bool flush_pressed(const Game& game) { return game.input.actions[kActionFlush] !
 
 void trigger_flush_boost(Game& game) { press_flush(game.progress.flush); }
 
-void run_achievement_notices(Game& game) { run_achievement_banner(game); }
+void run_achievement_notices(Game& game) { run_achievement_banner(progress_screen(game)); }
 
 void reset_dive_indicators(Game& game) {
   ScoreCounter& c = game.progress.counter;
@@ -73,27 +126,28 @@ void take_indicator_requests(Game& game) {
   ProgressState& p = game.progress;
   if (r.banner == 1) start_strong_banner(p.strong_banner, r.banner_x, r.banner_y);
   r.banner = 0;
-  if (r.ready_notice != 0) {
+  if (r.ready_notice == notice_request::kSpent) arm_ready_notice(p.ready);
+  if (r.ready_notice == notice_request::kGaugeFull) {
     // A full gauge while the notice shows steps it like its frame step does,
     // its sound included.
     const SwimmerRecord& s = game.sea.swimmer;
     bool sound = false;
-    ready_notice(p.ready, r.ready_notice, s.head.x, s.head.y - kReadyAboveHead, &sound);
-    if (sound) request_sound(game.sounds, kReadySound);
+    ready_notice_gauge_full(p.ready, s.head.x, s.head.y - kReadyAboveHead, &sound);
+    if (sound) request_sound(game.sounds, kSoundReady);
   }
-  r.ready_notice = 0;
-  if (r.flush_boost == 2) request_flush_after_delay(p.flush);
-  r.flush_boost = 0;
+  r.ready_notice = notice_request::kNone;
+  if (r.flush_after_delay == 1) request_flush_after_delay(p.flush);
+  r.flush_after_delay = 0;
 }
 
 void draw_ready_notice_layer(Game& game) {
   if (!swimmer_shown(game)) return;
   const SwimmerRecord& s = game.sea.swimmer;
   bool sound = false;
-  if (ready_notice(game.progress.ready, 0, s.head.x, s.head.y - kReadyAboveHead, &sound)) {
+  if (step_ready_notice(game.progress.ready, s.head.x, s.head.y - kReadyAboveHead, &sound)) {
     draw_ready_notice(game.progress.ready, game.images);
   }
-  if (sound) request_sound(game.sounds, kReadySound);
+  if (sound) request_sound(game.sounds, kSoundReady);
 }
 
 void draw_shadow_overlay_layer(Game& game) {
@@ -104,7 +158,7 @@ void draw_flush_indicator(Game& game) {
   LeverBadge& lever = game.progress.flush.lever;
   if (!step_lever_badge(lever)) return;
   plat::draw_rotated_pivot(kLeverX, kLeverY, kLeverPivotX, kLeverPivotY, lever.scale, lever.scale,
-                           lever.angle, image(game.images, kImageSislv, lever.variant), true);
+                           lever.angle, image(game.images, kImageLeverBadge, lever.variant), true);
 }
 
 void run_score_counter_layer(Game& game) {

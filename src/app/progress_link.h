@@ -5,6 +5,8 @@
 // for them in the sea's state.
 #pragma once
 
+#include "progress/progress_state.h"
+
 namespace zev2 {
 
 struct Game;
@@ -14,14 +16,27 @@ struct Game;
 void recount_achievements(Game& game);
 void set_up_shop_of_game(Game& game);
 
-// Frame step 5: the flush boost (also moves the sea speed).
+// What the progress screens take from the game this frame.
+ProgressScreen progress_screen(Game& game);
+// The dive's figures as the game holds them when the dive has ended.
+DiveResult dive_result_of(const Game& game);
+
+// The screen step for the progress screens: each returns the next screen
+// state, or kStateNone to stay.
+int run_rankings_screen_of_game(Game& game);
+int run_result_screen_of_game(Game& game);
+int run_garbage_page_of_game(Game& game);
+int run_parts_page_of_game(Game& game);
+int run_achievement_list_of_game(Game& game);
+
+// The flush boost step: the flush boost (also moves the sea speed).
 void run_flush_boost_step(Game& game);
-// Frame step 14: the strong-throw banner with its flash and shake.
+// The messages step: the strong-throw banner with its flash and shake.
 void run_popup_banner(Game& game);
-// Frame step 15.
+// The bell and flush step.
 bool flush_pressed(const Game& game);
 void trigger_flush_boost(Game& game);
-// Frame step 17: the achievement banner.
+// The notices step: the achievement banner.
 void run_achievement_notices(Game& game);
 
 // A dive starts: the score counter back to 0.

@@ -57,20 +57,19 @@ bool media_idle(const AppState& app) {
 // The options button (the title's, at the same place) leaves the question
 // flow while no question media is loading. From a session the options pages
 // come back to state 10; practice ends.
-void run_options_button(Game& game) {
+int run_options_button(Game& game, int s) {
   AppState& app = game.app;
-  if (!run_press_button(game.widgets.options, game.pointer, game.ui)) return;
-  if (!media_idle(app)) return;
-  if (!session_question_state(app.screen_state)) app.practice_flag = 0;
-  app.screen_state = state::kOptions;
+  if (!run_press_button(game.widgets.options, game.pointer, game.ui)) return s;
+  if (!media_idle(app)) return s;
+  if (!session_question_state(s)) app.practice_flag = 0;
+  return state::kOptions;
 }
 
 // A session ends once the swimmer has cleared the session flag and no media
 // is loading; then the result screen follows.
-void check_session_end(Game& game) {
-  AppState& app = game.app;
-  if (!session_question_state(app.screen_state)) return;
-  if (game.dive.session_flag == 0 && media_idle(app)) app.screen_state = state::kSessionResult;
+int check_session_end(const Game& game, int s) {
+  if (!session_question_state(s)) return s;
+  return game.dive.session_flag == 0 && media_idle(game.app) ? state::kSessionResult : s;
 }
 
 void reset_quiz_session(Game& game) {
@@ -147,16 +146,16 @@ void release_quiz(Game& game) {
   b.ready = 0;
 }
 
-void start_session(Game& game) {
+int start_session(Game& game) {
   reset_quiz_session(game);
   begin_sea_dive(game);
   game.dive.session_flag = 1;
-  game.app.screen_state = state::kNextQuestion;
+  return state::kNextQuestion;
 }
 
-void start_practice(Game& game) {
+int start_practice(Game& game) {
   reset_quiz_session(game);
-  game.app.screen_state = state::kPracticeNext;
+  return state::kPracticeNext;
 }
 
 void connect_quiz_to_options(Game& game, OptionsQuizHooks& hooks) {
@@ -166,7 +165,7 @@ void connect_quiz_to_options(Game& game, OptionsQuizHooks& hooks) {
   hooks.user = &game;
 }
 
-void run_question_screen(Game& game) {
+int run_question_screen(Game& game) {
   AppState& app = game.app;
   QuizLink& quiz = game.quiz;
   refresh_quiz_context(game);
@@ -174,11 +173,11 @@ void run_question_screen(Game& game) {
   held_answer_buttons(game.input, held);
   request_picture_for_question(game);
   take_media_flags(game);
-  app.screen_state = run_question_state(quiz.state, quiz.ctx, app.screen_state, held);
+  int next = run_question_state(quiz.state, quiz.ctx, app.screen_state, held);
   hand_back_media_flags(game);
   publish_session_counters(game);
-  run_options_button(game);
-  check_session_end(game);
+  next = run_options_button(game, next);
+  return check_session_end(game, next);
 }
 
 }  // namespace zev2

@@ -22,14 +22,15 @@ void set_up_quiz(Game& game);
 // Frees the pictures the question panels hold.
 void release_quiz(Game& game);
 
-// The title's start button: session values reset, the session flag set.
-void start_session(Game& game);
+// The title's start button: session values reset, the session flag set;
+// returns the dive's first state.
+int start_session(Game& game);
 // The title's practice button: the same reset, but the session flag and the
-// sea game's own counters stay as they are.
-void start_practice(Game& game);
+// sea game's own counters stay as they are; returns practice's first state.
+int start_practice(Game& game);
 
-// Frame step 8 in states 10..15 and 20..25.
-void run_question_screen(Game& game);
+// The screen step in states 10..15 and 20..25; returns the next state.
+int run_question_screen(Game& game);
 
 // What the first options page uses of the quiz: the past-question viewer,
 // registering a past question for review, emptying the review list.

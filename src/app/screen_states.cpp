@@ -8,10 +8,7 @@
 #include "app/sea_link.h"
 #include "app/title_screen.h"
 #include "platform/platform.h"
-#include "progress/achievements_screen.h"
-#include "progress/rankings_screen.h"
-#include "progress/result_screen.h"
-#include "progress/shop.h"
+#include "app/progress_link.h"
 
 namespace zev2 {
 namespace {
@@ -35,6 +32,8 @@ void run_pause_screen(Game& game) {
 }
 
 }  // namespace
+
+void enter_title(AppState& app) { app.screen_state = state::kTitle; }
 
 void reset_session_values(AppState& app) {
   app.asked_count = 0;
@@ -80,25 +79,27 @@ void run_screen_state(Game& game) {
   if (s != state::kPause && s != state::kResume) run_sea_layers_and_menu_overlay(game);
   if (in_session_states(s)) app.in_session = 1;
   if (in_practice_states(s)) app.practice_flag = 1;
+  int next = kStateNone;   // each screen returns its next state
   switch (s) {
-    case state::kTitle: run_title_screen(game); break;
+    case state::kTitle: next = run_title_screen(game); break;
     case state::kOptions:
     case state::kControls:
     case state::kOptionsSecond:
-    case state::kTheaterSettings: run_option_screen(game, previous); break;
-    case state::kFishBook: run_fish_book_screen(game); break;
+    case state::kTheaterSettings: next = run_option_screen(game, previous); break;
+    case state::kFishBook: next = run_fish_book_screen(game); break;
     case state::kPause: run_pause_screen(game); break;
     case state::kResume: app.screen_state = app.resume_state; break;
     case state::kQuitDialog: run_quit_dialog(game); break;
-    case state::kRankings: run_rankings_screen(game); break;
-    case state::kSessionResult: run_result_screen(game); break;
-    case state::kShop: run_garbage_page(game); break;
-    case state::kShopSecond: run_parts_page(game); break;
-    case state::kAchievements: run_achievement_list(game); break;
+    case state::kRankings: next = run_rankings_screen_of_game(game); break;
+    case state::kSessionResult: next = run_result_screen_of_game(game); break;
+    case state::kShop: next = run_garbage_page_of_game(game); break;
+    case state::kShopSecond: next = run_parts_page_of_game(game); break;
+    case state::kAchievements: next = run_achievement_list_of_game(game); break;
     default:
-      if (question_state(s)) run_question_screen(game);
+      if (question_state(s)) next = run_question_screen(game);
       break;
   }
+  if (next != kStateNone) app.screen_state = next;
 }
 
 }  // namespace zev2

@@ -1,6 +1,5 @@
 // The screen state machine: which screen runs this frame, and the moves
-// between screens. Screens still to come show a plain stand-in page that a
-// page click leaves for the title, so a player is never trapped.
+// between screens.
 #pragma once
 
 namespace zev2 {
@@ -9,24 +8,27 @@ struct AppState;
 struct Game;
 struct RunningTally;
 
-// Frame step 8: the current screen.
+// The prologue's last step: the game starts on the title.
+void enter_title(AppState& app);
+
+// The screen step: the current screen.
 void run_screen_state(Game& game);
 
-// Frame step 9: a press of the full-screen close button, or the window's own
+// The quit request step: a press of the full-screen close button, or the window's own
 // close button, opens the quit dialog. `window_close_requested` is only asked
 // for (and so taken) in a window outside the dialog.
 void check_quit_request(AppState& app, bool close_button_pressed, bool window_close_requested);
 bool quit_request_possible(const AppState& app);
 bool windowed(const AppState& app);
 
-// Frame step 13: the pause button in the states that have one.
+// The overlay buttons step: the pause button in the states that have one.
 bool has_pause_button(int screen_state);
 void pause(AppState& app);
 
 // Session values a new session starts from.
 void reset_session_values(AppState& app);
 
-// Frame step 16: counts answers since start-up.
+// The running tally step: counts answers since start-up.
 void update_running_tally(RunningTally& tally, int asked_count, int correct_count);
 
 }  // namespace zev2

@@ -76,7 +76,7 @@ void begin_sea_dive(Game& game) {
 
 void write_sea_dump(const Game& game, JsonWriter& json) { dump_sea(game.sea, json); }
 
-// Frame step 7.
+// The sea world step.
 void run_sea_world(Game& game) {
   hand_to_sea(game);
   run_sea_world_step(game.sea);

@@ -15,7 +15,7 @@ void begin_sea_dive(Game& game);
 // The sea's members of the state dump.
 void write_sea_dump(const Game& game, JsonWriter& json);
 
-// Frame step 7: the world's update and contacts, unless paused.
+// The sea world step: the world's update and contacts, unless paused.
 void run_sea_world(Game& game);
 // The sea layers at the start of every screen that shows the sea.
 void draw_sea_layers(Game& game);

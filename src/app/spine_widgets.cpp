@@ -9,7 +9,6 @@
 namespace zev2 {
 namespace {
 
-constexpr int kInterfaceButtonPlate = 6;
 
 }  // namespace
 
@@ -20,10 +19,10 @@ void set_up_ui_context(Game& game) {
   ui.list_font = game.looks.list_font;
   ui.label_font = game.looks.label_font;
   ui.light_grey = game.looks.light_grey;
-  ui.row_two_way = image(game.images, kImageRowButtons, 0);
-  ui.row_one_way = image(game.images, kImageRowButtons, 1);
-  ui.row_number = image(game.images, kImageRowButtons, 2);
-  ui.row_highlight = image(game.images, kImageInterface, 4);
+  ui.row_two_way = image(game.images, kImageRowButtons, kRowPlateTwoWay);
+  ui.row_one_way = image(game.images, kImageRowButtons, kRowPlateOneWay);
+  ui.row_number = image(game.images, kImageRowButtons, kRowPlateNumber);
+  ui.row_highlight = image(game.images, kImageInterface, kInterfaceRowHighlight);
 }
 
 void create_spine_widgets(Game& game) {
@@ -32,12 +31,12 @@ void create_spine_widgets(Game& game) {
   const int h = game.screen.h;
   auto picture = [&](int variant) { return image(game.images, kImageInterface, variant); };
   const PressStyle bounce = PressStyle::kBounce, shrink = PressStyle::kShrink;
-  setup_press_button(w.options, 4, 4, 50, 50, picture(1), nullptr, bounce, ui);
-  setup_press_button(w.start, 250, h / 2 - 55, 460, 110, picture(0), nullptr, shrink, ui);
-  setup_press_button(w.fish_book, 390, h / 2 + 71, 180, 40, picture(8), nullptr, shrink, ui);
-  setup_press_button(w.shop, 430, h / 2 + 118, 100, 40, picture(9), nullptr, shrink, ui);
-  setup_press_button(w.rankings, 365, h / 2 - 99, 230, 30, picture(7), nullptr, bounce, ui);
-  setup_press_button(w.practice, 906, h - 54, 50, 50, picture(23), nullptr, bounce, ui);
+  setup_press_button(w.options, 4, 4, 50, 50, picture(kInterfaceOptionsButton), nullptr, bounce, ui);
+  setup_press_button(w.start, 250, h / 2 - 55, 460, 110, picture(kInterfaceStartButton), nullptr, shrink, ui);
+  setup_press_button(w.fish_book, 390, h / 2 + 71, 180, 40, picture(kInterfaceFishBookButton), nullptr, shrink, ui);
+  setup_press_button(w.shop, 430, h / 2 + 118, 100, 40, picture(kInterfaceShopButton), nullptr, shrink, ui);
+  setup_press_button(w.rankings, 365, h / 2 - 99, 230, 30, picture(kInterfaceRankingsButton), nullptr, bounce, ui);
+  setup_press_button(w.practice, 906, h - 54, 50, 50, picture(kInterfacePracticeButton), nullptr, bounce, ui);
   setup_press_button(w.close, 930, 0, 30, 20, picture(kInterfaceCloseButton), nullptr, shrink, ui);
   setup_press_button(w.pause, 54, 4, 50, 50, picture(kInterfacePauseButton), nullptr, bounce, ui);
   setup_label_plate(w.quit_text1, 380, h / 2 - 70, 200, 50, 0, u"ゲームを終了します。", ui);

@@ -1,5 +1,5 @@
 // The state dump: one JSON line of the values a test or a person checking the
-// game wants to read (keys in snake_case; the README lists every key).
+// game wants to read (keys in snake_case; docs/driver.md lists every key).
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@ namespace zev2 {
 
 struct Game;
 
-void run_title_screen(Game& game);
+// One frame; the next screen state, or kStateNone to stay.
+int run_title_screen(Game& game);
 
 }  // namespace zev2

@@ -28,7 +28,7 @@ constexpr int kImageSurface = 1;          // sea surface
 constexpr int kImageGlitter = 2;          // light rays 0..3
 constexpr int kImageBubbleLarge = 3;      // bubbles, largest to smallest: 3..6
 constexpr int kImageBubbleSmallest = 6;
-constexpr int kImageKero = 7;
+constexpr int kImageWaterSplash = 7;     // a splash on the surface
 constexpr int kImageExplosion = 8;
 constexpr int kImageSmoke = 9;
 constexpr int kImageBall = 10;
@@ -36,7 +36,7 @@ constexpr int kImageExplosionSmall = 11;
 constexpr int kImageGaugeFrame = 12;
 constexpr int kImageGaugeRed = 13;
 constexpr int kImageGaugeBlue = 14;
-constexpr int kImageOrdono = 15;
+constexpr int kImageMarker = 15;        // the answer marker: 0 the air marker, 1 the throw marker
 constexpr int kImageSmokeLarge = 16;
 constexpr int kImageSparkle = 17;
 constexpr int kImageSparkleLarge = 18;
@@ -51,7 +51,7 @@ constexpr int kImageRankPlaces = 26;      // ranking place badges
 constexpr int kImageTheaterControls = 27; // theater control marks
 constexpr int kImageRowButtons = 28;      // option row plates
 constexpr int kImageEdgeShadows = 29;     // top, left, right, bottom
-constexpr int kImageUnk = 30;
+constexpr int kImageReadyNotice = 30;   // the full-gauge notice over the swimmer
 constexpr int kImageStrongBanner = 31;    // strong-throw banner
 constexpr int kImagePadKey = 32;          // touch-pad keys: 32, 33, 39
 constexpr int kImagePadKeyFour = 33;
@@ -62,11 +62,51 @@ constexpr int kImageDigitMarks = 37;      // gamepad marks of digit entry
 constexpr int kImageCoins = 38;           // coins of 1, 5, 10, 50, 100, 500 yen
 constexpr int kImagePadKeyNumber = 39;
 constexpr int kImageShadow = 40;          // underwater shadow at 100..20 %
-constexpr int kImageHpBadge = 41;
-constexpr int kImageBb = 42;
-constexpr int kImageLfbl = 43;
-constexpr int kImageSislv = 44;
+constexpr int kImageHpBadge = 41;        // price tags of the parts page
+constexpr int kImageLockedSlot = 42;    // the shop's locks
+constexpr int kImageItems = 43;         // food 0..2 and gauge items 3..5
+constexpr int kImageLeverBadge = 44;    // the flush boost's lever badge
 constexpr int kImageBallLarge = 45;
+
+// Variants of kImageInterface, the single interface pictures.
+constexpr int kInterfaceStartButton = 0;
+constexpr int kInterfaceOptionsButton = 1;
+constexpr int kInterfaceOptionsPanel = 3;     // the theater page's background
+constexpr int kInterfaceRowHighlight = 4;
+constexpr int kInterfaceHintButton = 5;
+constexpr int kInterfaceButtonPlate = 6;      // a blank plate under a label
+constexpr int kInterfaceRankingsButton = 7;
+constexpr int kInterfaceFishBookButton = 8;
+constexpr int kInterfaceShopButton = 9;
+constexpr int kInterfaceQuestionMark = 10;    // a fish kind not yet eaten
+constexpr int kInterfaceLargeYen = 11;        // the money display's yen sign
+constexpr int kInterfaceSmallYen = 12;        // the yen sign of cards
+constexpr int kInterfaceTimes = 13;           // the "×" before a fish's eaten count
+constexpr int kInterfaceHp = 14;              // the "HP" plate of the parts page
+constexpr int kInterfaceCloseButton = 15;
+constexpr int kInterfaceWindowCloseButton = 16;
+constexpr int kInterfacePauseButton = 17;
+constexpr int kInterfaceArrow = 18;           // the virtual cursor
+constexpr int kInterfaceStrip = 19;           // a question strip's middle
+constexpr int kInterfaceStripLeft = 20;       // its left cap
+constexpr int kInterfaceStripRight = 21;      // its right cap
+constexpr int kInterfaceSmallPlate = 22;      // a small blank plate under a label
+constexpr int kInterfacePracticeButton = 23;
+constexpr int kInterfaceOutOfUse = 24;        // "休み" crossed out on a garbage card
+constexpr int kInterfaceBalloon = 25;         // the shop's notice balloon
+constexpr int kInterfaceDigitHint = 26;       // the digit entry's hint
+constexpr int kInterfaceFlushButton = 27;
+constexpr int kInterfaceAchievementBanner = 28;
+constexpr int kInterfaceNext = 29;            // the next-page arrow
+constexpr int kInterfaceSplashLogo = 30;
+
+// Fixed variants of the other sheets.
+constexpr int kRowPlateTwoWay = 0, kRowPlateOneWay = 1, kRowPlateNumber = 2;   // kImageRowButtons
+constexpr int kMarkerAir = 0, kMarkerThrow = 1;                                  // kImageMarker
+constexpr int kMarkPictureRight = 0, kMarkPictureWrong = 1;                      // kImageMarks
+constexpr int kReviewWeakMark = 0, kReviewDelete = 1, kReviewRegister = 2;      // kImageReviewButtons
+constexpr int kLayoutSquare = 0, kLayoutCorner = 1, kLayoutDead = 2;            // kImageLayoutPreview
+constexpr int kPlateFull = 0, kPlateEmpty = 1;                                   // kImageWideButton, kImageButton
 
 inline constexpr ImageEntry kImageTable[] = {
     {1, 0, "surfaco.png", 1, 500, 60, false},
@@ -164,6 +204,30 @@ inline constexpr ImageEntry kImageTable[] = {
     {44, 0, "SISLV.png", 7, 76, 76, false},
     {45, 0, "kuglo03.png", 19, 70, 70, false},
 };
+
+// Sound ids by what the player hears.
+constexpr int kSoundAirBubble = 1;       // bubbles from the swimmer's mouth
+constexpr int kSoundBreathBubble = 2;    // a breath's bubbles under water
+constexpr int kSoundBell = 3;            // the low-air alarm, looped
+constexpr int kSoundSurfaceBreath = 4;   // a long breath at the surface
+constexpr int kSoundGulp = 5;            // a fish eaten
+constexpr int kSoundBlast = 6;           // the special move's blast
+constexpr int kSoundBurst = 7;           // a burst
+constexpr int kSoundWindUp = 8;          // a strong throw's wind-up
+constexpr int kSoundThrow = 9;           // a throw; also a right answer in practice
+constexpr int kSoundShortBreath = 10;    // a fish reaching the surface
+constexpr int kSoundReady = 12;          // the gauge is full
+constexpr int kSoundBurstSmall = 13;
+constexpr int kSoundGroan = 22;          // the swimmer dies
+constexpr int kSoundFlush = 24;          // the flush boost
+constexpr int kSoundGarbageSurfaces = 25;   // garbage bobbing up at the surface
+constexpr int kSoundPenalty = 26;        // a wrong answer
+constexpr int kSoundSplash = 27;         // something falls into the sea
+constexpr int kSoundAchievement = 28;
+constexpr int kSoundBuy = 29;            // a purchase in the shop
+constexpr int kSoundBurstBig = 30;
+// The knocks of garbage hitting hard, by the knock token 0..9 of its file name.
+inline constexpr int kKnockSounds[10] = {11, 14, 15, 16, 17, 18, 19, 20, 21, 23};
 
 struct SoundEntry {
   int id;           // sound id 1..30

@@ -13,10 +13,6 @@ constexpr int kImageVariants = 100;  // variants 0..99 of one id
 constexpr int kImageSlots = kImageIds * kImageVariants;
 
 // Well-known pictures of the spine.
-constexpr int kInterfaceCloseButton = 15;
-constexpr int kInterfacePauseButton = 17;
-constexpr int kInterfaceArrow = 18;       // the virtual cursor
-constexpr int kInterfaceSplashLogo = 30;
 
 struct ImageRegistry {
   // Platform image handle per slot id x 100 + variant: 0 = no picture there,

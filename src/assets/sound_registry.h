@@ -21,7 +21,6 @@ constexpr int kSoundStartsPerFrame = 5;
 constexpr int kSoundCoolingFrames = 3;  // frames an effect may not restart
 constexpr int kSoundPlayBuffers = 3;    // one effect can sound three times at once
 constexpr int kSoundVolumeListSize = 200;
-constexpr int kSoundBell = 3;           // the low-air alarm, looped
 constexpr int kDefaultEffectVolumeLevel = 7;
 
 struct SoundRegistry {

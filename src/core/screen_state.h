@@ -42,6 +42,9 @@ constexpr int kQuitDialog = 99;
 
 }  // namespace state
 
+// What a screen returns when it stays for the next frame.
+constexpr int kStateNone = -1;
+
 // 10..16: a dive, the result screen included.
 constexpr bool in_session_states(int s) { return s >= state::kSessionBase && s <= state::kSessionResult; }
 // 10..15: a dive's question flow.

@@ -19,7 +19,7 @@ constexpr ButtonSource kButtonImages[kPadButtonCount] = {
     {kImagePadKey, 0}, {kImagePadKey, 1}, {kImagePadKey, 2}, {kImagePadKey, 3},   // up, down, left, right
     {kImagePadKeyFour, 0}, {kImagePadKeyFour, 2}, {kImagePadKeyFour, 3}, {kImagePadKeyFour, 1},   // answers 1..4, choice mode
     {kImagePadKeyNumber, 0}, {kImagePadKeyNumber, 2}, {kImagePadKeyNumber, 3}, {kImagePadKeyNumber, 1},   // answers 1..4, digit entry
-    {kImageInterface, 27},   // flush
+    {kImageInterface, kInterfaceFlushButton},
 };
 
 
@@ -161,8 +161,8 @@ void draw_pad_preview(const TouchPad& pad, const PadSettings& settings,
   const int f = static_cast<int>(s * settings.diagonal * 0.01);
   const int d = static_cast<int>(s * settings.dead * 0.01);
   const int lx = pad.lx, ly = pad.ly, rx = pad.rx, ry = pad.ry;
-  const int square = image_of(kImageLayoutPreview, 0), corner = image_of(kImageLayoutPreview, 1),
-            dead = image_of(kImageLayoutPreview, 2);
+  const int square = image_of(kImageLayoutPreview, kLayoutSquare), corner = image_of(kImageLayoutPreview, kLayoutCorner),
+            dead = image_of(kImageLayoutPreview, kLayoutDead);
   plat::draw_stretched(lx - s, ly - s, lx + s, ly + s, square, true);
   plat::draw_stretched(lx - s, ly - s, lx - f, ly - f, corner, true);
   plat::draw_stretched(lx - s, ly + f, lx - f, ly + s, corner, true);

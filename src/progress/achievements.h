@@ -28,7 +28,6 @@ constexpr int kAchievementFiveOfEach = 6;
 constexpr int kBannerHoldFrames = 200;       // the banner slides out after this frame
 constexpr int kBannerHiddenX = -300;
 constexpr int kBannerSlide = 20;             // pixels a frame
-constexpr int kAchievementSound = 28;
 
 // The names in list order.
 extern const char16_t* const kAchievementTexts[kAchievements];

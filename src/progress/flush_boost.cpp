@@ -1,6 +1,8 @@
 // The flush boost and its lever badge.
 #include "progress/flush_boost.h"
 
+#include "assets/asset_tables.h"
+
 namespace zev2 {
 namespace {
 
@@ -67,10 +69,10 @@ bool change_speed(FlushBoost& f, double& speed) {
 }  // namespace
 
 void press_flush(FlushBoost& f) {
-  f.timer = kFlushDelay;
+  f.timer = kFlushStartTimer;
   if (f.boost > kFlushQueueAfter) {
     f.queued = 1;
-    set_lever_state(f.lever, 1);
+    set_lever_state(f.lever, kLeverArmed);
   }
 }
 
@@ -78,11 +80,11 @@ void request_flush_after_delay(FlushBoost& f) { f.timer = 1; }
 
 void step_flush_boost(FlushBoost& f, const FlushSea& sea) {
   if (f.timer > 0) f.timer += 1;
-  if ((f.timer >= kFlushDelay || f.queued == 1) && f.idle == 1) {
+  if ((f.timer >= kFlushStartTimer || f.queued == 1) && f.idle == 1) {
     f.timer = 0;
     f.boost = 1;
     f.queued = 0;
-    set_lever_state(f.lever, 2);
+    set_lever_state(f.lever, kLeverRunning);
   }
   if (f.boost > 0) {
     double scratch = 0;
@@ -95,7 +97,7 @@ void step_flush_boost(FlushBoost& f, const FlushSea& sea) {
       f.boost = 2;
       return;
     }
-    if (f.boost == 6 && sea.sound) sea.sound(kFlushSound, sea.user);
+    if (f.boost == 6 && sea.sound) sea.sound(kSoundFlush, sea.user);
     run_bursts(sea, f.boost);
     if (!change_speed(f, speed)) return;
     if (f.boost < kFlushLastFrame) f.boost += 1;
@@ -110,13 +112,13 @@ void set_lever_state(LeverBadge& lever, int state) { lever.state = state; }
 
 bool step_lever_badge(LeverBadge& lever) {
   int& c = lever.counter;
-  if ((lever.state == 1 && c < 11) || lever.state >= 2) c += 1;
+  if ((lever.state == kLeverArmed && c < 11) || lever.state == kLeverRunning) c += 1;
   static constexpr double kPop[] = {1.08, 1.12, 1.14, 1.12, 1.08};   // counters 6..10
   if (c <= 5) lever.scale = c / 5.0;
   else if (c <= 10) lever.scale = kPop[c - 6];
   else lever.scale = 1.0;
   if (c > 11) lever.variant = 6;
-  if (lever.state >= 2) {
+  if (lever.state == kLeverRunning) {
     lever.variant = 6;
     if (lever.angle < 1.0 && c >= 12) lever.angle += 0.1;
     if (c >= 30 && c <= 39) lever.variant = 4 - (c - 30) / 2;

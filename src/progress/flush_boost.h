@@ -16,14 +16,18 @@
 
 namespace zev2 {
 
-constexpr int kFlushDelay = 45;          // frames from a press (or a death) to a boost
+// The timer value that starts a boost on the next idle step: a press sets it
+// at once, so its boost starts on the next step; a death starts the timer at 1,
+// so its boost comes 44 steps later.
+constexpr int kFlushStartTimer = 45;
 constexpr int kFlushQueueAfter = 80;     // presses before this boost frame are ignored
 constexpr int kFlushLastFrame = 200;
 constexpr double kSurfaceLiftMax = 38;
-constexpr int kFlushSound = 24;
+
+constexpr int kLeverHidden = 0, kLeverArmed = 1, kLeverRunning = 2;   // armed: a boost is queued
 
 struct LeverBadge {
-  int state = 0;          // 0 hidden, 1 armed (a boost is queued), 2 running
+  int state = 0;          // kLeverHidden, kLeverArmed or kLeverRunning
   int counter = 0;        // frames in the state
   double scale = 0;
   double angle = 0;       // radians
@@ -32,7 +36,7 @@ struct LeverBadge {
 
 struct FlushBoost {
   int boost = 0;          // B: frame of the running boost, 0 idle
-  int timer = 0;          // T: counts up from a press; 45 starts a boost
+  int timer = 0;          // T: counts up; kFlushStartTimer starts a boost
   int queued = 0;         // R: a press during a boost, after its frame 80
   int idle = 1;           // I: no boost ran this frame
   double surface_offset = 0;   // O: the surface is lifted by this, 0..38
@@ -53,14 +57,14 @@ struct FlushSea {
   void* user = nullptr;
 };
 
-// Command 1: the flush action was pressed.
+// The flush action was pressed.
 void press_flush(FlushBoost& f);
-// Command 2: a boost after the delay (the swimmer died).
+// A boost after a delay (the swimmer died).
 void request_flush_after_delay(FlushBoost& f);
-// Command 0: one frame of the boost.
+// One frame of the boost.
 void step_flush_boost(FlushBoost& f, const FlushSea& sea);
 
-// The lever badge: command 1 and 2 set its state; the step moves it.
+// The lever badge: the boost sets its state; the step moves it.
 void set_lever_state(LeverBadge& lever, int state);
 // One frame; true when it is to be drawn.
 bool step_lever_badge(LeverBadge& lever);

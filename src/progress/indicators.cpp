@@ -131,19 +131,22 @@ void draw_strong_banner(const StrongBanner& b, const ImageRegistry& images, int 
   }
 }
 
-bool ready_notice(ReadyNotice& n, int command, double x, double y, bool* play_sound) {
+void arm_ready_notice(ReadyNotice& n) {
+  n.state = 2;
+  if (n.counter >= 29 && n.counter <= 99) n.counter = 100;
+}
+
+bool ready_notice_gauge_full(ReadyNotice& n, double x, double y, bool* play_sound) {
+  if (n.state != 2) return step_ready_notice(n, x, y, play_sound);
   if (play_sound) *play_sound = false;
-  if (command == 2) {
-    n.state = 2;
-    if (n.counter >= 29 && n.counter <= 99) n.counter = 100;
-    return false;
-  }
-  if (command == 1 && n.state == 2) {
-    n.state = 1;
-    n.target_x = x;
-    n.target_y = y;
-    return false;
-  }
+  n.state = 1;
+  n.target_x = x;
+  n.target_y = y;
+  return false;
+}
+
+bool step_ready_notice(ReadyNotice& n, double x, double y, bool* play_sound) {
+  if (play_sound) *play_sound = false;
   if (n.state != 1) return false;
   n.target_x = x;
   n.target_y = y;
@@ -167,7 +170,7 @@ bool ready_notice(ReadyNotice& n, int command, double x, double y, bool* play_so
 
 void draw_ready_notice(const ReadyNotice& n, const ImageRegistry& images) {
   plat::draw_rotated_pivot(static_cast<float>(n.x), static_cast<float>(n.y + 8), 25.0f, 30.0f,
-                           n.scale, n.scale, 0.0, image(images, kImageUnk, n.variant), true);
+                           n.scale, n.scale, 0.0, image(images, kImageReadyNotice, n.variant), true);
 }
 
 int shadow_variant(int density) { return density >= 1 && density <= 5 ? 5 - density : -1; }

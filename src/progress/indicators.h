@@ -55,9 +55,14 @@ struct ReadyNotice {
   double scale = 0;
   int variant = 0;            // picture of image 30
 };
-// Command 0 (follow x, y), 1 (the gauge is full), 2 (spent or reset).
-// Returns true when it is to be drawn; sets *play_sound on its sound frame.
-bool ready_notice(ReadyNotice& n, int command, double x, double y, bool* play_sound);
+// The gauge was spent or reset: the notice waits for the next full gauge.
+void arm_ready_notice(ReadyNotice& n);
+// The gauge is full: an armed notice starts showing over (x, y); one that
+// already shows takes a step as below.
+bool ready_notice_gauge_full(ReadyNotice& n, double x, double y, bool* play_sound);
+// One frame of a showing notice following (x, y). Returns true when it is to
+// be drawn; sets *play_sound on its sound frame.
+bool step_ready_notice(ReadyNotice& n, double x, double y, bool* play_sound);
 void draw_ready_notice(const ReadyNotice& n, const ImageRegistry& images);
 
 // --- shadow overlay ----------------------------------------------------------

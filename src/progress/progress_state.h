@@ -73,4 +73,20 @@ struct ProgressState {
   ReadyNotice ready;
 };
 
+struct ImageRegistry;
+struct SoundRegistry;
+
+// What the progress screens take from the game each frame.
+struct ProgressScreen {
+  ProgressState& progress;
+  SaveFile& save;
+  const ImageRegistry& images;
+  SoundRegistry& sounds;
+  TextImages& text;              // the large digits and text pictures
+  UiContext& ui;
+  const PointerInput& pointer;   // this frame's pointer and click
+  int top = 0;                   // the screen's vertical offset
+  int h = 540;                   // the logical height
+};
+
 }  // namespace zev2

@@ -1,7 +1,7 @@
 // The rankings screen (state 8).
 #include "progress/rankings_screen.h"
 
-#include "app/game.h"
+#include "core/screen_state.h"
 #include "platform/platform.h"
 #include "progress/rankings.h"
 
@@ -35,14 +35,14 @@ void make_titles(ProgressState& p, TextImages& text) {
   p.titles_made = 1;
 }
 
-void draw_tables(const Game& game) {
-  const ProgressState& p = game.progress;
-  const int top = game.screen.offset;
+void draw_tables(const ProgressScreen& screen) {
+  const ProgressState& p = screen.progress;
+  const int top = screen.top;
   for (int t = 0; t < kRankingTables; ++t) {
     const TableColumn& c = kColumns[t];
     plat::draw_image(c.title_x, top + kTitleY, p.titles[t], true);
     for (int i = 0; i < kRankingRows; ++i) {
-      plat::draw_image(c.badge_x, top + kBadgeY + kRowPitch * i, place_badge(game.images, i + 1), true);
+      plat::draw_image(c.badge_x, top + kBadgeY + kRowPitch * i, place_badge(screen.images, i + 1), true);
       plat::draw_image(c.row_x, top + kRowY + kRowPitch * i, p.rows[t].image[i], true);
     }
   }
@@ -87,18 +87,19 @@ void make_ranking_rows(ProgressState& progress, const SaveFile& save, const Rank
   plat::set_draw_target(plat::kScreen);
 }
 
-void run_rankings_screen(Game& game) {
-  ProgressState& p = game.progress;
-  if (!p.titles_made) make_titles(p, game.menus.text);
+int run_rankings_screen(const ProgressScreen& screen, const RankingRowLook& look) {
+  ProgressState& p = screen.progress;
+  if (!p.titles_made) make_titles(p, screen.text);
   if (!p.rankings_open) {
-    make_ranking_rows(p, game.content.save, {game.looks.list_font, game.looks.small_font, game.looks.white});
+    make_ranking_rows(p, screen.save, look);
     p.rankings_open = 1;
   }
-  draw_tables(game);
-  if (page_click(game.pointer, game.ui)) {
+  draw_tables(screen);
+  if (page_click(screen.pointer, screen.ui)) {
     p.rankings_open = 0;
-    game.app.screen_state = state::kTitle;
+    return state::kTitle;
   }
+  return kStateNone;
 }
 
 }  // namespace zev2

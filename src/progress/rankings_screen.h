@@ -11,8 +11,6 @@
 
 namespace zev2 {
 
-struct Game;
-
 constexpr int kImageRankBadges = 26;   // variants 0..9: places 1..10
 constexpr int kRankingRowW = 300;
 constexpr int kRankingRowH = 30;
@@ -33,7 +31,7 @@ struct RankingRowLook {
 void make_ranking_rows(ProgressState& progress, const SaveFile& save, const RankingRowLook& look);
 void release_ranking_rows(ProgressState& progress);
 
-// One frame of state 8.
-void run_rankings_screen(Game& game);
+// One frame of state 8; the next screen state, or kStateNone to stay.
+int run_rankings_screen(const ProgressScreen& screen, const RankingRowLook& look);
 
 }  // namespace zev2

@@ -1,7 +1,7 @@
 // The result screen of a dive (state 16).
 #include "progress/result_screen.h"
 
-#include "app/game.h"
+#include "core/screen_state.h"
 #include "platform/platform.h"
 #include "progress/rankings.h"
 #include "progress/rankings_screen.h"
@@ -41,20 +41,20 @@ constexpr StatisticsLayout kStatisticsLayout[kStatisticsRows] = {
     {500, 422, &DiveResult::strong_rate, nullptr, u"強ゴミ投げ率", u"%"},
 };
 
-void draw_place_badges(const Game& game) {
-  const ProgressState& p = game.progress;
-  const int top = game.screen.offset;
+void draw_place_badges(const ProgressScreen& screen) {
+  const ProgressState& p = screen.progress;
+  const int top = screen.top;
   if (valid_place(p.places[kRankingScore])) {
-    plat::draw_image(kScoreBadgeX, top + kScoreBadgeY, place_badge(game.images, p.places[kRankingScore]),
+    plat::draw_image(kScoreBadgeX, top + kScoreBadgeY, place_badge(screen.images, p.places[kRankingScore]),
                      true);
   }
   if (valid_place(p.places[kRankingCatch])) {
     plat::draw_stretched(kSideBadgeX1, top + kCatchBadgeY1, kSideBadgeX2, top + kCatchBadgeY2,
-                         place_badge(game.images, p.places[kRankingCatch]), true);
+                         place_badge(screen.images, p.places[kRankingCatch]), true);
   }
   if (valid_place(p.places[kRankingDistance])) {
     plat::draw_stretched(kSideBadgeX1, top + kDistanceBadgeY1, kSideBadgeX2, top + kDistanceBadgeY2,
-                         place_badge(game.images, p.places[kRankingDistance]), true);
+                         place_badge(screen.images, p.places[kRankingDistance]), true);
   }
 }
 
@@ -94,45 +94,20 @@ void create_statistics_rows(ProgressState& progress, int top, const UiContext& u
   progress.statistics_ready = 1;
 }
 
-// The question counters are the quiz's. The score is the one the counter at
-// the top right shows, which may still be counting up a late catch; the
-// distance and the catch are the sea game's dive figures.
-DiveResult dive_result_of(const Game& game) {
-  const SessionCounters& c = game.quiz.state.counters;
-  DiveResult dive;
-  dive.score = game.progress.counter.score;
-  dive.distance = game.sea.dive.distance;
-  dive.catch_tonnes = game.sea.dive.catch_tonnes;
-  dive.asked = c.asked;
-  dive.correct = c.correct;
-  dive.wrong = c.wrong;
-  dive.strong = c.strong;
-  dive.correct_rate = c.correct_rate;
-  dive.wrong_rate = c.wrong_rate;
-  dive.strong_rate = c.strong_rate;
-  return dive;
-}
-
-void run_result_screen(Game& game) {
-  ProgressState& p = game.progress;
-  if (!p.statistics_ready) create_statistics_rows(p, game.screen.offset, game.ui);
+int run_result_screen(const ProgressScreen& screen, const DiveResult& dive, const KindCounts& kinds,
+                      bool asked_to_leave, int& click_cooldown) {
+  ProgressState& p = screen.progress;
+  if (!p.statistics_ready) create_statistics_rows(p, screen.top, screen.ui);
   if (p.result_entry == 1) {
     CalendarDate today;
     plat::local_date(&today.year, &today.month, &today.day);
-    take_in_dive(p, game.content.save, dive_result_of(game), today);
-    evaluate_collection_achievements(game.content.save, game.sea.fish->count,
-                                     game.sea.garbage_kinds->count);
+    take_in_dive(p, screen.save, dive, today);
+    evaluate_collection_achievements(screen.save, kinds.fish, kinds.garbage);
   }
-  draw_place_badges(game);
-  draw_amount(game.menus.text, p.dive.score, kScoreScale, 1, kScoreX, game.screen.offset + kScoreY);
-  for (const StatisticsRow& row : p.statistics) draw_statistics_row(row, game.ui);
-
-  const bool asked_to_leave = game.pointer.click != 0 || game.input.actions[kActionAnswer1] != 0;
-  if (count_result_frame(p, asked_to_leave, game.app.click_cooldown)) {
-    game.input.input_lockout = kInputLockoutFrames;
-    game.input.touch_seen = 0;   // the touch pad goes away until the next touch
-    game.app.screen_state = state::kTitle;
-  }
+  draw_place_badges(screen);
+  draw_amount(screen.text, p.dive.score, kScoreScale, 1, kScoreX, screen.top + kScoreY);
+  for (const StatisticsRow& row : p.statistics) draw_statistics_row(row, screen.ui);
+  return count_result_frame(p, asked_to_leave, click_cooldown) ? state::kTitle : kStateNone;
 }
 
 }  // namespace zev2

@@ -11,8 +11,6 @@
 
 namespace zev2 {
 
-struct Game;
-
 // The first frame's work: money, rankings, achievements; the result-entry
 // flag goes to 0 and the dive is kept for the screen.
 void take_in_dive(ProgressState& progress, SaveFile& save, const DiveResult& dive,
@@ -29,10 +27,15 @@ bool count_result_frame(ProgressState& progress, bool click_or_answer, int& clic
 // offset of the screen.
 void create_statistics_rows(ProgressState& progress, int top, const UiContext& ui);
 
-// The dive's figures as the game holds them when the dive has ended.
-DiveResult dive_result_of(const Game& game);
+// The kinds found in the fish and garbage folders, for the collection
+// achievements.
+struct KindCounts {
+  int fish = 0, garbage = 0;
+};
 
-// One frame of state 16.
-void run_result_screen(Game& game);
+// One frame of state 16 with the dive's figures; asked_to_leave: a click or
+// answer 1 this frame. The next screen state, or kStateNone to stay.
+int run_result_screen(const ProgressScreen& screen, const DiveResult& dive, const KindCounts& kinds,
+                      bool asked_to_leave, int& click_cooldown);
 
 }  // namespace zev2

@@ -1,9 +1,15 @@
 // The shop's rules and its two pages.
 #include "progress/shop.h"
 
-#include "app/game.h"
+#include "assets/asset_tables.h"
+#include "assets/image_registry.h"
+#include "assets/sound_registry.h"
+#include "core/screen_state.h"
 #include "platform/platform.h"
 #include "progress/achievements.h"
+#include "progress/progress_state.h"
+#include "sea/sea_state.h"
+#include "sea/world.h"
 
 namespace zev2 {
 namespace {
@@ -15,13 +21,9 @@ constexpr int kMoneySlideStep = 30;
 constexpr int kMoneySlideHold = 100;         // from here the next step is the top
 constexpr int kMoneyX = 470, kMoneyRise = 118;
 constexpr double kMoneyScale = 0.5;
-constexpr int kInterfaceBalloon = 25;
 constexpr int kPartSlotPitch = 65;
 constexpr int kPreviewX = 884, kPreviewY = 300;
 constexpr int kHpPlateX = 821, kHpPlateY = 143;
-constexpr int kInterfaceHp = 14;
-constexpr int kInterfaceNext = 29;
-constexpr int kPriceTags = 41, kLockedSlots = 42;
 constexpr int kEmptySlotTag = 3;
 constexpr int kNoticeFrames = 120;
 constexpr const char16_t* kMinimumUseText = u"7つ以下には出来ません";
@@ -46,24 +48,23 @@ constexpr int kClickLeft = 37, kClickWidth = 65, kClickHeight = 50;
 
 int garbage_state_of(const SaveFile& save, int kind) { return garbage_state(save, kind); }
 
-int kinds_of(const Game& game) {
-  const int k = game.sea.garbage_kinds->count;
+int kinds_of(const GarbageKinds& kinds) {
+  const int k = kinds.count;
   return k < 1 ? 1 : (k > kMaxGarbageKinds ? kMaxGarbageKinds : k);
 }
 
-void draw_shop_money(Game& game) {
-  ShopState& shop = game.progress.shop;
+void draw_shop_money(const ProgressScreen& screen) {
+  ShopState& shop = screen.progress.shop;
   slide_money(shop);
-  draw_amount(game.menus.text, game.content.save.money, kMoneyScale, 1, kMoneyX,
-              game.screen.h / 2 - shop.money_slide - kMoneyRise);
+  draw_amount(screen.text, screen.save.money, kMoneyScale, 1, kMoneyX,
+              screen.h / 2 - shop.money_slide - kMoneyRise);
 }
 
 // The notice and its frames left, for the dump.
-void run_minimum_use_notice(Game& game, int mode) {
-  ShopState& shop = game.progress.shop;
-  const int counter = game.app.periodic_counter;
-  run_timed_notice(shop.notice, game.menus.text, kMinimumUseText, mode, counter,
-                   image(game.images, kImageInterface, kInterfaceBalloon));
+void run_minimum_use_notice(const ProgressScreen& screen, int mode, int counter) {
+  ShopState& shop = screen.progress.shop;
+  run_timed_notice(shop.notice, screen.text, kMinimumUseText, mode, counter,
+                   image(screen.images, kImageInterface, kInterfaceBalloon));
   const int left = kNoticeFrames - (counter - shop.notice.start);
   shop.notice_frames = shop.notice.active && left >= 0 ? left : 0;
 }
@@ -77,23 +78,22 @@ int part_picture(const SwimmerParts& parts, int row, int part, int piece) {
   }
 }
 
-void draw_part_row(const Game& game, int row, int earned) {
+void draw_part_row(const ProgressScreen& screen, const SwimmerParts& parts, int row, int earned) {
   const PartRowLayout& l = kPartRowLayouts[row];
-  const int top = game.screen.offset;
-  const SwimmerParts& parts = *game.sea.parts;
+  const int top = screen.top;
   const int count = parts.counts[row];
-  const SaveFile& save = game.content.save;
+  const SaveFile& save = screen.save;
   for (int n = 0; n < kPartSlotsShown; ++n) {
     const int x = l.slot_x + kPartSlotPitch * n;
     if (n >= count) {
-      plat::draw_image(x + l.tag_dx, top + l.tag_y, image(game.images, kPriceTags, kEmptySlotTag), true);
+      plat::draw_image(x + l.tag_dx, top + l.tag_y, image(screen.images, kImageHpBadge, kEmptySlotTag), true);
     } else if (n > earned) {
-      plat::draw_image(x, top + l.locked_y, image(game.images, kLockedSlots, row), true);
+      plat::draw_image(x, top + l.locked_y, image(screen.images, kImageLockedSlot, row), true);
     } else {
       plat::draw_image(x + l.picture_dx, top + l.picture_y, part_picture(parts, row, n, 0), true);
       if (l.second_y != 0) plat::draw_image(x, top + l.second_y, part_picture(parts, row, n, 1), true);
       if (!body_part_owned(save, row, n)) {
-        plat::draw_image(x + l.tag_dx, top + l.tag_y, image(game.images, kPriceTags, l.tag_variant), true);
+        plat::draw_image(x + l.tag_dx, top + l.tag_y, image(screen.images, kImageHpBadge, l.tag_variant), true);
       }
     }
   }
@@ -101,12 +101,12 @@ void draw_part_row(const Game& game, int row, int earned) {
 
 }  // namespace
 
-void set_up_shop(Game& game) {
-  ShopState& shop = game.progress.shop;
-  shop.kinds = kinds_of(game);
-  setup_press_button(shop.next, 4, 4, 50, 50, image(game.images, kImageInterface, kInterfaceNext),
-                     nullptr, PressStyle::kBounce, game.ui);
-  recount_garbage(shop, game.content.save);
+void set_up_shop(ShopState& shop, const SaveFile& save, const GarbageKinds& kinds,
+                 const ImageRegistry& images, const UiContext& ui) {
+  shop.kinds = kinds_of(kinds);
+  setup_press_button(shop.next, 4, 4, 50, 50, image(images, kImageInterface, kInterfaceNext), nullptr,
+                     PressStyle::kBounce, ui);
+  recount_garbage(shop, save);
 }
 
 int recount_garbage(ShopState& shop, const SaveFile& save) {
@@ -195,14 +195,13 @@ int click_part(SaveFile& save, int row, int part) {
   return 2;
 }
 
-void run_garbage_page(Game& game) {
-  ShopState& shop = game.progress.shop;
-  SaveFile& save = game.content.save;
-  const GarbageKinds& kinds = *game.sea.garbage_kinds;
-  shop.kinds = kinds_of(game);
+int run_garbage_page(const ProgressScreen& screen, const GarbageKinds& kinds, int periodic_counter) {
+  ShopState& shop = screen.progress.shop;
+  SaveFile& save = screen.save;
+  shop.kinds = kinds_of(kinds);
   if (shop.page > last_garbage_page(shop.kinds)) shop.page = 0;
-  draw_shop_money(game);
-  const int top = game.screen.offset;
+  draw_shop_money(screen);
+  const int top = screen.top;
   bool animating = false;
   const int first = shop.page * kShopCellsPerPage;
   for (int i = first; i < first + kShopCellsPerPage && i < shop.kinds; ++i) {
@@ -213,48 +212,51 @@ void run_garbage_page(Game& game) {
     const int x = (i / kShopCellRows) * kCellWidth - shop.page * kPageWidth + kCellsLeft;
     const int y = top + (i % kShopCellRows) * kCellHeight + kCellsTop;
     const int state = garbage_state_of(save, i);
-    const int result = run_item_cell(shop.cells, game.pointer, x, y, i, shop.cell_images, state, game.ui);
+    const int result = run_item_cell(shop.cells, screen.pointer, x, y, i, shop.cell_images, state, screen.ui);
     if (result == 4) animating = true;
     if (result < 1 || result > 3) continue;
     const GarbagePress press = press_garbage(shop, save, i, result - 1, kind.price);
-    if (press == GarbagePress::kBought) request_sound(game.sounds, kBuySound);
-    if (press == GarbagePress::kRefused) run_minimum_use_notice(game, 1);
+    if (press == GarbagePress::kBought) request_sound(screen.sounds, kSoundBuy);
+    if (press == GarbagePress::kRefused) run_minimum_use_notice(screen, 1, periodic_counter);
   }
   // While a cell animates the button is drawn but takes no click.
   const PointerInput idle{};
-  if (run_press_button(shop.next, animating ? idle : game.pointer, game.ui) && !animating) {
-    if (!next_garbage_page(shop)) game.app.screen_state = state::kShopSecond;
+  int next = kStateNone;
+  if (run_press_button(shop.next, animating ? idle : screen.pointer, screen.ui) && !animating) {
+    if (!next_garbage_page(shop)) next = state::kShopSecond;
   }
-  run_minimum_use_notice(game, 0);
+  run_minimum_use_notice(screen, 0, periodic_counter);
   if (shop.owned_count >= shop.kinds) save.achievements[kAchievementAllGarbage] = 1;
+  return next;
 }
 
-void run_parts_page(Game& game) {
-  ShopState& shop = game.progress.shop;
-  SaveFile& save = game.content.save;
-  const int top = game.screen.offset;
-  const int earned = game.progress.achievements.earned_count;
-  draw_shop_money(game);
-  for (int row = 0; row < kBodyPartRows; ++row) draw_part_row(game, row, earned);
-  const bool first_frame_of_click = game.pointer.click != 0 && shop.click_latch == 0;
-  shop.click_latch = game.pointer.click != 0 ? 1 : 0;
+int run_parts_page(const ProgressScreen& screen, SeaState& sea) {
+  ShopState& shop = screen.progress.shop;
+  SaveFile& save = screen.save;
+  const PointerInput& pointer = screen.pointer;
+  const int top = screen.top;
+  const int earned = screen.progress.achievements.earned_count;
+  const SwimmerParts& parts = *sea.parts;
+  draw_shop_money(screen);
+  for (int row = 0; row < kBodyPartRows; ++row) draw_part_row(screen, parts, row, earned);
+  const bool first_frame_of_click = pointer.click != 0 && shop.click_latch == 0;
+  shop.click_latch = pointer.click != 0 ? 1 : 0;
   if (first_frame_of_click) {
     for (int row = 0; row < kBodyPartRows; ++row) {
-      const int n = part_slot_at(row, game.pointer.x, game.pointer.y, top);
-      if (!part_offered(n, earned, game.sea.parts->counts[row])) continue;
-      if (click_part(save, row, n) == 1) request_sound(game.sounds, kBuySound);
+      const int n = part_slot_at(row, pointer.x, pointer.y, top);
+      if (!part_offered(n, earned, parts.counts[row])) continue;
+      if (click_part(save, row, n) == 1) request_sound(screen.sounds, kSoundBuy);
     }
   }
-  plat::draw_image(kHpPlateX, top + kHpPlateY, image(game.images, kImageInterface, kInterfaceHp), true);
-  for (int row = 0; row < kBodyPartRows; ++row) {
-    game.sea.link.part_choice[row] = selected_body_part(save, row);
-    game.sea.swimmer.choice[row] = game.sea.link.part_choice[row];
-  }
-  world(game.sea, world_op::kPreview, 0, kPreviewX, kPreviewY);
-  if (run_press_button(shop.next, game.pointer, game.ui)) game.app.screen_state = state::kTitle;
+  plat::draw_image(kHpPlateX, top + kHpPlateY, image(screen.images, kImageInterface, kInterfaceHp), true);
+  int choice[kBodyPartRows];
+  for (int row = 0; row < kBodyPartRows; ++row) choice[row] = selected_body_part(save, row);
+  draw_world_swimmer_preview(sea, choice, kPreviewX, kPreviewY);
+  const int next = run_press_button(shop.next, pointer, screen.ui) ? state::kTitle : kStateNone;
   // A click anywhere is taken like a page turn (cooldown and input lockout),
   // so a held button acts again only after the lockout.
-  page_click(game.pointer, game.ui);
+  page_click(pointer, screen.ui);
+  return next;
 }
 
 }  // namespace zev2

@@ -22,14 +22,16 @@
 
 namespace zev2 {
 
-struct Game;
+struct GarbageKinds;
+struct ImageRegistry;
+struct ProgressScreen;
+struct SeaState;
 
 constexpr int kShopCellsPerPage = 90;        // ten columns of nine
 constexpr int kShopCellRows = 9;
 constexpr int kMinimumInUse = 8;             // kinds that stay in use unless all are owned
 constexpr int kPartSlotsShown = 12;          // parts offered per row at most
 constexpr int kPartPrices[kBodyPartRows] = {2980, 3980, 980, 980};   // head, torso, arm, leg
-constexpr int kBuySound = 29;
 constexpr int kMoneySlideTop = 130;          // the money's slide ends here
 
 struct ShopState {
@@ -47,7 +49,8 @@ struct ShopState {
 };
 
 // Prologue: the kind count, the next button, the counts.
-void set_up_shop(Game& game);
+void set_up_shop(ShopState& shop, const SaveFile& save, const GarbageKinds& kinds,
+                 const ImageRegistry& images, const UiContext& ui);
 
 // What a completed garbage cell press did.
 enum class GarbagePress { kNothing, kBought, kTakenOut, kPutBack, kRefused };
@@ -78,7 +81,10 @@ int part_slot_at(int row, int x, int y, int top);
 int click_part(SaveFile& save, int row, int part);
 
 // The two pages, one frame each.
-void run_garbage_page(Game& game);
-void run_parts_page(Game& game);
+// Each returns the next screen state, or kStateNone to stay. The garbage page
+// shows the kinds of the garbage folder; periodic_counter times its notice.
+int run_garbage_page(const ProgressScreen& screen, const GarbageKinds& kinds, int periodic_counter);
+// The parts page shows the swimmer in the chosen parts.
+int run_parts_page(const ProgressScreen& screen, SeaState& sea);
 
 }  // namespace zev2

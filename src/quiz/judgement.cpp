@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "assets/asset_tables.h"
 #include "platform/platform.h"
 #include "quiz/presentation.h"
 #include "quiz/quiz_text.h"
@@ -206,7 +207,7 @@ int run_answer_state(QuizState& quiz, QuizContext& ctx, const int held[kChoiceCo
 int run_penalty_state(QuizState& quiz, QuizContext& ctx, int base) {
   Judgement& j = quiz.judge;
   int next = base + kStepPenalty;
-  if (j.penalty_frames == 0) quiz_sound(ctx, kPenaltySound);
+  if (j.penalty_frames == 0) quiz_sound(ctx, kSoundPenalty);
   j.penalty_frames += 1;
   int seconds = ctx.settings->penalty_seconds;
   if (seconds < 1 || seconds > kMaxPenaltySeconds) seconds = 3;
@@ -230,7 +231,7 @@ int run_release_state(QuizState& quiz, QuizContext& ctx, const int held[kChoiceC
 
 int run_settle_state(QuizState& quiz, QuizContext& ctx, int base) {
   draw_question_buttons_idle(quiz, ctx);
-  if (base == kPracticeBase && quiz.question.correct) quiz_sound(ctx, kPracticeRightSound);
+  if (base == kPracticeBase && quiz.question.correct) quiz_sound(ctx, kSoundThrow);
   quiz.judge.answer_result_code = settle_answer(quiz, ctx);
   if (base == kSessionBase && ctx.dive != nullptr) post_answer(*ctx.dive, quiz.judge.answer_result_code);
   return base + kStepNext;

@@ -10,7 +10,6 @@ namespace zev2 {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int kStripBackground = 19, kLeftCap = 20, kRightCap = 21, kDigitHintImage = 26;
 constexpr int kTextOpacity = 200;
 constexpr int kHintOpacity[kHintCopies] = {255, 190, 130, 70};
 constexpr int kCounterTop = 5;
@@ -33,7 +32,7 @@ int make_strip(const QuizContext& ctx, const char16_t* text, int w) {
   const int strip = plat::make_image(w, kStripHeight);
   plat::set_draw_target(strip);
   plat::clear_draw_target();
-  plat::draw_stretched(0, 0, w, kStripHeight, quiz_image(ctx, kImageInterface, kStripBackground), true);
+  plat::draw_stretched(0, 0, w, kStripHeight, quiz_image(ctx, kImageInterface, kInterfaceStrip), true);
   plat::set_blend(plat::kBlendPremultiplied, kTextOpacity);
   plat::draw_text(2, 1, text, kWhite, ctx.label_font);
   plat::set_blend(plat::kBlendPremultiplied, 255);
@@ -64,8 +63,8 @@ int right_end(int x, int width, int limit) {
 
 void draw_strip(const QuizContext& ctx, int x, int y, int strip, int w) {
   const int right = right_end(x, w, ctx.settings->choice_width_limit);
-  plat::draw_image(right, y, quiz_image(ctx, kImageInterface, kRightCap), true);
-  plat::draw_image(x - 10, y, quiz_image(ctx, kImageInterface, kLeftCap), true);
+  plat::draw_image(right, y, quiz_image(ctx, kImageInterface, kInterfaceStripRight), true);
+  plat::draw_image(x - 10, y, quiz_image(ctx, kImageInterface, kInterfaceStripLeft), true);
   plat::draw_stretched(x, y, right, y + kStripHeight, strip, true);
 }
 
@@ -80,11 +79,15 @@ void set_panel_text(const QuizContext& ctx, ChoicePanel& panel, const char16_t* 
 void draw_panel(const QuizContext& ctx, const ChoicePanel& panel, int y, int mark) {
   const int x = ctx.settings->choice_x;
   const int right = right_end(x, panel.width, ctx.settings->choice_width_limit);
-  plat::draw_image(right, y, quiz_image(ctx, kImageInterface, kRightCap), true);
+  plat::draw_image(right, y, quiz_image(ctx, kImageInterface, kInterfaceStripRight), true);
   plat::draw_image(x - 24, y, panel.icon, true);
   plat::draw_stretched(x, y, right, y + kStripHeight, panel.strip, true);
-  if (mark == kMarkRight) plat::draw_image(x - 27, y - 3, quiz_image(ctx, kImageMarks, 0), true);
-  if (mark == kMarkWrong) plat::draw_image(x - 27, y - 3, quiz_image(ctx, kImageMarks, 1), true);
+  if (mark == kMarkRight) {
+    plat::draw_image(x - 27, y - 3, quiz_image(ctx, kImageMarks, kMarkPictureRight), true);
+  }
+  if (mark == kMarkWrong) {
+    plat::draw_image(x - 27, y - 3, quiz_image(ctx, kImageMarks, kMarkPictureWrong), true);
+  }
 }
 
 bool entry_finished(const QuizState& quiz) {
@@ -94,7 +97,7 @@ bool entry_finished(const QuizState& quiz) {
 void make_hint_copies(QuizState& quiz, const QuizContext& ctx) {
   DigitHint& hint = quiz.hint;
   hint.made = 1;
-  const int source = quiz_image(ctx, kImageInterface, kDigitHintImage);
+  const int source = quiz_image(ctx, kImageInterface, kInterfaceDigitHint);
   int w = 0, h = 0;
   if (!plat::image_size(source, &w, &h) || w < 1 || h < 1) return;
   for (int i = 0; i < kHintCopies; ++i) {

@@ -33,11 +33,11 @@ void set_up_buttons(QuizState& quiz, QuizContext& ctx) {
   b.ready = 1;
   const UiContext& ui = *ctx.ui;
   setup_press_button(b.register_button, kButtonX, kButtonY, kButtonSize, kButtonSize,
-                     quiz_image(ctx, kImageReviewButtons, 2), nullptr, PressStyle::kBounce, ui);
+                     quiz_image(ctx, kImageReviewButtons, kReviewRegister), nullptr, PressStyle::kBounce, ui);
   setup_press_button(b.delete_button, kButtonX, kButtonY, kButtonSize, kButtonSize,
-                     quiz_image(ctx, kImageReviewButtons, 1), nullptr, PressStyle::kBounce, ui);
+                     quiz_image(ctx, kImageReviewButtons, kReviewDelete), nullptr, PressStyle::kBounce, ui);
   setup_label_plate(b.weak_marker, kButtonX, kButtonY, kButtonSize, kButtonSize,
-                    quiz_image(ctx, kImageReviewButtons, 0), u"", ui);
+                    quiz_image(ctx, kImageReviewButtons, kReviewWeakMark), u"", ui);
   setup_label_plate(b.delete_hint, 154, 4, 100, 50, 0, u"<…削除      ", ui);
 }
 

@@ -18,7 +18,6 @@ constexpr double kFishBuoyancy = 1.12;
 constexpr double kCreatureBuoyancy = 1.78;
 constexpr int kRareFish = 350;        // rarity of the rare-fish achievement
 constexpr int kHugeFish = 199;        // half size above this: the huge-fish achievement
-constexpr int kSurfaceSound = 10, kSplashSound = 27;
 constexpr int kRichDepth = 199;       // metres: richer coins below this
 
 // Fixed kinds of the fish pool: value, buoyancy, impulse factor, picture.
@@ -30,12 +29,12 @@ struct FixedKind {
   int image, variant;
 };
 constexpr FixedKind kFixedKinds[] = {
-    {100, 1, -1.1, 0.3, kImageCoins, 0},   {101, 5, -1.4, 0.2, kImageCoins, 1},
-    {102, 10, -1.4, 0.2, kImageCoins, 2},  {103, 50, -1.4, 0.2, kImageCoins, 3},
-    {104, 100, -1.4, 0.2, kImageCoins, 4}, {105, 500, -1.4, 0.15, kImageCoins, 5},
-    {106, 0, -0.8, 0.3, kImageLfbl, 0},    {107, 0, -0.8, 0.3, kImageLfbl, 1},
-    {108, 0, -0.8, 0.3, kImageLfbl, 2},    {116, 0, -0.8, 0.3, kImageLfbl, 3},
-    {117, 0, -0.8, 0.3, kImageLfbl, 4},    {118, 0, -0.8, 0.3, kImageLfbl, 5}};
+    {kCoin1, 1, -1.1, 0.3, kImageCoins, 0},     {kCoin5, 5, -1.4, 0.2, kImageCoins, 1},
+    {kCoin10, 10, -1.4, 0.2, kImageCoins, 2},   {kCoin50, 50, -1.4, 0.2, kImageCoins, 3},
+    {kCoin100, 100, -1.4, 0.2, kImageCoins, 4}, {kCoin500, 500, -1.4, 0.15, kImageCoins, 5},
+    {kLifeSmall, 0, -0.8, 0.3, kImageItems, 0},  {kLifeMedium, 0, -0.8, 0.3, kImageItems, 1},
+    {kLifeLarge, 0, -0.8, 0.3, kImageItems, 2},  {kGaugeSmall, 0, -0.8, 0.3, kImageItems, 3},
+    {kGaugeMedium, 0, -0.8, 0.3, kImageItems, 4}, {kGaugeLarge, 0, -0.8, 0.3, kImageItems, 5}};
 
 // Behaviour of the swimming classes: period, steering and shots.
 struct ClassLook {
@@ -81,7 +80,7 @@ int picture_half_width(int picture) {
 }
 
 double bottom_y(const SeaState& sea, const FishRecord& f) {
-  const double share = f.behaviour == 14 ? 0.5 : 0.33;
+  const double share = f.behaviour == fish_class::kShell ? 0.5 : 0.33;
   return sea.link.screen_h - sea.depth_offset + share * f.half_size;
 }
 
@@ -94,18 +93,22 @@ void place_by_class(SeaState& sea, FishRecord& f) {
   const int c = f.behaviour;
   const double far_x = 1300 + rnd(400);
   switch (c) {
-    case 1: case 2: case 6: case 7: case 10: case 15:
+    case fish_class::kSlowWave: case fish_class::kSlowWaveBig: case fish_class::kTopWaveAimed:
+    case fish_class::kTopWaveFan: case fish_class::kSlowWaveTwin: case fish_class::kTopWaveLarge:
       f.x = far_x;
       f.y = rnd(h / 2) - 50;
       break;
-    case 3: f.x = far_x; f.y = rnd(h - 100) + 50; break;
-    case 4: f.x = far_x; f.y = rnd(h / 3) - 50; break;
-    case 5: f.x = far_x; f.y = rnd(static_cast<int>(0.8 * h)) - 100; break;
-    case 8: case 9: case 11: f.x = far_x; f.y = rnd(h / 3) - 100; break;
-    case 12: case 13: case 14:
+    case fish_class::kZigzag: f.x = far_x; f.y = rnd(h - 100) + 50; break;
+    case fish_class::kHunter: f.x = far_x; f.y = rnd(h / 3) - 50; break;
+    case fish_class::kDeepWave: f.x = far_x; f.y = rnd(static_cast<int>(0.8 * h)) - 100; break;
+    case fish_class::kLingerer: case fish_class::kLingererFast: case fish_class::kLingererBig:
+      f.x = far_x;
+      f.y = rnd(h / 3) - 100;
+      break;
+    case fish_class::kFloorBig: case fish_class::kFloorAimed: case fish_class::kShell:
       f.x = f.half_size + 1100;
       f.y = bottom_y(sea, f);
-      if (c == 14) f.impulse = std::max(f.impulse, 0.225);
+      if (c == fish_class::kShell) f.impulse = std::max(f.impulse, 0.225);
       break;
     default: break;
   }
@@ -147,7 +150,7 @@ void explode(SeaState& sea, const FishRecord& f) {
 }
 
 void shoot(SeaState& sea, int kind, double x, double y) {
-  world(sea, world_op::kSpawnShot, kind, x, y);
+  spawn_shot(sea, kind, x, y);
 }
 
 void achieve(SeaState& sea, int flag) {
@@ -158,35 +161,35 @@ void achieve(SeaState& sea, int flag) {
 
 void free_fish(SeaState& sea, FishRecord& f) {
   f.active = 0;
-  gauge(sea, f.slot, 3, 0, 0, 0, 0, 0, 0);
-  marker(sea, f.slot, 3, 0, 0, 0);
+  reset_gauge(sea, f.slot);
+  reset_marker(sea, f.slot);
 }
 
 // The swimmer has swallowed it: dive score, eaten count, catch, achievements.
 void book_catch(SeaState& sea, FishRecord& f) {
   sea.dive.score += f.value;
   sea.dive.catch_tonnes += f.weight;
-  if (f.kind >= 0 && f.kind < 100) {
+  if (is_fish_kind(f.kind)) {
     if (sea.link.fish_eaten && f.kind < sea.link.fish_eaten_count) sea.link.fish_eaten[f.kind] += 1;
     if (f.half_size > kHugeFish) achieve(sea, sea_achievement::kHugeFish);
     if (fish_kind_query(*sea.fish, 9, f.kind) >= kRareFish) achieve(sea, sea_achievement::kRareFish);
-    if (f.behaviour == 14) {
+    if (f.behaviour == fish_class::kShell) {
       if (sea.dive.shells >= 4) achieve(sea, sea_achievement::kShells);
       sea.dive.shells += 1;
     }
-    if (f.behaviour == 12 || f.behaviour == 13) {
+    if (f.behaviour == fish_class::kFloorBig || f.behaviour == fish_class::kFloorAimed) {
       sea.dive.bottom_fish += 1;
       if (sea.dive.bottom_fish > 6) achieve(sea, sea_achievement::kBottomFish);
     }
   }
-  if (f.kind == 105) achieve(sea, sea_achievement::kBigCoin);
+  if (f.kind == kCoin500) achieve(sea, sea_achievement::kBigCoin);
   free_fish(sea, f);
 }
 
 void update_eaten(SeaState& sea, FishRecord& f) {
   const Point mouth = sea.swimmer.mouth;
   f.pull_speed *= 1.2;
-  marker(sea, f.slot, 2, 0, 0, 0);
+  lower_marker(sea, f.slot);
   auto toward = [&](double& v, double target) {
     if (std::abs(target - v) <= f.pull_speed) v = target;
     else v += target > v ? f.pull_speed : -f.pull_speed;
@@ -200,13 +203,13 @@ void update_eaten(SeaState& sea, FishRecord& f) {
 }
 
 int rich_coin(const SeaState& sea) {
-  return sea.dive.distance > kRichDepth ? 101 + rnd(8) / 2 : 101 + rnd(28) / 7;
+  return sea.dive.distance > kRichDepth ? kCoin5 + rnd(8) / 2 : kCoin5 + rnd(28) / 7;
 }
 
 // An item or coin thrown out of a creature, pushed by (dvx, dvy).
 void drop(SeaState& sea, int kind, double x, double y, double dvx, double dvy) {
-  const int slot = world(sea, world_op::kSpawnFish, kind, x, y);
-  if (slot >= 0) world(sea, world_op::kPushFish, slot, dvx, dvy);
+  const int slot = spawn_fish(sea, kind, x, y);
+  if (slot >= 0) push_fish(sea, slot, dvx, dvy);
 }
 
 void update_wreck_knocked(SeaState& sea, FishRecord& f) {
@@ -232,15 +235,15 @@ void update_wreck_knocked(SeaState& sea, FishRecord& f) {
   }
 }
 
-// Kind 112's drops: mostly coins, sometimes food or a gauge item.
+// The octopus's drops: mostly coins, sometimes food or a gauge item.
 int creature_drop_kind(const SeaState& sea) {
   const int e = rnd(4);
-  if (e <= 2) return sea.dive.distance > kRichDepth ? 101 + rnd(8) / 2 : 100 + rnd(35) / 7;
-  if (e == 3) return 106 + rnd(10) / 5;
-  return 116 + rnd(10) / 5;
+  if (e <= 2) return sea.dive.distance > kRichDepth ? kCoin5 + rnd(8) / 2 : kCoin1 + rnd(35) / 7;
+  if (e == 3) return kLifeSmall + rnd(10) / 5;
+  return kGaugeSmall + rnd(10) / 5;
 }
 
-// One more drop of kind 112, pushed up by (7 - rnd(14), vy).
+// One more drop of the octopus, pushed up by (7 - rnd(14), vy).
 void drop_112(SeaState& sea, const FishRecord& f, int coin_vy, int coin_spread, int item_vy,
               int item_spread) {
   const int kind = creature_drop_kind(sea);
@@ -262,9 +265,9 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
   if (c == 20) {
     f.picture = f.second_picture;
     spawn_burst(sea, 5, f.x, top);
-    world(sea, world_op::kThrowGarbage, kCreatureGarbageKind, f.x, top, f.third_picture);
+    throw_creature_garbage(sea, f.x, top, f.third_picture);
   }
-  if (f.kind == 112) {
+  if (f.kind == kOctopus) {
     if (c == 24) {
       spawn_burst(sea, 3, f.x, top);
       int kind = creature_drop_kind(sea);
@@ -286,7 +289,7 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
     }
     return;
   }
-  const int base = f.kind == 113 ? kGaugeItemFirst : kFoodFirst;
+  const int base = f.kind == kTurtle ? kGaugeItemFirst : kFoodFirst;
   if (c == 24) {
     spawn_burst(sea, 3, f.x, top);
     drop(sea, base + rnd(10) / 5, f.x, top, 7 - rnd(5), -26 - rnd(7));
@@ -300,11 +303,11 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
 }
 
 void update_item(SeaState& sea, FishRecord& f) {
-  marker(sea, f.slot, 1, 0, 0, 0);
+  raise_marker(sea, f.slot);
   drag(f);
   rise(f, f.buoyancy);
   f.x -= sea.link.sea_speed;
-  if (f.age == 1 && f.y < 10) sea_sound(sea, kSplashSound);
+  if (f.age == 1 && f.y < 10) sea_sound(sea, kSoundSplash);
   const double bx = f.x + 10 - rnd(20), by = f.y + 10 - rnd(20);
   if (f.age == 4) spawn_bubble(sea, 4, bx, by);
   if (f.age == 8 || f.age == 13) spawn_bubble(sea, 1 + rnd(2), bx, by);
@@ -312,7 +315,7 @@ void update_item(SeaState& sea, FishRecord& f) {
 }
 
 void update_fish_knocked(SeaState& sea, FishRecord& f) {
-  marker(sea, f.slot, 1, 0, 0, 0);
+  raise_marker(sea, f.slot);
   drag(f);
   rise(f, f.buoyancy);
   const double top = sea.surface_y - 1;
@@ -320,7 +323,7 @@ void update_fish_knocked(SeaState& sea, FishRecord& f) {
     // Held at the line: what is left of an upward push no longer lifts it.
     f.y = top;
     f.vy = std::max(f.vy, 0.0);
-    if (!f.surfaced) sea_sound(sea, kSurfaceSound);
+    if (!f.surfaced) sea_sound(sea, kSoundShortBreath);
     f.surfaced = 1;
     if (std::abs(f.spin) <= 0.04) f.spin = 0;
     else f.spin -= f.spin > 0 ? 0.04 : -0.04;
@@ -361,7 +364,7 @@ void update_hunter(SeaState& sea, FishRecord& f, int d) {
 
 void update_bottom_dweller(SeaState& sea, FishRecord& f, int d) {
   f.y = bottom_y(sea, f);
-  const double tilt = f.behaviour == 14 ? 0.025 * d - 0.03 : 0.1 * d - 0.03;
+  const double tilt = f.behaviour == fish_class::kShell ? 0.025 * d - 0.03 : 0.1 * d - 0.03;
   if (sea.link.boost_idle) {
     steer(sea, f, -0.9 * sea.link.sea_speed, 0, tilt);
     f.hop_timer = 0;
@@ -376,7 +379,7 @@ void update_bottom_dweller(SeaState& sea, FishRecord& f, int d) {
 
 void update_live_fish(SeaState& sea, FishRecord& f) {
   const int c = f.behaviour;
-  if (c < 1 || c > 15) return;
+  if (c < fish_class::kSlowWave || c > fish_class::kLast) return;
   const ClassLook& look = kClasses[c];
   f.period_timer += 1;
   if (f.period_timer >= look.period) {
@@ -386,28 +389,40 @@ void update_live_fish(SeaState& sea, FishRecord& f) {
   const int d = f.direction;
   const bool right_side = f.x > 960;
   switch (c) {
-    case 1: case 2: steer(sea, f, -2, 2.5 * d, -0.2 * d); break;
-    case 3: steer(sea, f, 2 * d - 1.5, 2.5 * d, 0.1 * d - 0.03); break;
-    case 4: update_hunter(sea, f, d); return;
-    case 5: steer(sea, f, -2, 1.5 * d, -0.12 * d); break;
-    case 6: steer(sea, f, right_side ? -2.5 : -1.4, 2 * d, -0.15 * d); break;
-    case 7: steer(sea, f, right_side ? 0.25 * d - 2.5 : 0.25 * d - 1.7, 2 * d, -0.14 * d); break;
-    case 8: steer(sea, f, right_side ? 0.6 * d - 2.5 : 0.6 * d - 1, 0.9 * d, 0.1 * d - 0.03); break;
-    case 9: steer(sea, f, right_side ? 0.9 * d - 1.5 : 0.8 * d - 0.8, d, 0.1 * d - 0.03); break;
-    case 10: steer(sea, f, -2, 1.5 * d, -0.2 * d); break;
-    case 11:
+    case fish_class::kSlowWave:
+    case fish_class::kSlowWaveBig: steer(sea, f, -2, 2.5 * d, -0.2 * d); break;
+    case fish_class::kZigzag: steer(sea, f, 2 * d - 1.5, 2.5 * d, 0.1 * d - 0.03); break;
+    case fish_class::kHunter: update_hunter(sea, f, d); return;
+    case fish_class::kDeepWave: steer(sea, f, -2, 1.5 * d, -0.12 * d); break;
+    case fish_class::kTopWaveAimed:
+      steer(sea, f, right_side ? -2.5 : -1.4, 2 * d, -0.15 * d);
+      break;
+    case fish_class::kTopWaveFan:
+      steer(sea, f, right_side ? 0.25 * d - 2.5 : 0.25 * d - 1.7, 2 * d, -0.14 * d);
+      break;
+    case fish_class::kLingerer:
+      steer(sea, f, right_side ? 0.6 * d - 2.5 : 0.6 * d - 1, 0.9 * d, 0.1 * d - 0.03);
+      break;
+    case fish_class::kLingererFast:
+      steer(sea, f, right_side ? 0.9 * d - 1.5 : 0.8 * d - 0.8, d, 0.1 * d - 0.03);
+      break;
+    case fish_class::kSlowWaveTwin: steer(sea, f, -2, 1.5 * d, -0.2 * d); break;
+    case fish_class::kLingererBig:
       steer(sea, f, right_side ? 0.9 * d - 1.5 : 0.9 * d - 0.5, 0.95 * d, 0.1 * d - 0.03);
       if (f.y > sea.link.screen_h / 2.0) f.vy -= 0.05;
       break;
-    case 12: case 13: case 14: update_bottom_dweller(sea, f, d); break;
-    case 15:
+    case fish_class::kFloorBig:
+    case fish_class::kFloorAimed:
+    case fish_class::kShell: update_bottom_dweller(sea, f, d); break;
+    case fish_class::kTopWaveLarge:
       if (right_side) steer(sea, f, -2.5, 1.7 * d, -0.14 * d);
       else steer(sea, f, -1.3 - 0.25 * d, 1.7 * d, -0.14 * d);
       break;
     default: break;
   }
   f.shot_timer += sea.link.speed_factor;
-  const double reach = c == 11 ? 0.8 * f.half_size + 960 : f.half_size / 2.0 + 960;
+  const double reach =
+      c == fish_class::kLingererBig ? 0.8 * f.half_size + 960 : f.half_size / 2.0 + 960;
   if (f.shot_timer > look.threshold && f.x < reach) {
     f.shot_timer = 0;
     for (int k = look.first_shot; k <= look.last_shot; ++k) shoot(sea, k, f.x - f.half_size / 2.0, f.y);
@@ -421,7 +436,7 @@ void update_live_wreck(SeaState& sea, FishRecord& f) {
   const double top = sea.surface_y - 0.25 * f.half_size;
   if (f.y < top) {
     f.y = top;
-    if (!f.surfaced) sea_sound(sea, kSurfaceSound);
+    if (!f.surfaced) sea_sound(sea, kSoundShortBreath);
     f.surfaced = 1;
   }
   f.x -= sea.link.sea_speed;
@@ -435,8 +450,8 @@ void update_live_wreck(SeaState& sea, FishRecord& f) {
 
 }  // namespace
 
-int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y, int a1,
-                    int a2, int a3, int a4) {
+int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y,
+                    const CreaturePictures& pictures) {
   if (f.active) return 0;
   f.active = 1;
   f.age = 0;
@@ -458,7 +473,7 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
   f.hit = 0;
   f.weight = 0;
   const FishKinds& kinds = *sea.fish;
-  if (kind >= 0 && kind < 100) {
+  if (is_fish_kind(kind)) {
     const FishKind fallback;
     const FishKind& k = kind < kinds.count ? kinds.kinds[kind] : fallback;
     f.picture = k.picture;
@@ -472,11 +487,11 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
     size_fish(f);
     sea.fish_spawned += 1;
   } else if (kind >= kCreatureFirst && kind <= kCreatureLast) {
-    f.picture = a1;
-    f.label = a2;
-    f.label_half_w = picture_half_width(a2);
-    f.second_picture = a3;
-    f.third_picture = a4;
+    f.picture = pictures.picture;
+    f.label = pictures.label;
+    f.label_half_w = picture_half_width(pictures.label);
+    f.second_picture = pictures.knocked;
+    f.third_picture = pictures.garbage;
     f.hp = f.max_hp = kind == kWreck ? 50 : 15;
     f.value = 500;
     f.impulse = kind == kWreck ? 0.08 : 0.04;
@@ -498,8 +513,8 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
     }
   }
   f.spin = (0.15 + 0.02 * rnd(10)) * (rnd(1) == 0 ? -1 : 1);
-  if (kind >= 100) f.half_size = picture_half_height(f.picture, 25);
-  if (kind < 100) place_by_class(sea, f);
+  if (kind >= kFixedKindFirst) f.half_size = picture_half_height(f.picture, 25);
+  if (is_fish_kind(kind)) place_by_class(sea, f);
   if (is_item(kind)) {
     if (x == 0 && y == 0) {
       f.x = 960 - rnd(425);
@@ -533,7 +548,7 @@ void update_fish(SeaState& sea, FishRecord& f) {
   } else if (f.hp <= 0) {
     if (f.kind == kWreck) update_wreck_knocked(sea, f);
     else if (creature) update_creature_knocked(sea, f);
-    else if (f.kind >= 100) update_item(sea, f);
+    else if (f.kind >= kFixedKindFirst) update_item(sea, f);
     else update_fish_knocked(sea, f);
   } else {
     if (f.kind == kWreck) {
@@ -546,7 +561,7 @@ void update_fish(SeaState& sea, FishRecord& f) {
     } else {
       update_live_fish(sea, f);
     }
-    if (f.kind != kWreck && f.kind != 111) {
+    if (f.kind != kWreck && f.kind != kCrab) {
       const double top = sea.surface_y + 50;
       if (f.y < top) f.y += (top - f.y) / 15;
       if (f.y > h - 50) f.y += (h - 50 - f.y) / 10;
@@ -568,13 +583,13 @@ void draw_fish(SeaState& sea, FishRecord& f) {
                            f.draw_scale, f.draw_scale, f.angle, f.picture, true);
   if (f.hit) {
     if (!f.no_gauge) {
-      gauge(sea, f.slot, 1, f.max_hp, 0, 0, f.hp, 0, 0);
+      show_gauge(sea, f.slot);
       if (f.hp <= 0) f.no_gauge = 1;
     }
     f.hit = 0;
   }
-  gauge(sea, f.slot, 0, f.max_hp, f.x, f.y + 0.65 * f.half_size + 20, f.hp, f.label, f.label_half_w);
-  marker(sea, f.slot, 0, f.x - 0.95 * f.half_size, f.y, 1);
+  draw_gauge(sea, f.slot, {f.max_hp, f.hp, f.x, f.y + 0.65 * f.half_size + 20, f.label, f.label_half_w});
+  draw_marker(sea, f.slot, f.x - 0.95 * f.half_size, f.y, true);
   f.age += 1;
   f.prev_x = f.x;
   f.prev_y = f.y;

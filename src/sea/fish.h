@@ -10,11 +10,10 @@ namespace zev2 {
 
 struct SeaState;
 
-// Fixed kinds.
-constexpr int kCoinFirst = 100, kCoinLast = 105;
-constexpr int kFoodFirst = 106, kFoodLast = 108;
-constexpr int kWreck = 110;                          // the creature at the surface
-constexpr int kGaugeItemFirst = 116, kGaugeItemLast = 118;
+// Ranges of the fixed kinds (sea_entities.h).
+constexpr int kCoinFirst = kCoin1, kCoinLast = kCoin500;
+constexpr int kFoodFirst = kLifeSmall, kFoodLast = kLifeLarge;
+constexpr int kGaugeItemFirst = kGaugeSmall, kGaugeItemLast = kGaugeLarge;
 
 // Achievement flags the sea sets.
 namespace sea_achievement {
@@ -22,9 +21,9 @@ constexpr int kBigCoin = 3, kHugeFish = 5, kRareFish = 10, kShells = 13, kBottom
 constexpr int kWreckTwice = 15;
 }  // namespace sea_achievement
 
-// Fills a free record for world operation 3 (0 when it is busy).
-int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y, int a1,
-                    int a2, int a3, int a4);
+// Fills a free record for spawn_fish (0 when it is busy).
+int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y,
+                    const CreaturePictures& pictures);
 void update_fish(SeaState& sea, FishRecord& f);
 void draw_fish(SeaState& sea, FishRecord& f);
 

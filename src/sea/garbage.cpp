@@ -29,7 +29,6 @@ int clamp_token(long value, int low, int high, int above) {
 // Rise per frame by buoyancy class 1..9 (class 0 is drawn per throw).
 constexpr double kBuoyancy[10] = {0, 2.0, 1.56, 1.12, 0.68, 0.24, -0.2, -0.64, -1.08, -1.52};
 // Knock sound by class 0..9.
-constexpr int kKnockSound[10] = {11, 14, 15, 16, 17, 18, 19, 20, 21, 23};
 
 
 // The file drawn rotated about its centre, scaled to fit size x size.
@@ -153,7 +152,7 @@ double garbage_buoyancy(int buoyancy_class) {
 
 int knock_sound_of_class(int knock_class) {
   if (knock_class < 0 || knock_class > 9) return 0;
-  return kKnockSound[knock_class];
+  return kKnockSounds[knock_class];
 }
 
 double garbage_impulse(int r) {
@@ -267,7 +266,7 @@ void update_garbage(SeaState& sea, GarbageRecord& g) {
   g.y -= plat::rand_int(10) * g.buoyancy / 20 + g.buoyancy;
   if (g.y < sea.surface_y - 1) {
     if (g.surfaced) {
-      sea_sound(sea, 25);
+      sea_sound(sea, kSoundGarbageSurfaces);
       g.surfaced = 0;
     }
     g.y = sea.surface_y - 1;

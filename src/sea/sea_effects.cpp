@@ -137,7 +137,7 @@ void spawn_burst(SeaState& sea, int kind, double x, double y, double scale) {
 void run_bursts(SeaState& sea) {
   for (Puff& p : sea.effects.bursts) {
     if (!p.active) continue;
-    if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? 13 : p.kind == 6 ? 30 : 7);
+    if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? kSoundBurstSmall : p.kind == 6 ? kSoundBurstBig : kSoundBurst);
     const bool puff = p.tick == 3 || ((p.tick == 0 || p.tick == 6 || p.tick == 9 || p.tick == 12) &&
                                       rnd(1) == 0);
     if (puff) spawn_smoke(sea, 1, p.x + 5 - rnd(10), p.y + 5 - rnd(20), p.scale);
@@ -241,30 +241,47 @@ int active_bursts(const SeaEffects& e) { return count_active(e.bursts); }
 int active_smoke(const SeaEffects& e) { return count_active(e.smoke); }
 int active_sparkles(const SeaEffects& e) { return count_active(e.sparkles); }
 
-// A gauge draw: the pop-in stage l runs 9..0 over the first 30 timer steps
-// and back up over the last 30; the label shows from stage 3, the frame from
-// stage 1.
-void gauge(SeaState& sea, int slot, int command, int max_hp, double x, double y, int hp, int label,
-           int label_half_w) {
-  if (slot < 0 || slot >= kGaugeSlots) return;
-  Gauge& g = sea.effects.gauges[slot];
-  if (command == 1) {
-    if (!g.shown) g.first = 1;
-    g.shown = 1;
-    if (g.timer > 30) g.timer = 30;
-    return;
-  }
-  if (command == 3) {
-    g = Gauge{};
-    return;
-  }
-  if (command != 0 || !g.shown) return;
+namespace {
+
+Gauge* gauge_at(SeaState& sea, int slot) {
+  return slot >= 0 && slot < kGaugeSlots ? &sea.effects.gauges[slot] : nullptr;
+}
+Marker* marker_at(SeaState& sea, int slot) {
+  return slot >= 0 && slot < kGaugeSlots ? &sea.effects.markers[slot] : nullptr;
+}
+
+// A marker grows while raised and shrinks while lowered, one step a draw.
+void grow_marker(Marker& m) {
+  if (m.raised) m.size = std::min(kMarkerFull, m.size + 1);
+  else m.size = std::max(0, m.size - 2);
+}
+
+}  // namespace
+
+void show_gauge(SeaState& sea, int slot) {
+  Gauge* g = gauge_at(sea, slot);
+  if (g == nullptr) return;
+  if (!g->shown) g->first = 1;
+  g->shown = 1;
+  if (g->timer > 30) g->timer = 30;
+}
+
+void reset_gauge(SeaState& sea, int slot) {
+  if (Gauge* g = gauge_at(sea, slot)) *g = Gauge{};
+}
+
+// The pop-in stage l runs 9..0 over the first 30 timer steps and back up over
+// the last 30; the label shows from stage 3, the frame from stage 1.
+void draw_gauge(SeaState& sea, int slot, const GaugeView& view) {
+  Gauge* shown = gauge_at(sea, slot);
+  if (shown == nullptr || !shown->shown) return;
+  Gauge& g = *shown;
   if (g.first) {
-    g.x = x;
-    g.y = y;
+    g.x = view.x;
+    g.y = view.y;
     g.first = 0;
   }
-  const double target = std::max(hp, 0) * 100.0 / std::max(max_hp, 1);
+  const double target = std::max(view.hp, 0) * 100.0 / std::max(view.max_hp, 1);
   if (g.percent < target) g.percent = std::min(target, g.percent + 2);
   else g.percent = std::max(target, g.percent - 2);
   g.timer += 2;
@@ -275,14 +292,14 @@ void gauge(SeaState& sea, int slot, int command, int max_hp, double x, double y,
   }
   const int t = g.timer >= 150 ? kGaugeHideAfter - g.timer : g.timer;
   const int stage = t < 30 ? 9 - t / 3 : 0;
-  g.x += (x - g.x) * 0.15;
-  g.y += (y - g.y) * 0.15;
+  g.x += (view.x - g.x) * 0.15;
+  g.y += (view.y - g.y) * 0.15;
   const int v = std::min(sea.link.screen_h - 22, static_cast<int>(g.y));
   const int left = static_cast<int>(g.x) - 51;
-  if (stage <= 3 && label_half_w > 5) {
-    const int f = std::min(label_half_w, 80);
+  if (stage <= 3 && view.label_half_w > 5) {
+    const int f = std::min(view.label_half_w, 80);
     plat::draw_stretched(static_cast<int>(g.x) - f, v + 3 * stage - 22, static_cast<int>(g.x) + f,
-                         v - 3 * stage, label, true);
+                         v - 3 * stage, view.label, true);
   }
   const int fill = static_cast<int>(g.percent);
   plat::draw_stretched(left + 1, v + 1, left + 1 + fill, v + 17,
@@ -292,45 +309,42 @@ void gauge(SeaState& sea, int slot, int command, int max_hp, double x, double y,
   if (stage <= 1) plat::draw_image(left, v, sea_image(sea, kImageGaugeFrame, 0), true);
 }
 
-namespace {
-
-// Raise, lower or reset a marker; true when the command was a draw.
-bool marker_command(Marker& m, int command) {
-  switch (command) {
-    case 1: m.raised = 1; return false;
-    case 2: m.raised = 0; return false;
-    case 3: m = Marker{}; return false;
-    case 0: break;
-    default: return false;
-  }
-  if (m.raised) m.size = std::min(kMarkerFull, m.size + 1);
-  else m.size = std::max(0, m.size - 2);
-  return true;
+void raise_marker(SeaState& sea, int slot) {
+  if (Marker* m = marker_at(sea, slot)) m->raised = 1;
+}
+void lower_marker(SeaState& sea, int slot) {
+  if (Marker* m = marker_at(sea, slot)) m->raised = 0;
+}
+void reset_marker(SeaState& sea, int slot) {
+  if (Marker* m = marker_at(sea, slot)) *m = Marker{};
 }
 
-}  // namespace
-
-void marker(SeaState& sea, int slot, int command, double x, double y, int follow_y) {
-  if (slot < 0 || slot >= kGaugeSlots) return;
-  Marker& m = sea.effects.markers[slot];
-  if (!marker_command(m, command)) return;
+void draw_marker(SeaState& sea, int slot, double x, double y, bool follow_y) {
+  Marker* marker = marker_at(sea, slot);
+  if (marker == nullptr) return;
+  Marker& m = *marker;
+  grow_marker(m);
   if (m.size == 0) {
     m.x = x;
     m.y = y;
     return;
   }
   m.x += (x - m.x) * 0.15;
-  m.y = follow_y == 1 ? y : m.y + (y - m.y) * 0.15;
+  m.y = follow_y ? y : m.y + (y - m.y) * 0.15;
   if (m.size < 20) return;
   const int k = std::min(10, kMarkerFull - m.size) * 3;
   plat::draw_stretched(static_cast<int>(m.x) - 68 + 2 * k, static_cast<int>(m.y) - 34 + k,
                        static_cast<int>(m.x), static_cast<int>(m.y) + 34 - k,
-                       sea_image(sea, kImageOrdono, 1), true);
+                       sea_image(sea, kImageMarker, kMarkerThrow), true);
 }
 
-void air_marker(SeaState& sea, int command, double x, double y) {
+void raise_air_marker(SeaState& sea) { sea.effects.air.raised = 1; }
+void lower_air_marker(SeaState& sea) { sea.effects.air.raised = 0; }
+void reset_air_marker(SeaState& sea) { sea.effects.air = Marker{}; }
+
+void draw_air_marker(SeaState& sea, double x, double y) {
   Marker& m = sea.effects.air;
-  if (!marker_command(m, command)) return;
+  grow_marker(m);
   if (m.size == 0) {
     m.x = x;
     m.y = y;
@@ -343,7 +357,7 @@ void air_marker(SeaState& sea, int command, double x, double y) {
   const int k = std::min(10, kMarkerFull - m.size) * 3;
   plat::draw_stretched(static_cast<int>(m.x) - 34 + k, static_cast<int>(m.y) - 68 + 2 * k,
                        static_cast<int>(m.x) + 34 - k, static_cast<int>(m.y),
-                       sea_image(sea, kImageOrdono, 0), true);
+                       sea_image(sea, kImageMarker, kMarkerAir), true);
 }
 
 }  // namespace zev2

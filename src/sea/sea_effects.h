@@ -94,13 +94,28 @@ int active_bursts(const SeaEffects& e);
 int active_smoke(const SeaEffects& e);
 int active_sparkles(const SeaEffects& e);
 
-// HP gauges: command 1 show, 3 reset, 0 draw. Slots outside 0..99 are ignored.
-void gauge(SeaState& sea, int slot, int command, int max_hp, double x, double y, int hp,
-           int label, int label_half_w);
-// Fish markers: command 1 raise, 2 lower, 3 reset, 0 draw; follow_y 1 keeps
-// the marker at the fish's height exactly.
-void marker(SeaState& sea, int slot, int command, double x, double y, int follow_y);
-// The air marker: command 1 raise, 2 lower, 3 reset, 0 draw.
-void air_marker(SeaState& sea, int command, double x, double y);
+// HP gauges by slot (0..99; other slots are ignored): shown when hit, reset
+// when their owner leaves, drawn each frame while shown until they fade out.
+struct GaugeView {
+  int max_hp = 1, hp = 0;        // the owner's HP
+  double x = 0, y = 0;           // where the gauge heads for
+  int label = 0;                 // the owner's name picture
+  int label_half_w = 0;          // half its width; 5 or less: no label
+};
+void show_gauge(SeaState& sea, int slot);
+void reset_gauge(SeaState& sea, int slot);
+void draw_gauge(SeaState& sea, int slot, const GaugeView& view);
+// Fish markers by slot (0..99): raised over a fish the swimmer may eat,
+// lowered, reset with their fish; drawn each frame, growing or shrinking.
+// follow_y keeps the marker at the fish's height exactly.
+void raise_marker(SeaState& sea, int slot);
+void lower_marker(SeaState& sea, int slot);
+void reset_marker(SeaState& sea, int slot);
+void draw_marker(SeaState& sea, int slot, double x, double y, bool follow_y);
+// The air marker over the swimmer's head.
+void raise_air_marker(SeaState& sea);
+void lower_air_marker(SeaState& sea);
+void reset_air_marker(SeaState& sea);
+void draw_air_marker(SeaState& sea, double x, double y);
 
 }  // namespace zev2

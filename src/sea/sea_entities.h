@@ -14,8 +14,38 @@ constexpr int kShotPoolSize = 40;
 constexpr int kShotFrames = 19;
 
 // Fixed kinds of the fish pool that are never eaten: the event creatures.
-constexpr int kCreatureFirst = 110;
-constexpr int kCreatureLast = 113;
+// The fixed kinds of the fish pool: kinds 0..99 are the fish of the fish
+// folder; from 100 on come coins, items and the event creatures.
+constexpr int kFixedKindFirst = 100;
+constexpr int kCoin1 = 100, kCoin5 = 101, kCoin10 = 102, kCoin50 = 103;   // coins by their yen
+constexpr int kCoin100 = 104, kCoin500 = 105;
+constexpr int kLifeSmall = 106, kLifeMedium = 107, kLifeLarge = 108;      // food: HP back
+constexpr int kWreck = 110, kCrab = 111, kOctopus = 112, kTurtle = 113;  // event creatures
+constexpr int kGaugeSmall = 116, kGaugeMedium = 117, kGaugeLarge = 118;  // gauge items
+constexpr int kCreatureFirst = kWreck;
+constexpr int kCreatureLast = kTurtle;
+inline bool is_fish_kind(int kind) { return kind >= 0 && kind < kFixedKindFirst; }
+
+// The behaviour classes of fish kinds (the class token of a fish file name):
+// how a fish swims and shoots. Other classes drift with the sea.
+namespace fish_class {
+constexpr int kSlowWave = 1;            // from the right in slow waves, shoots straight left
+constexpr int kSlowWaveBig = 2;         // the same with big balls
+constexpr int kZigzag = 3;              // fast zigzags anywhere in the water
+constexpr int kHunter = 4;              // lines up with the swimmer and dashes at it
+constexpr int kDeepWave = 5;            // waves through the whole depth, aimed balls
+constexpr int kTopWaveAimed = 6;        // wide waves near the top, aimed big balls
+constexpr int kTopWaveFan = 7;          // the same, a fan of three
+constexpr int kLingerer = 8;            // lingers on screen, eight ways at once
+constexpr int kLingererFast = 9;        // the same, quicker
+constexpr int kSlowWaveTwin = 10;       // slow waves, two shots at a time
+constexpr int kLingererBig = 11;        // lingers, eight big balls at once
+constexpr int kFloorBig = 12;           // on the sea floor, aimed big balls
+constexpr int kFloorAimed = 13;         // on the sea floor, aimed balls
+constexpr int kShell = 14;              // a shell on the floor, aimed balls
+constexpr int kTopWaveLarge = 15;       // wide waves near the top, large aimed balls
+constexpr int kLast = 15;
+}  // namespace fish_class
 // Garbage thrown by an event creature keeps this kind.
 constexpr int kCreatureGarbageKind = 111;
 
@@ -82,6 +112,14 @@ struct ShotRecord : EntityHeader {
   int32_t frame_w = 0, frame_h = 0;
   double draw_scale = 1.0;
   int32_t damage = 0;            // HP taken from the swimmer on a hit
+};
+
+// The pictures of an event creature (kinds 110..113), from its event entry.
+struct CreaturePictures {
+  int picture = 0;    // the creature
+  int label = 0;      // its name under the HP gauge
+  int knocked = 0;    // knocked out (crab, octopus, turtle)
+  int garbage = 0;    // the garbage it throws back
 };
 
 }  // namespace zev2

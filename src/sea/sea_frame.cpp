@@ -20,8 +20,8 @@ int sea_image(const SeaState& sea, int id, int variant) {
 void load_garbage_kinds_of_sea(SeaState& sea) {
   GarbagePictureTools tools;
   tools.small_font = sea.services.small_font;
-  tools.small_yen = sea_image(sea, 19, 12);
-  tools.card_mark = sea_image(sea, 19, 24);
+  tools.small_yen = sea_image(sea, kImageInterface, kInterfaceSmallYen);
+  tools.card_mark = sea_image(sea, kImageInterface, kInterfaceOutOfUse);
   tools.make_pictures = sea.services.make_pictures;
   load_garbage_kinds(*sea.garbage_kinds, kGarbageFolder, tools);
 }
@@ -44,15 +44,15 @@ void run_sea_world_step(SeaState& sea) {
   run_background_step(sea);
   run_bottom_strip(sea);
   run_spawner(sea);
-  world(sea, world_op::kUpdate);
-  world(sea, world_op::kContacts);
+  update_world(sea);
+  resolve_contacts(sea);
 }
 
 // The sea layers of a screen, back to front: smoke, the world, bubbles,
 // bursts, the surface, the light rays, sparkles.
 void draw_sea_depths(SeaState& sea) {
   run_smoke(sea);
-  world(sea, world_op::kDraw);
+  draw_world(sea);
   run_bubbles(sea);
   run_bursts(sea);
 }

@@ -56,12 +56,17 @@ struct SeaLink {
   int achievement_count = 0;
 };
 
+// What the swimmer asks of the full-gauge notice.
+namespace notice_request {
+constexpr int kNone = 0, kGaugeFull = 1, kSpent = 2;   // kSpent: spent or reset
+}  // namespace notice_request
+
 // Requests for the play-screen indicators, taken by their owner.
 struct SeaRequests {
   int banner = 0;                // 1: start the strong-throw banner at (banner_x, banner_y)
   double banner_x = 0, banner_y = 0;
-  int ready_notice = 0;          // 1 the gauge is full, 2 it was spent or reset
-  int flush_boost = 0;           // 2: a boost after a delay (the swimmer died)
+  int ready_notice = notice_request::kNone;
+  int flush_after_delay = 0;     // 1: a boost after a delay (the swimmer died)
   int bell = 0;                  // 1 low air, -1 not (the low-air bell)
 };
 
@@ -104,7 +109,7 @@ void load_garbage_kinds_of_sea(SeaState& sea);
 void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*));
 // A dive starts from the title: its figures back to 0.
 void begin_dive(SeaState& sea);
-// Frame step 7: the background layers, the spawner, the world update and
+// The sea world step: the background layers, the spawner, the world update and
 // contacts.
 void run_sea_world_step(SeaState& sea);
 // The sea layers of a screen that shows the sea, back to front; the game

@@ -24,15 +24,15 @@ constexpr CoinBand kCoinBands[] = {{50, 100, 80, 5000},  {100, 120, 80, 3500}, {
                                    {400, 135, 20, 800},  {500, 136, 15, 500},  {1 << 30, 136, 10, 500}};
 
 int coin_kind(int b) {
-  if (b < 50) return 100;
-  if (b < 85) return 101;
-  if (b < 110) return 102;
-  if (b < 122) return 103;
-  if (b < 134) return 104;
-  return 105;
+  if (b < 50) return kCoin1;
+  if (b < 85) return kCoin5;
+  if (b < 110) return kCoin10;
+  if (b < 122) return kCoin50;
+  if (b < 134) return kCoin100;
+  return kCoin500;
 }
 
-void spawn_coin(SeaState& sea, int kind) { world(sea, world_op::kSpawnFish, kind, 0, 0); }
+void spawn_coin(SeaState& sea, int kind) { spawn_fish(sea, kind, 0, 0); }
 
 void fish_step(SeaState& sea, int d) {
   Spawner& sp = sea.spawner;
@@ -85,11 +85,11 @@ void coin_step(SeaState& sea, int d) {
     sp.coin_stage = 1;
   }
   if (d > kFirstCoinAt && sp.coin_stage == 1) {
-    spawn_coin(sea, 104);
+    spawn_coin(sea, kCoin100);
     sp.coin_stage = 2;
   }
   if (d > kSecondCoinAt && sp.coin_stage == 2) {
-    spawn_coin(sea, 105);
+    spawn_coin(sea, kCoin500);
     sp.coin_stage = 3;
   }
 }
@@ -120,7 +120,7 @@ int spawn_from_tier(SeaState& sea, int tier) {
     }
   }
   if (kind < 0) return 0;
-  world(sea, world_op::kSpawnFish, kind, 1000, 100);
+  spawn_fish(sea, kind, 1000, 100);
   if (from == 8 && rnd(15) > 0) sp.tier8_cooldown = 20;
   if (from == 9 && rnd(15) > 0) sp.tier9_cooldown = 35;
   return 1;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/asset_tables.h"
+#include "core/dive_link.h"
 #include "platform/platform.h"
 #include "sea/sea_state.h"
 
@@ -13,8 +15,6 @@ namespace {
 
 using namespace pose;
 
-constexpr int kSoundAirBubble = 1, kSoundBreathBubble = 2, kSoundSurface = 4, kSoundGulp = 5;
-constexpr int kSoundBlast = 6, kSoundWindUp = 8, kSoundThrow = 9, kSoundDeath = 22;
 constexpr double kLowAir = 20;
 constexpr double kTwoPi = 6.283184;
 
@@ -51,7 +51,7 @@ bool full_pose(SwimmerRecord& s, int frames, const double (&v)[kPoseSlots]) {
 }
 
 void throw_piece(SeaState& sea, int selector, const Point& from) {
-  world(sea, world_op::kThrowGarbage, 0, from.x, from.y, selector);
+  throw_garbage(sea, from.x, from.y, selector);
 }
 
 bool down_alone(const SeaLink& in) { return in.down && !in.up && !in.left && !in.right; }
@@ -255,7 +255,7 @@ void run_special_move(SeaState& sea, SwimmerRecord& s) {
       return;
     default:
       if (!full_pose(s, 8, {-5.5, 0.2, -2.2, -1, -1.5, -1, 0.8, 0.8, 0.2, 0.7})) return;
-      if (s.gauge >= 100) sea.requests.ready_notice = 1;
+      if (s.gauge >= 100) sea.requests.ready_notice = notice_request::kGaugeFull;
       if (s.angles[kBody] < -3.141592) s.angles[kBody] += kTwoPi;
       s.action = action::kSwim;
       return;
@@ -345,12 +345,12 @@ void end_dive(SeaState& sea, SwimmerRecord& s) {
   s.angles[kUpperLeg2] = -0.1;
   s.hp = 100;
   s.action = action::kSwim;
-  sea.link.answer_result_code = 0;
+  sea.link.answer_result_code = kAnswerWrong;
   s.gauge = 0;
-  sea.requests.ready_notice = 2;
-  gauge(sea, kSwimmerGaugeSlot, 3, s.max_hp, 0, 0, s.hp, 0, 0);
+  sea.requests.ready_notice = notice_request::kSpent;
+  reset_gauge(sea, kSwimmerGaugeSlot);
   s.hit = 1;
-  air_marker(sea, 3, 0, 0);
+  reset_air_marker(sea);
   s.breath = breath::kSurface;
   sea.link.session_flag = 0;
 }
@@ -414,7 +414,7 @@ void move_swimmer(SeaState& sea, SwimmerRecord& s) {
 
 void add_to_gauge(SeaState& sea, double amount) {
   sea.swimmer.gauge += amount;
-  if (amount > 0 && sea.swimmer.gauge >= 100) sea.requests.ready_notice = 1;
+  if (amount > 0 && sea.swimmer.gauge >= 100) sea.requests.ready_notice = notice_request::kGaugeFull;
 }
 
 void update_swimmer_actions(SeaState& sea) {
@@ -434,14 +434,15 @@ void update_swimmer_actions(SeaState& sea) {
       s.head_scale = 1.0;
     }
   }
-  if (s.action == action::kSwim && (in.answer_result_code == 1 || in.answer_result_code == 2)) {
-    if (in.answer_result_code == 1) {
+  const bool right = in.answer_result_code == kAnswerRight || in.answer_result_code == kAnswerStrong;
+  if (s.action == action::kSwim && right) {
+    if (in.answer_result_code == kAnswerRight) {
       s.action = action::kSwing1;
     } else {
       if (s.gauge >= 100 && in.left) {
         s.action = action::kSpecialStart;
         s.gauge -= 100;
-        sea.requests.ready_notice = 2;
+        sea.requests.ready_notice = notice_request::kSpent;
       } else {
         s.action = action::kWindUp;
       }
@@ -449,11 +450,11 @@ void update_swimmer_actions(SeaState& sea) {
       sea.requests.banner_x = s.root_x;
       sea.requests.banner_y = s.root_y;
     }
-    in.answer_result_code = 0;
+    in.answer_result_code = kAnswerWrong;
   }
   if (s.dead == 1 && (s.action < action::kDeathStart || s.action > 39)) {
-    sea_sound(sea, kSoundDeath);
-    sea.requests.flush_boost = 2;
+    sea_sound(sea, kSoundGroan);
+    sea.requests.flush_after_delay = 1;
     s.action = action::kDeathStart;
   }
   if (in.give_up_request) {
@@ -502,7 +503,7 @@ void run_breathing(SeaState& sea) {
   }
   if (s.head.y < surface && s.breath == breath::kUnder) {
     s.breath = breath::kSurface;
-    sea_sound(sea, kSoundSurface);
+    sea_sound(sea, kSoundSurfaceBreath);
     s.bubble_timer = 1;
     spawn_bubble(sea, 1 + rnd(2), s.head.x + 10, surface);
     spawn_bubble(sea, 2 + rnd(2), s.head.x - 5, surface);
@@ -512,18 +513,18 @@ void run_breathing(SeaState& sea) {
   if (s.head.y <= surface + 20 && s.breath == breath::kSurface) {
     if (s.air < 100) {
       s.air = 100;
-      air_marker(sea, 2, 0, 0);
+      lower_air_marker(sea);
       s.low_air_counter = 0;
     }
   } else {
     if (s.breath == breath::kSurface) {
       s.breath = breath::kExhale1;
-      sea_sound(sea, kSoundSurface);
+      sea_sound(sea, kSoundSurfaceBreath);
       for (double dx : {10.0, -20.0, -40.0}) spawn_bubble(sea, 2 + rnd(2), s.head.x + dx, surface);
     }
     s.air = std::max(0.0, s.air - 0.1);
     if (s.air < kLowAir) {
-      air_marker(sea, 1, 0, 0);
+      raise_air_marker(sea);
       s.low_air_counter = s.low_air_counter >= 90 ? 0 : s.low_air_counter + 1;
       if (s.low_air_counter % 3 == 0 && s.low_air_counter < 16) {
         spawn_bubble(sea, 2 + rnd(2), s.head.x, s.head.y - rnd(20));

@@ -179,14 +179,13 @@ void draw_swimmer(SeaState& sea) {
   s.prev_y = s.root_y;
   if (s.hit) {
     if (!s.dead) {
-      gauge(sea, kSwimmerGaugeSlot, 1, s.max_hp, 0, 0, s.hp, 0, 0);
+      show_gauge(sea, kSwimmerGaugeSlot);
       if (s.hp < 1) s.dead = 1;
     }
     s.hit = 0;
   }
-  gauge(sea, kSwimmerGaugeSlot, 0, s.max_hp, s.x, s.y + s.half_size * 1.9, s.hp, parts.label,
-        parts.label_w / 2);
-  if (!s.dead) air_marker(sea, 0, s.head.x, s.head.y - 3 * s.half_size);
+  draw_gauge(sea, kSwimmerGaugeSlot, {s.max_hp, s.hp, s.x, s.y + s.half_size * 1.9, parts.label, parts.label_w / 2});
+  if (!s.dead) draw_air_marker(sea, s.head.x, s.head.y - 3 * s.half_size);
 }
 
 void draw_swimmer_preview(const SeaState& sea, int x, int y) {

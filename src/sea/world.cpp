@@ -74,17 +74,17 @@ void eat(SeaState& sea, FishRecord& f) {
   if (f.being_eaten) return;
   s.hit = 1;
   s.eat_animation = 1;
-  if (f.kind < 100) {
+  if (is_fish_kind(f.kind)) {
     s.hp = std::clamp(s.hp + static_cast<int>(f.half_size * 0.5), 0, s.max_hp);
     add_to_gauge(sea, f.half_size * 0.1 + 15);
   }
   switch (f.kind) {
-    case 106: s.hp = std::min(s.hp + 5, s.max_hp); break;
-    case 107: s.hp = std::min(s.hp + 10, s.max_hp); break;
-    case 108: s.hp = std::min(s.hp + 25, s.max_hp); break;
-    case 116: add_to_gauge(sea, 25); break;
-    case 117: add_to_gauge(sea, 50); break;
-    case 118: add_to_gauge(sea, 100); break;
+    case kLifeSmall: s.hp = std::min(s.hp + 5, s.max_hp); break;
+    case kLifeMedium: s.hp = std::min(s.hp + 10, s.max_hp); break;
+    case kLifeLarge: s.hp = std::min(s.hp + 25, s.max_hp); break;
+    case kGaugeSmall: add_to_gauge(sea, 25); break;
+    case kGaugeMedium: add_to_gauge(sea, 50); break;
+    case kGaugeLarge: add_to_gauge(sea, 100); break;
     default: break;
   }
   f.being_eaten = 1;
@@ -132,18 +132,17 @@ void shot_contacts(SeaState& sea) {
   }
 }
 
-void throw_garbage(SeaState& sea, int code, int a1, double x, double y) {
-  int kind = code;
-  int selector = a1;
-  if (code != kCreatureGarbageKind) {
-    kind = random_garbage_kind(sea.link.garbage_states, sea.link.garbage_state_count,
-                               sea.garbage_kinds->count);
-    selector = a1 == 1 ? 1 : 0;
-  }
+// The first free garbage record takes the piece.
+void launch(SeaState& sea, int kind, int selector, double x, double y) {
   WorldPools& p = *sea.pools;
   for (int i = 0; i < kGarbagePoolSize; ++i) {
     if (launch_garbage(sea, p.garbage[i], kind, i, selector, x, y)) return;
   }
+}
+
+// The swimmer is put together on the first use of the world.
+void ensure_built(SeaState& sea) {
+  if (!sea.built) build_swimmer(sea);
 }
 
 }  // namespace
@@ -154,50 +153,66 @@ void resolve_contacts(SeaState& sea) {
   shot_contacts(sea);
 }
 
-int world(SeaState& sea, int op, int code, double x, double y, int a1, int a2, int a3, int a4) {
-  if (!sea.built) build_swimmer(sea);
+void update_world(SeaState& sea) {
+  ensure_built(sea);
   WorldPools& p = *sea.pools;
-  switch (op) {
-    case world_op::kUpdate:
-      for (FishRecord& f : p.fish) update_fish(sea, f);
-      for (ShotRecord& s : p.shots) update_shot(sea, s);
-      for (GarbageRecord& g : p.garbage) update_garbage(sea, g);
-      return 0;
-    case world_op::kDraw:
-      for (FishRecord& f : p.fish) draw_fish(sea, f);
-      for (ShotRecord& s : p.shots) draw_shot(s);
-      for (GarbageRecord& g : p.garbage) draw_garbage(g);
-      run_swimmer_frame(sea);
-      return 0;
-    case world_op::kThrowGarbage:
-      throw_garbage(sea, code, a1, x, y);
-      return 0;
-    case world_op::kSpawnFish:
-      for (int i = 0; i < kFishPoolSize; ++i) {
-        if (spawn_fish_into(sea, p.fish[i], code, i, x, y, a1, a2, a3, a4)) return i;
-      }
-      return -1;
-    case world_op::kSpawnShot:
-      if (sea.link.in_session != 1 || sea.swimmer.hp <= 0) return 0;
-      for (ShotRecord& s : p.shots) {
-        if (spawn_shot_into(sea, s, code, x, y)) return 0;
-      }
-      return 0;
-    case world_op::kContacts:
-      resolve_contacts(sea);
-      return 0;
-    case world_op::kPreview:
-      draw_swimmer_preview(sea, static_cast<int>(x), static_cast<int>(y));
-      return 0;
-    case world_op::kPushFish:
-      if (code >= 0 && code < kFishPoolSize) {
-        p.fish[code].vx += x;
-        p.fish[code].vy += y;
-      }
-      return 0;
-    default:
-      return 0;
+  for (FishRecord& f : p.fish) update_fish(sea, f);
+  for (ShotRecord& s : p.shots) update_shot(sea, s);
+  for (GarbageRecord& g : p.garbage) update_garbage(sea, g);
+}
+
+void draw_world(SeaState& sea) {
+  ensure_built(sea);
+  WorldPools& p = *sea.pools;
+  for (FishRecord& f : p.fish) draw_fish(sea, f);
+  for (ShotRecord& s : p.shots) draw_shot(s);
+  for (GarbageRecord& g : p.garbage) draw_garbage(g);
+  run_swimmer_frame(sea);
+}
+
+void throw_garbage(SeaState& sea, double x, double y, int strong) {
+  ensure_built(sea);
+  const int kind = random_garbage_kind(sea.link.garbage_states, sea.link.garbage_state_count,
+                                       sea.garbage_kinds->count);
+  launch(sea, kind, strong == 1 ? 1 : 0, x, y);
+}
+
+void throw_creature_garbage(SeaState& sea, double x, double y, int picture) {
+  ensure_built(sea);
+  launch(sea, kCreatureGarbageKind, picture, x, y);
+}
+
+int spawn_fish(SeaState& sea, int kind, double x, double y, const CreaturePictures& pictures) {
+  ensure_built(sea);
+  WorldPools& p = *sea.pools;
+  for (int i = 0; i < kFishPoolSize; ++i) {
+    if (spawn_fish_into(sea, p.fish[i], kind, i, x, y, pictures)) return i;
   }
+  return -1;
+}
+
+void spawn_shot(SeaState& sea, int kind, double x, double y) {
+  ensure_built(sea);
+  if (sea.link.in_session != 1 || sea.swimmer.hp <= 0) return;
+  for (ShotRecord& s : sea.pools->shots) {
+    if (spawn_shot_into(sea, s, kind, x, y)) return;
+  }
+}
+
+void push_fish(SeaState& sea, int slot, double dvx, double dvy) {
+  ensure_built(sea);
+  if (slot < 0 || slot >= kFishPoolSize) return;
+  sea.pools->fish[slot].vx += dvx;
+  sea.pools->fish[slot].vy += dvy;
+}
+
+void draw_world_swimmer_preview(SeaState& sea, const int (&choice)[4], int x, int y) {
+  for (int row = 0; row < kPartRows; ++row) {
+    sea.link.part_choice[row] = choice[row];
+    sea.swimmer.choice[row] = choice[row];
+  }
+  ensure_built(sea);
+  draw_swimmer_preview(sea, x, y);
 }
 
 int active_fish(const WorldPools& pools) {

@@ -1,16 +1,6 @@
-// The world: the fish, garbage and shot pools, and the one entry point the
-// main loop and the entities call with an operation code.
-//
-//   code  operation            arguments                          result
-//   0     update               -                                  0
-//   1     draw                 -                                  0
-//   2     throw garbage        code: 111 creature / other swimmer; 0
-//                              a1: selector or picture; x, y start
-//   3     spawn fish           code: kind; x, y; a1..a4 pictures  slot, or -1 when full
-//   4     spawn shot           code: shot kind; x, y              0
-//   5     resolve contacts     -                                  0
-//   6     swimmer preview      x, y                               0
-//   7     push fish            code: slot; x, y: dvx, dvy         0
+// The world: the fish, garbage and shot pools, and the operations the main
+// loop and the entities call on them: update, contacts, draw, spawning fish
+// and shots, throwing garbage, pushing a fish, and the shop's swimmer.
 #pragma once
 
 #include "sea/sea_entities.h"
@@ -19,10 +9,6 @@ namespace zev2 {
 
 struct SeaState;
 
-namespace world_op {
-constexpr int kUpdate = 0, kDraw = 1, kThrowGarbage = 2, kSpawnFish = 3, kSpawnShot = 4;
-constexpr int kContacts = 5, kPreview = 6, kPushFish = 7;
-}  // namespace world_op
 
 struct WorldPools {
   FishRecord fish[kFishPoolSize];
@@ -30,10 +16,27 @@ struct WorldPools {
   ShotRecord shots[kShotPoolSize];
 };
 
-int world(SeaState& sea, int op, int code = 0, double x = 0, double y = 0, int a1 = 0, int a2 = 0,
-          int a3 = 0, int a4 = 0);
+// One frame of the pools: fish, shots and garbage move.
+void update_world(SeaState& sea);
+// Fish, shots and garbage drawn, then the swimmer's frame.
+void draw_world(SeaState& sea);
+// The swimmer throws a random garbage kind in use from (x, y); strong 1
+// throws the strong piece.
+void throw_garbage(SeaState& sea, double x, double y, int strong);
+// A creature throws its own garbage picture back from (x, y).
+void throw_creature_garbage(SeaState& sea, double x, double y, int picture);
+// A fish, coin, item or creature of the kind into the first free record;
+// its slot, or -1 when the pool is full.
+int spawn_fish(SeaState& sea, int kind, double x, double y, const CreaturePictures& pictures = {});
+// A shot of the kind at (x, y), only while a dive goes on and the swimmer lives.
+void spawn_shot(SeaState& sea, int kind, double x, double y);
+// Adds (dvx, dvy) to the speed of the fish in the slot; other slots are ignored.
+void push_fish(SeaState& sea, int slot, double dvx, double dvy);
+// The swimmer as the shop's parts page shows it at (x, y), wearing the chosen
+// parts (head, torso, arm, leg), which the next dive keeps.
+void draw_world_swimmer_preview(SeaState& sea, const int (&choice)[4], int x, int y);
 
-// The contact pass (operation 5), in its fixed order: garbage against
+// The contact pass, in its fixed order: garbage against
 // garbage, garbage against fish, garbage against the swimmer, fish against
 // fish, fish against the swimmer's body and the eating test, shots against
 // the swimmer.

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/screen_state.h"
 #include "input/touch_pad.h"
 #include "ui/option_values.h"
 #include "ui/widgets.h"
@@ -26,7 +27,6 @@ struct QuestionLibrary;
 constexpr int kPastQuestionChoices = 30;
 constexpr int kWeightRows = 10;
 constexpr int kWeightListEntries = 25;
-constexpr int kStateNone = -1;
 
 // What the quiz engine offers the first page (review list and past-question
 // history). Any entry may be null; the page then does without it.

@@ -18,7 +18,6 @@ namespace {
 constexpr int kWeightLabelW = 88, kWeightLabelH = 30;
 constexpr int kWeightRowStep = 50;
 constexpr int kWeightColumnStep = 250;
-constexpr int kHighlightVariant = 4;
 
 // Minus and plus zones of the three columns: (x1, x2] and the small button's x.
 struct WeightZone {
@@ -41,13 +40,13 @@ void draw_layout_preview(const OptionsContext& ctx) {
   const int qx = question_x(save), qy = question_y(save);
   const int cx = choice_x(save), cy = choice_y(save);
   const int px = picture_x(save), py = picture_y(save);
-  plat::draw_stretched(qx, qy, qx + width, qy + 60, image_of(ctx, kImageLayoutPreview, 0), true);
-  plat::draw_stretched(cx, cy, cx + width, cy + 140, image_of(ctx, kImageLayoutPreview, 1), true);
+  plat::draw_stretched(qx, qy, qx + width, qy + 60, image_of(ctx, kImageLayoutPreview, kLayoutSquare), true);
+  plat::draw_stretched(cx, cy, cx + width, cy + 140, image_of(ctx, kImageLayoutPreview, kLayoutCorner), true);
   const double scale = picture_question_scale(save);
   const int half_w = static_cast<int>(960 * scale / 2);
   const int half_h = static_cast<int>(ctx.screen_h * scale / 2);
   plat::draw_stretched(px + half_w, py + half_h, px - half_w, py - half_h,
-                       image_of(ctx, kImageLayoutPreview, 2), true);
+                       image_of(ctx, kImageLayoutPreview, kLayoutDead), true);
 }
 
 // The minus and plus zones of the category rows; a click stores the list
@@ -99,7 +98,7 @@ void draw_weight_list(WeightList& list, const OptionsContext& ctx) {
     const int y = ctx.offset + (i % kWeightRows) * kWeightRowStep;
     const bool loaded = i < ctx.category_count;
     plat::draw_image(x + 57, y + 40, list.label_images[i], true);
-    plat::draw_image(x + 140, y + 25, image_of(ctx, kImageButton, loaded ? 0 : 1), true);
+    plat::draw_image(x + 140, y + 25, image_of(ctx, kImageButton, loaded ? kPlateFull : kPlateEmpty), true);
     if (!loaded) continue;
     char text[16];
     std::snprintf(text, sizeof text, "%d", category_weight(save, i + 1));
@@ -109,7 +108,7 @@ void draw_weight_list(WeightList& list, const OptionsContext& ctx) {
   const InputState* in = ctx.ui->input;
   if (in && in->hover[2] > in->hover[0] && in->hover[3] > in->hover[1]) {
     plat::draw_stretched(in->hover[0], in->hover[1], in->hover[2], in->hover[3],
-                         image_of(ctx, kImageInterface, kHighlightVariant), true);
+                         image_of(ctx, kImageInterface, kInterfaceRowHighlight), true);
   }
 }
 

@@ -66,10 +66,10 @@ int run_theater_settings_page(OptionsPages& pages, OptionsContext& ctx) {
     run_media_zones(ctx);
     MediaPageLooks looks;
     looks.list_font = ui.list_font;
-    looks.background = image_of(ctx, kImageInterface, 3);
-    looks.button = image_of(ctx, kImageWideButton, 0);
-    looks.button_empty = image_of(ctx, kImageWideButton, 1);
-    looks.highlight = image_of(ctx, kImageInterface, 4);
+    looks.background = image_of(ctx, kImageInterface, kInterfaceOptionsPanel);
+    looks.button = image_of(ctx, kImageWideButton, kPlateFull);
+    looks.button_empty = image_of(ctx, kImageWideButton, kPlateEmpty);
+    looks.highlight = image_of(ctx, kImageInterface, kInterfaceRowHighlight);
     looks.light_grey = ui.light_grey;
     looks.dark_grey = ctx.dark_grey;
     draw_media_page(*ctx.media, looks, ctx.offset, ui.input ? ui.input->hover : nullptr);

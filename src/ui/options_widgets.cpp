@@ -9,17 +9,13 @@
 namespace zev2 {
 namespace {
 
-constexpr int kNextButtonVariant = 29;
-constexpr int kWideButtonVariant = 6;
-constexpr int kSmallButtonVariant = 22;
-constexpr int kPracticeVariant = 23;
 
 int interface_image(const OptionsContext& ctx, int variant) {
   return ctx.image ? ctx.image(kImageInterface, variant) : -1;
 }
 
 void make_next_button(PressButton& b, const OptionsContext& ctx) {
-  setup_press_button(b, 4, 4, 50, 50, interface_image(ctx, kNextButtonVariant), nullptr,
+  setup_press_button(b, 4, 4, 50, 50, interface_image(ctx, kInterfaceNext), nullptr,
                      PressStyle::kBounce, *ctx.ui);
 }
 
@@ -33,23 +29,23 @@ void make_first_page(FirstPage& page, OptionsContext& ctx) {
   const int top = ctx.offset;
   make_next_button(page.next, ctx);
   setup_press_button(page.register_past, 367, top + 10, 100, 50,
-                     interface_image(ctx, kWideButtonVariant), u"復習登録", PressStyle::kBounce,
+                     interface_image(ctx, kInterfaceButtonPlate), u"復習登録", PressStyle::kBounce,
                      *ctx.ui);
   setup_press_button(page.clear_all, 515, top + 10, 100, 50,
-                     interface_image(ctx, kWideButtonVariant), nullptr, PressStyle::kBounce, *ctx.ui);
+                     interface_image(ctx, kInterfaceButtonPlate), nullptr, PressStyle::kBounce, *ctx.ui);
   page.clear_all.number = &page.review_count;
   setup_label_plate(page.clear_label, 478, top + 10, 36, 50, -1, u"全消去→", *ctx.ui);
   setup_press_button(page.controls, 353, top + 490, 86, 40,
-                     interface_image(ctx, kSmallButtonVariant), u"操作設定", PressStyle::kBounce,
+                     interface_image(ctx, kInterfaceSmallPlate), u"操作設定", PressStyle::kBounce,
                      *ctx.ui);
   setup_press_button(page.give_up, 447, top + 490, 86, 40,
-                     interface_image(ctx, kSmallButtonVariant), u"スタートに戻る",
+                     interface_image(ctx, kInterfaceSmallPlate), u"スタートに戻る",
                      PressStyle::kBounce, *ctx.ui);
   setup_press_button(page.windowed, 541, top + 490, 86, 40,
-                     interface_image(ctx, kSmallButtonVariant), u"ウィンドウ化", PressStyle::kShrink,
+                     interface_image(ctx, kInterfaceSmallPlate), u"ウィンドウ化", PressStyle::kShrink,
                      *ctx.ui);
   setup_press_button(page.practice, 906, ctx.screen_h - 54, 50, 50,
-                     interface_image(ctx, kPracticeVariant), nullptr, PressStyle::kBounce, *ctx.ui);
+                     interface_image(ctx, kInterfacePracticeButton), nullptr, PressStyle::kBounce, *ctx.ui);
   for (int i = 0; i < kFirstRowCount; ++i) make_choice_row(*first_row(page, i), kFirstRows[i], ctx);
   if (ctx.targets.save) page.review_count = review_count(*ctx.targets.save);
 }

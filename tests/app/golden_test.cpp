@@ -32,16 +32,11 @@ uint64_t hash_lines(const std::vector<std::string>& lines) {
   return hash;
 }
 
-std::string key_press(int frame, const char* key) {
-  return std::to_string(frame) + " key " + key + " down\n" + std::to_string(frame + 3) + " key " +
-         key + " up\n";
-}
-
 // The title at frame 140, practice from its button, forty answers by the keys
 // 1..4 in a fixed pattern (some right, some wrong with their penalty), the
 // option pages from the options button and their next buttons back to the
 // title, then a dive from the start button: answers throw garbage while the
-// swimmer swims down and up, and the dive goes on for another 1200 frames so
+// swimmer swims down and up, and the dive goes on for another 1500 frames so
 // that fish swim, shoot and are knocked out, with their bursts and smoke.
 // A dump every fifth frame.
 std::string golden_script() {
@@ -71,21 +66,7 @@ std::string golden_script() {
   std::string dumps;
   const int last = frame + 1500;
   for (int f = 0; f <= last; f += 5) dumps += std::to_string(f) + " dump\n";
-  // Script lines must be in frame order: merge the two lists.
-  std::string merged;
-  std::vector<std::pair<int, std::string>> lines;
-  for (const std::string* text : {&script, &dumps}) {
-    size_t at = 0;
-    while (at < text->size()) {
-      const size_t end = text->find('\n', at);
-      const std::string line = text->substr(at, end - at);
-      lines.emplace_back(std::stoi(line), line);
-      at = end + 1;
-    }
-  }
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& line : lines) merged += line.second + "\n";
+  std::string merged = in_frame_order(script + dumps);
   merged += std::to_string(last) + " end\n";
   return merged;
 }

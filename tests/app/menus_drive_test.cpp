@@ -26,10 +26,8 @@ constexpr const char* kFullScreenClose = "940 10";
 constexpr const char* kSaveAndQuit = "380 320";
 constexpr const char* kQuitWithoutSaving = "580 320";
 
-std::string click(int frame, const char* where) {
-  return std::to_string(frame) + " click " + where + "\n";
-}
-std::string dump(int frame) { return std::to_string(frame) + " dump\n"; }
+std::string click(int frame, const char* where) { return click_at(frame, where); }
+std::string dump(int frame) { return dump_at(frame); }
 
 std::vector<int> states(const DriveResult& run) {
   std::vector<int> out;

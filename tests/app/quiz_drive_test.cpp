@@ -46,17 +46,8 @@ struct DriveRun {
   std::vector<std::string> dumps;
 };
 
-// Script lines in frame order (a test adds them in the order it thinks of them).
-std::string in_frame_order(const std::string& script) {
-  std::vector<std::pair<int, std::string>> lines;
-  std::istringstream in(script);
-  for (std::string l; std::getline(in, l);) lines.emplace_back(std::atoi(l.c_str()), l);
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string out;
-  for (const auto& l : lines) out += l.second + "\n";
-  return out;
-}
+using zev2::testing::dump_at;
+using zev2::testing::in_frame_order;
 
 DriveRun drive(const fs::path& folder, const std::string& script, const std::string& options = "") {
   const zev2::testing::DriveOutput output = zev2::testing::run_drive_output(
@@ -96,12 +87,8 @@ int correct_choice(const std::string& dump) { return number(dump, {"question", "
 int wrong_choice(const std::string& dump) { return correct_choice(dump) % 4 + 1; }
 
 // A key held for three frames from `frame`.
-std::string press(int frame, int key) {
-  return std::to_string(frame) + " key " + std::to_string(key) + " down\n" +
-         std::to_string(frame + 3) + " key " + std::to_string(key) + " up\n";
-}
+std::string press(int frame, int key) { return zev2::testing::key_press(frame, std::to_string(key)); }
 
-std::string dump_at(int frame) { return std::to_string(frame) + " dump\n"; }
 
 std::string dumps_from_to(int first, int last) {
   std::string lines;

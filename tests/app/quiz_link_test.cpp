@@ -44,8 +44,7 @@ void expect_session_values_reset(Game& game) {
 
 TEST(QuizLink, StartingASessionResetsTheSessionAndSetsTheFlag) {
   auto game = game_after_answers(0);
-  start_session(*game);
-  EXPECT_EQ(game->app.screen_state, state::kNextQuestion);
+  EXPECT_EQ(start_session(*game), state::kNextQuestion);
   EXPECT_EQ(game->dive.session_flag, 1);
   expect_session_values_reset(*game);
 }
@@ -53,8 +52,7 @@ TEST(QuizLink, StartingASessionResetsTheSessionAndSetsTheFlag) {
 TEST(QuizLink, PracticeResetsTheSessionButLeavesTheSessionFlag) {
   for (int flag : {0, 1}) {
     auto game = game_after_answers(flag);
-    start_practice(*game);
-    EXPECT_EQ(game->app.screen_state, state::kPracticeNext);
+    EXPECT_EQ(start_practice(*game), state::kPracticeNext);
     EXPECT_EQ(game->dive.session_flag, flag);
     expect_session_values_reset(*game);
   }

@@ -36,7 +36,7 @@ void fill_the_sea(zev2::SeaState& sea, int frame) {
     const int kind = i < 4 ? 110 + i : (i < 8 ? 100 + i : i % sea.fish->count);
     int a[4] = {0, 0, 0, 0};
     if (kind >= 110) creature_pictures(*sea.backgrounds, kind, a);
-    const int slot = world(sea, world_op::kSpawnFish, kind, 0, 0, a[0], a[1], a[2], a[3]);
+    const int slot = spawn_fish(sea, kind, 0, 0, {a[0], a[1], a[2], a[3]});
     if (slot < 0) break;
     FishRecord& f = sea.pools->fish[slot];
     f.x = 120 + (slot * 137) % 800;
@@ -45,7 +45,7 @@ void fill_the_sea(zev2::SeaState& sea, int frame) {
     if (slot % 3 == 0 && kind < 100) f.hp = 0;   // some knocked out, floating up
   }
   for (int i = 0; i < kGarbagePoolSize; ++i) {
-    world(sea, world_op::kThrowGarbage, 0, 200 + (frame * 7 + i * 29) % 300, 150 + (i * 41) % 300, i % 2);
+    throw_garbage(sea, 200 + (frame * 7 + i * 29) % 300, 150 + (i * 41) % 300, i % 2);
   }
   for (int i = 0; i < kShotPoolSize; ++i) {
     spawn_shot_into(sea, sea.pools->shots[i], 1 + (i + frame) % kShotKinds, 300 + (i * 97) % 600,

@@ -6,14 +6,12 @@
 
 #include <memory>
 
+#include "progress/progress_fixture.h"
+
 namespace zev2 {
 namespace {
 
-std::unique_ptr<SaveFile> new_save() {
-  auto save = std::make_unique<SaveFile>();
-  set_save_defaults(*save, 540);
-  return save;
-}
+using testing::new_save;
 
 TEST(Achievements, EatenCountsSetFlagsOneFourAndSixBothWays) {
   struct Case {

@@ -50,7 +50,7 @@ TEST(FlushBoost, APressStartsABoostAfter45FramesThatClimbsTo6Point2AndFallsBack)
   EXPECT_GT(ended, 200);
   EXPECT_DOUBLE_EQ(log.speed, 1.2);
   EXPECT_DOUBLE_EQ(f.surface_offset, 0);
-  EXPECT_EQ(log.sounds, std::vector<int>{kFlushSound});
+  EXPECT_EQ(log.sounds, std::vector<int>{24}) << "the flush sound";
   EXPECT_EQ(log.burst_kinds.size(), 8u);
   EXPECT_EQ(f.idle, 0);
   step_flush_boost(f, sea_of(log));
@@ -107,7 +107,7 @@ TEST(FlushBoost, TheSurfaceRisesAndStaysWithin38) {
 TEST(LeverBadge, PopsInTurnsAndGoesAway) {
   LeverBadge lever;
   EXPECT_FALSE(step_lever_badge(lever));
-  set_lever_state(lever, 2);
+  set_lever_state(lever, kLeverRunning);
   const double scales[] = {0.2, 0.4, 0.6, 0.8, 1.0, 1.08, 1.12, 1.14, 1.12, 1.08, 1.0};
   for (double s : scales) {
     EXPECT_TRUE(step_lever_badge(lever));

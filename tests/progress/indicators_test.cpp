@@ -121,21 +121,21 @@ TEST(StrongBanner, ShakesTheSwimmerFromStepFiveToEleven) {
 
 TEST(ReadyNotice, ToldTheGaugeWasSpentAtFrameFiftyItJumpsToItsClosingFrames) {
   ReadyNotice n;
-  ready_notice(n, 1, 100, 100, nullptr);
-  for (int i = 0; i < 80; ++i) ready_notice(n, 0, 100, 100, nullptr);
+  ready_notice_gauge_full(n, 100, 100, nullptr);
+  for (int i = 0; i < 80; ++i) step_ready_notice(n, 100, 100, nullptr);
   EXPECT_EQ(n.counter, 50);
-  ready_notice(n, 2, 100, 100, nullptr);
+  arm_ready_notice(n);
   EXPECT_EQ(n.counter, 100);
   EXPECT_EQ(n.state, 2);
   // Armed again, it is still in its closing frames: it shows them and ends.
-  ready_notice(n, 1, 100, 100, nullptr);
+  ready_notice_gauge_full(n, 100, 100, nullptr);
   int variants[6] = {};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_TRUE(ready_notice(n, 0, 100, 100, nullptr));
+    EXPECT_TRUE(step_ready_notice(n, 100, 100, nullptr));
     variants[i] = n.variant;
   }
   EXPECT_EQ(n.counter, 105);
-  EXPECT_FALSE(ready_notice(n, 0, 100, 100, nullptr));
+  EXPECT_FALSE(step_ready_notice(n, 100, 100, nullptr));
   EXPECT_EQ(n.state, 0);
   EXPECT_EQ(n.counter, -30);
   const int expected[] = {3, 3, 4, 4, 0};
@@ -144,11 +144,11 @@ TEST(ReadyNotice, ToldTheGaugeWasSpentAtFrameFiftyItJumpsToItsClosingFrames) {
 
 TEST(ReadyNotice, ItsFirstThirtyFramesAreInvisibleAndItsSoundComesAtFrameFive) {
   ReadyNotice n;
-  ready_notice(n, 1, 400, 200, nullptr);
+  ready_notice_gauge_full(n, 400, 200, nullptr);
   int first_drawn = -1, sound_at = -1;
   for (int frame = 1; frame <= 40; ++frame) {
     bool sound = false;
-    const bool drawn = ready_notice(n, 0, 400, 200, &sound);
+    const bool drawn = step_ready_notice(n, 400, 200, &sound);
     if (drawn && first_drawn < 0) first_drawn = frame;
     if (sound) sound_at = frame;
   }
@@ -158,7 +158,7 @@ TEST(ReadyNotice, ItsFirstThirtyFramesAreInvisibleAndItsSoundComesAtFrameFive) {
   // A notice not armed ignores the full gauge.
   ReadyNotice idle;
   idle.state = 0;
-  ready_notice(idle, 1, 0, 0, nullptr);
+  ready_notice_gauge_full(idle, 0, 0, nullptr);
   EXPECT_EQ(idle.state, 0);
 }
 
@@ -172,7 +172,7 @@ TEST(ShadowOverlay, DensityPicksThePicture) {
 TEST(ReadyNotice, AFullGaugeWhileShowingStepsItWithItsSound) {
   auto game = std::make_unique<Game>();
   ReadyNotice& n = game->progress.ready;
-  ready_notice(n, 1, 400, 200, nullptr);
+  ready_notice_gauge_full(n, 400, 200, nullptr);
   n.counter = 4;
   game->sea.requests.ready_notice = 1;
   take_indicator_requests(*game);

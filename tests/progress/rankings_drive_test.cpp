@@ -24,10 +24,8 @@ constexpr const char* kRankingsButton = "480 186";
 constexpr const char* kFullScreenClose = "940 10";
 constexpr const char* kSaveAndQuit = "380 320";
 
-std::string click(int frame, const char* where) {
-  return std::to_string(frame) + " click " + where + "\n";
-}
-std::string dump(int frame) { return std::to_string(frame) + " dump\n"; }
+std::string click(int frame, const char* where) { return click_at(frame, where); }
+std::string dump(int frame) { return dump_at(frame); }
 
 // A save file in the folder: the new-save defaults with changes.
 void write_save(const fs::path& folder, void (*change)(SaveFile&)) {

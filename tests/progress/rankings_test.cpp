@@ -11,16 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "progress/progress_fixture.h"
+
 namespace zev2 {
 namespace {
 
-constexpr CalendarDate kToday{2024, 5, 3};
-
-std::unique_ptr<SaveFile> new_save() {
-  auto save = std::make_unique<SaveFile>();
-  set_save_defaults(*save, 540);
-  return save;
-}
+using testing::kToday;
+using testing::new_save;
 
 DiveResult dive_of(int score, int distance, double catch_tonnes) {
   DiveResult dive;

@@ -9,20 +9,17 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/progress_link.h"
 #include "progress/indicators.h"
 #include "progress/progress_dump.h"
+#include "progress/progress_fixture.h"
 #include "progress/rankings.h"
 
 namespace zev2 {
 namespace {
 
-constexpr CalendarDate kToday{2024, 5, 3};
-
-std::unique_ptr<SaveFile> new_save() {
-  auto save = std::make_unique<SaveFile>();
-  set_save_defaults(*save, 540);
-  return save;
-}
+using testing::kToday;
+using testing::new_save;
 
 TEST(ResultScreen, TheFirstFramePaysRanksAndEarns) {
   auto save = new_save();

@@ -8,15 +8,12 @@
 #include <memory>
 
 #include "progress/achievements.h"
+#include "progress/progress_fixture.h"
 
 namespace zev2 {
 namespace {
 
-std::unique_ptr<SaveFile> new_save() {
-  auto save = std::make_unique<SaveFile>();
-  set_save_defaults(*save, 540);
-  return save;
-}
+using testing::new_save;
 
 std::unique_ptr<ShopState> shop_of(int kinds, const SaveFile& save) {
   auto shop = std::make_unique<ShopState>();

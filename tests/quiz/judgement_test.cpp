@@ -115,7 +115,7 @@ TEST_F(JudgementTest, PenaltyOfThreeSecondsLasts181Frames) {
   }
   EXPECT_EQ(frames, 181);
   EXPECT_EQ(state, 23);
-  EXPECT_EQ(sounds.ids, std::vector<int>{kPenaltySound});
+  EXPECT_EQ(sounds.ids, std::vector<int>{26}) << "the penalty sound";
 }
 
 TEST_F(JudgementTest, StrongThrowWindow) {
@@ -184,7 +184,7 @@ TEST_F(JudgementTest, CountersAndRates) {
 TEST_F(JudgementTest, PracticeRightAnswerPlaysSoundNine) {
   quiz->question.correct = 1;
   run_settle_state(*quiz, ctx, kPracticeBase);
-  EXPECT_EQ(sounds.ids, std::vector<int>{kPracticeRightSound});
+  EXPECT_EQ(sounds.ids, std::vector<int>{9}) << "the throw sound";
   sounds.ids.clear();
   run_settle_state(*quiz, ctx, kSessionBase);
   quiz->question.correct = 0;

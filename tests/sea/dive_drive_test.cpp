@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 using zev2::testing::dump_int;
 using zev2::testing::dump_int_in;
 using zev2::testing::DriveResult;
+using zev2::testing::dump_at;
+using zev2::testing::in_frame_order;
+using zev2::testing::key_press;
 
 // A working folder with six questions and the default pictures and sounds.
 // Each test has its own, and so has each build folder (tests of other builds
@@ -55,25 +58,9 @@ fs::path fishless_folder(const std::string& name) {
   return folder;
 }
 
-std::string dump_at(int frame) { return std::to_string(frame) + " dump\n"; }
-
 // Answer key k held for three frames.
-std::string answer(int frame, int k) {
-  return std::to_string(frame) + " key " + std::to_string(k) + " down\n" + std::to_string(frame + 3) +
-         " key " + std::to_string(k) + " up\n";
-}
+std::string answer(int frame, int k) { return key_press(frame, std::to_string(k)); }
 
-// Script lines sorted by frame (the test adds them in the order it thinks of them).
-std::string in_frame_order(const std::string& script) {
-  std::vector<std::pair<int, std::string>> lines;
-  std::istringstream in(script);
-  for (std::string l; std::getline(in, l);) lines.emplace_back(std::atoi(l.c_str()), l);
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string out;
-  for (const auto& l : lines) out += l.second + "\n";
-  return out;
-}
 
 DriveResult drive(const fs::path& folder, const std::string& script, int frames) {
   return zev2::testing::run_drive(folder, in_frame_order(script),

@@ -23,7 +23,7 @@ void one_kind(TestSea& t, int behaviour, int size = 50, int rarity = 2) {
 }
 
 FishRecord& spawn(TestSea& t, int kind, double x = 500, double y = 300) {
-  const int slot = world(t.sea, world_op::kSpawnFish, kind, x, y);
+  const int slot = spawn_fish(t.sea, kind, x, y);
   EXPECT_GE(slot, 0);
   return t.pools().fish[slot];
 }

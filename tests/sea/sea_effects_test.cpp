@@ -66,34 +66,34 @@ TEST(SeaEffects, EveryPoolTakesItsCapacityAndNoMore) {
 TEST(SeaEffects, AGaugeHitAgainWhileFadingReopens) {
   TestSea t;
   const int slot = 3;
-  gauge(t.sea, slot, 1, 10, 0, 0, 10, 0, 0);
+  show_gauge(t.sea, slot);
   int draws = 0;
   while (t.sea.effects.gauges[slot].timer < 280) {
-    gauge(t.sea, slot, 0, 10, 200, 200, 5, 0, 0);
+    draw_gauge(t.sea, slot, {10, 5, 200, 200, 0, 0});
     ++draws;
   }
   EXPECT_EQ(draws, 140);
-  gauge(t.sea, slot, 1, 10, 0, 0, 5, 0, 0);   // hit again while fading out
+  show_gauge(t.sea, slot);   // hit again while fading out
   EXPECT_EQ(t.sea.effects.gauges[slot].timer, 30);
   draws = 0;
   while (t.sea.effects.gauges[slot].shown && draws < 1000) {
-    gauge(t.sea, slot, 0, 10, 200, 200, 5, 0, 0);
+    draw_gauge(t.sea, slot, {10, 5, 200, 200, 0, 0});
     ++draws;
   }
   EXPECT_EQ(draws, 136);   // open for another 135 draws, hidden on the next
   // Slots beyond the table are ignored.
-  gauge(t.sea, 100, 1, 10, 0, 0, 5, 0, 0);
-  marker(t.sea, 100, 1, 0, 0, 1);
+  show_gauge(t.sea, 100);
+  raise_marker(t.sea, 100);
 }
 
 TEST(SeaEffects, AMarkerGrowsWhileRaisedAndShrinksWhenLowered) {
   TestSea t;
-  marker(t.sea, 5, 1, 0, 0, 0);
-  for (int i = 0; i < 40; ++i) marker(t.sea, 5, 0, 300, 200, 1);
+  raise_marker(t.sea, 5);
+  for (int i = 0; i < 40; ++i) draw_marker(t.sea, 5, 300, 200, true);
   EXPECT_EQ(t.sea.effects.markers[5].size, 30);
   EXPECT_DOUBLE_EQ(t.sea.effects.markers[5].y, 200);
-  marker(t.sea, 5, 2, 0, 0, 0);
-  for (int i = 0; i < 15; ++i) marker(t.sea, 5, 0, 300, 200, 1);
+  lower_marker(t.sea, 5);
+  for (int i = 0; i < 15; ++i) draw_marker(t.sea, 5, 300, 200, true);
   EXPECT_EQ(t.sea.effects.markers[5].size, 0);
 }
 

@@ -11,7 +11,7 @@ namespace {
 using testing::TestSea;
 
 ShotRecord& fire(TestSea& t, int kind, double x, double y) {
-  world(t.sea, world_op::kSpawnShot, kind, x, y);
+  spawn_shot(t.sea, kind, x, y);
   for (ShotRecord& s : t.pools().shots) {
     if (s.active && s.age == 0 && s.kind == kind) return s;
   }

@@ -148,7 +148,7 @@ TEST(Swimmer, GiveUpEndsTheDiveAndClearsTheSessionFlag) {
   EXPECT_EQ(t.swimmer().dead, 1);
   t.frame();
   EXPECT_GE(t.swimmer().action, action::kDeathStart);
-  EXPECT_EQ(t.sea.requests.flush_boost, 2);
+  EXPECT_EQ(t.sea.requests.flush_after_delay, 1);
   int frames = 2;
   while (t.sea.link.session_flag == 1 && frames < 3000) {
     t.frame();
@@ -179,10 +179,23 @@ TEST(Swimmer, ThePreviewLeavesTheSwimmerWhereItIs) {
   TestSea t;
   t.place_swimmer(300, 250);
   const SwimmerRecord before = t.swimmer();
-  world(t.sea, world_op::kPreview, 0, 700.7, 120.2);
+  const int choice[4] = {0, 0, 0, 0};
+  draw_world_swimmer_preview(t.sea, choice, 700, 120);
   EXPECT_EQ(t.swimmer().root_x, before.root_x);
   EXPECT_EQ(t.swimmer().head.y, before.head.y);
   EXPECT_EQ(t.swimmer().angles[pose::kUpperArm1], before.angles[pose::kUpperArm1]);
+}
+
+// The parts chosen in the shop are the ones the swimmer wears and the next
+// dive keeps.
+TEST(Swimmer, ThePreviewWearsTheChosenParts) {
+  TestSea t;
+  const int choice[4] = {1, 0, 2, 1};
+  draw_world_swimmer_preview(t.sea, choice, 700, 120);
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(t.swimmer().choice[row], choice[row]);
+    EXPECT_EQ(t.sea.link.part_choice[row], choice[row]);
+  }
 }
 
 TEST(Swimmer, RigPlacesTheJointsFromTheRoot) {

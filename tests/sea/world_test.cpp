@@ -15,7 +15,7 @@ using testing::TestSea;
 FishRecord& add_fish(TestSea& t, double x, double y, int kind = 0) {
   t.sea.fish->count = 1;
   t.sea.fish->kinds[0].behaviour = 0;
-  const int slot = world(t.sea, world_op::kSpawnFish, kind, x, y);
+  const int slot = spawn_fish(t.sea, kind, x, y);
   EXPECT_GE(slot, 0);
   FishRecord& f = t.pools().fish[slot];
   f.age = 1;
@@ -144,14 +144,47 @@ TEST(World, GaugeItemAtFullStartsTheReadyNotice) {
   EXPECT_EQ(t.sea.requests.ready_notice, 1);
 }
 
+// Each item a swimmer can eat, from a swimmer at 50 HP with an empty gauge;
+// coins give neither.
+TEST(World, EatenItemsGiveTheirHpOrGauge) {
+  struct Case {
+    int kind, hp, gauge;
+  };
+  const Case cases[] = {{106, 55, 0},  {107, 60, 0},  {108, 75, 0},  {116, 50, 25},
+                        {117, 50, 50}, {118, 50, 100}, {100, 50, 0}, {105, 50, 0}};
+  for (const Case& c : cases) {
+    TestSea t;
+    t.place_swimmer(400, 300);
+    t.swimmer().hp = 50;
+    t.swimmer().gauge = 0;
+    FishRecord& f = add_fish(t, t.swimmer().mouth.x, t.swimmer().mouth.y, c.kind);
+    f.hp = 0;
+    resolve_contacts(t.sea);
+    EXPECT_EQ(f.being_eaten, 1) << "kind " << c.kind;
+    EXPECT_EQ(t.swimmer().hp, c.hp) << "kind " << c.kind;
+    EXPECT_DOUBLE_EQ(t.swimmer().gauge, c.gauge) << "kind " << c.kind;
+  }
+}
+
+// A large life item never lifts HP above the maximum.
+TEST(World, LifeItemStopsAtFullHp) {
+  TestSea t;
+  t.place_swimmer(400, 300);
+  t.swimmer().hp = t.swimmer().max_hp - 3;
+  FishRecord& f = add_fish(t, t.swimmer().mouth.x, t.swimmer().mouth.y, 108);
+  f.hp = 0;
+  resolve_contacts(t.sea);
+  EXPECT_EQ(t.swimmer().hp, t.swimmer().max_hp);
+}
+
 TEST(World, FullGarbagePoolDropsAThrow) {
   TestSea t;
   for (int i = 0; i < kGarbagePoolSize; ++i) add_garbage(t, i, 100, 100, 0, 0);
-  world(t.sea, world_op::kThrowGarbage, 0, 300, 300, 0);
+  throw_garbage(t.sea, 300, 300, 0);
   EXPECT_EQ(t.sea.garbage_thrown, 0);
   EXPECT_EQ(active_garbage(t.pools()), kGarbagePoolSize);
   t.pools().garbage[7].active = 0;
-  world(t.sea, world_op::kThrowGarbage, 0, 300, 300, 0);
+  throw_garbage(t.sea, 300, 300, 0);
   EXPECT_EQ(t.sea.garbage_thrown, 1);
   EXPECT_EQ(t.pools().garbage[7].slot, 7);
   EXPECT_EQ(t.pools().garbage[7].x, 300);
@@ -161,8 +194,8 @@ TEST(World, SpawnFishWithEveryFishSlotBusyReturnsMinusOne) {
   TestSea t;
   t.sea.fish->count = 1;
   t.sea.fish->kinds[0].behaviour = 0;
-  for (int i = 0; i < kFishPoolSize; ++i) EXPECT_EQ(world(t.sea, world_op::kSpawnFish, 0, 10.0 * i, 50), i);
-  EXPECT_EQ(world(t.sea, world_op::kSpawnFish, 0, 999, 999), -1);
+  for (int i = 0; i < kFishPoolSize; ++i) EXPECT_EQ(spawn_fish(t.sea, 0, 10.0 * i, 50), i);
+  EXPECT_EQ(spawn_fish(t.sea, 0, 999, 999), -1);
   EXPECT_EQ(active_fish(t.pools()), kFishPoolSize);
   for (int i = 0; i < kFishPoolSize; ++i) EXPECT_EQ(t.pools().fish[i].x, 10.0 * i);
 }
@@ -170,7 +203,7 @@ TEST(World, SpawnFishWithEveryFishSlotBusyReturnsMinusOne) {
 TEST(World, ThrowWithNoKindInUseThrowsKindZero) {
   TestSea t;
   t.states[0] = t.states[1] = t.states[2] = 2;   // owned, none in use
-  world(t.sea, world_op::kThrowGarbage, 0, 300, 300, 0);
+  throw_garbage(t.sea, 300, 300, 0);
   EXPECT_EQ(t.pools().garbage[0].kind, 0);
 }
 
@@ -180,7 +213,7 @@ TEST(World, ThrownKindsAreOnlyThoseInUse) {
   t.states[1] = 1;
   t.states[2] = 1;
   for (int i = 0; i < 40; ++i) {
-    world(t.sea, world_op::kThrowGarbage, 0, 300, 300, 0);
+    throw_garbage(t.sea, 300, 300, 0);
     const int kind = t.pools().garbage[i].kind;
     EXPECT_TRUE(kind == 1 || kind == 2) << kind;
   }
@@ -188,20 +221,20 @@ TEST(World, ThrownKindsAreOnlyThoseInUse) {
 
 TEST(World, ShotsOnlyDuringADiveWithTheSwimmerAlive) {
   TestSea t;
-  world(t.sea, world_op::kSpawnShot, 1, 500, 300);
+  spawn_shot(t.sea, 1, 500, 300);
   EXPECT_EQ(active_shots(t.pools()), 1);
   t.sea.link.in_session = 0;
-  world(t.sea, world_op::kSpawnShot, 1, 500, 300);
+  spawn_shot(t.sea, 1, 500, 300);
   t.sea.link.in_session = 1;
   t.swimmer().hp = 0;
-  world(t.sea, world_op::kSpawnShot, 1, 500, 300);
+  spawn_shot(t.sea, 1, 500, 300);
   EXPECT_EQ(active_shots(t.pools()), 1);
 }
 
 TEST(World, ShotHitsTheSwimmerAndIsGone) {
   TestSea t;
   t.place_swimmer(400, 300);
-  world(t.sea, world_op::kSpawnShot, 27, 400, 300);
+  spawn_shot(t.sea, 27, 400, 300);
   ShotRecord& s = t.pools().shots[0];
   s.age = 5;
   s.vx = -3;
@@ -215,10 +248,10 @@ TEST(World, ShotHitsTheSwimmerAndIsGone) {
 TEST(World, PushAddsToAFishAndIgnoresBadSlots) {
   TestSea t;
   FishRecord& f = add_fish(t, 500, 300);
-  world(t.sea, world_op::kPushFish, 0, 0, 0, 0);
-  world(t.sea, world_op::kPushFish, 0, 2.5, -1);
-  world(t.sea, world_op::kPushFish, 25, 9, 9);
-  world(t.sea, world_op::kPushFish, -1, 9, 9);
+  push_fish(t.sea, 0, 0, 0);
+  push_fish(t.sea, 0, 2.5, -1);
+  push_fish(t.sea, 25, 9, 9);
+  push_fish(t.sea, -1, 9, 9);
   EXPECT_DOUBLE_EQ(f.vx, 2.5);
   EXPECT_DOUBLE_EQ(f.vy, -1);
 }

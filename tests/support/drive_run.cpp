@@ -1,11 +1,14 @@
 // Running zev2-drive from a test.
 #include "support/drive_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "build_paths.h"
 #include "support/test_system.h"
@@ -90,6 +93,28 @@ DriveResult run_drive(const fs::path& folder, const std::string& script, const s
     if (!line.empty() && line[0] == '{') result.dumps.push_back(line);
   }
   return result;
+}
+
+std::string click_at(int frame, const std::string& where) {
+  return std::to_string(frame) + " click " + where + "\n";
+}
+
+std::string dump_at(int frame) { return std::to_string(frame) + " dump\n"; }
+
+std::string key_press(int frame, const std::string& key) {
+  return std::to_string(frame) + " key " + key + " down\n" + std::to_string(frame + 3) + " key " + key +
+         " up\n";
+}
+
+std::string in_frame_order(const std::string& script) {
+  std::vector<std::pair<int, std::string>> lines;
+  std::istringstream in(script);
+  for (std::string l; std::getline(in, l);) lines.emplace_back(std::atoi(l.c_str()), l);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string out;
+  for (const auto& l : lines) out += l.second + "\n";
+  return out;
 }
 
 int dump_int(const std::string& line, const std::string& key) {

@@ -52,6 +52,15 @@ void link_default_system(const std::filesystem::path& folder);
 DriveResult run_drive(const std::filesystem::path& folder, const std::string& script,
                       const std::string& options = "--video none");
 
+// Script lines, each ended by a line feed.
+std::string click_at(int frame, const std::string& where);   // where: "X Y"
+std::string dump_at(int frame);
+// The key (a name of the key table, such as "1" or "DOWN") held for three frames.
+std::string key_press(int frame, const std::string& key);
+// The lines of a script sorted by frame, keeping the order of lines of the
+// same frame (a test adds them in the order it thinks of them).
+std::string in_frame_order(const std::string& script);
+
 // The integer after "\"key\":" (the first one in the line), or -9999.
 int dump_int(const std::string& line, const std::string& key);
 // The integer after "\"key\":" inside the object named object.

@@ -35,7 +35,7 @@ TEST(PressButton, ShrinkStyleVanishesAndCompletesOnTwelfthFrame) {
     scales += std::to_string(static_cast<int>(b.scale * 10 + 0.5)) + " ";
   }
   EXPECT_EQ(completed_at, 11);
-  EXPECT_EQ(ui.input.input_lockout, kInputLockoutFrames);
+  EXPECT_EQ(ui.input.input_lockout, 12);   // frames the input stays locked
   // Scale set after each frame; the completing frame keeps the last one.
   EXPECT_EQ(scales, "10 10 9 8 7 6 5 4 3 2 1 1 10 10 ");
 }
@@ -71,7 +71,7 @@ TEST(PressButton, DrawAwayShrinksThenGrowsBack) {
   EXPECT_EQ(b.counter, 0);
   EXPECT_DOUBLE_EQ(b.scale, 0.0);
   for (int i = 0; i < 12; ++i) run_press_button(b, kNoClick, ui.ctx);
-  EXPECT_EQ(b.counter, kPressFrames);
+  EXPECT_EQ(b.counter, 12);   // a press runs twelve frames
   EXPECT_DOUBLE_EQ(b.scale, 1.0);
 }
 
@@ -169,7 +169,7 @@ TEST(ItemCell, PressRunsThenReportsState) {
   }
   EXPECT_EQ(result, 2);
   EXPECT_EQ(frames, 10);
-  EXPECT_EQ(ui.input.input_lockout, kInputLockoutFrames);
+  EXPECT_EQ(ui.input.input_lockout, 12);   // frames the input stays locked
   EXPECT_EQ(run_item_cell(cells, click, 0, 0, kMaxItemCells + 5, images, 1, ui.ctx), 0);
 }
 
@@ -186,7 +186,7 @@ TEST(PageClick, CooldownCountsDownOnlyWhileClicking) {
   Ui ui;
   EXPECT_EQ(page_click({1, 0, 0}, ui.ctx), 1);
   EXPECT_EQ(ui.cooldown, 10);
-  EXPECT_EQ(ui.input.input_lockout, kInputLockoutFrames);
+  EXPECT_EQ(ui.input.input_lockout, 12);   // frames the input stays locked
   for (int i = 0; i < 10; ++i) EXPECT_EQ(page_click({1, 0, 0}, ui.ctx), 0);
   EXPECT_EQ(page_click({1, 0, 0}, ui.ctx), 1);
 }
