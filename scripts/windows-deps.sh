@@ -2,7 +2,8 @@
 # Cross-builds the libraries the Windows build of zev2 needs, from Debian's
 # own source packages, with MinGW-w64 (cmake/mingw-w64-x86_64.cmake):
 #
-#   SDL2, SDL2_image (stb backend: PNG and JPEG without libpng/libjpeg),
+#   SDL2, SDL2_image (stb backend: PNG and JPEG without libpng/libjpeg; GIF
+#   built in; WebP with libwebp linked in),
 #   SDL2_ttf (with FreeType and HarfBuzz linked in), SDL2_mixer (WAV, and the
 #   bundled stb_vorbis, dr_mp3, dr_flac for OGG, MP3, FLAC): DLLs;
 #   FFmpeg's avcodec, avformat, avutil, swscale, swresample (DLLs, only the
@@ -33,11 +34,12 @@ CACHE=${ZEV2_WINDOWS_CACHE:-$HOME/.cache/zev2/windows-deps}
 JOBS=${ZEV2_JOBS:-2}
 TRIPLE=x86_64-w64-mingw32
 
-SOURCE_PACKAGES=(libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image libsdl2-mixer googletest ffmpeg)
+SOURCE_PACKAGES=(libsdl2 freetype harfbuzz libwebp libsdl2-ttf libsdl2-image libsdl2-mixer googletest ffmpeg)
 
-# FFmpeg: what the theater (.mp3 .wav .wma .mp4 .avi .flv .ogv .wmv) and the
-# sounds SDL_mixer does not read itself need; the README lists the same.
-FFMPEG_DEMUXERS=(mp3 wav asf mov avi flv ogg)
+# FFmpeg: what the theater (.mp3 .wav .wma .mp4 .avi .flv .ogv .wmv, and
+# .ogg .m4a .flac .opus .aac .webm .mkv .mov .m4v) and the sounds SDL_mixer
+# does not read itself need; the README lists the same.
+FFMPEG_DEMUXERS=(mp3 wav asf mov avi flv ogg matroska flac aac)
 FFMPEG_DECODERS=(
   mp3 mp3float mp2 mp2float                      # MPEG audio
   aac aac_latm                                   # MP4/FLV audio
@@ -48,8 +50,9 @@ FFMPEG_DECODERS=(
   h264 hevc mpeg4 h263 flv vp6f vp6a             # MP4, AVI, FLV video
   msmpeg4v1 msmpeg4v2 msmpeg4v3 mjpeg            # AVI video
   wmv1 wmv2 wmv3 vc1                             # WMV
+  vp8 vp9 ac3 eac3                               # WebM and Matroska, MOV audio
 )
-FFMPEG_PARSERS=(mpegaudio aac aac_latm h264 hevc mpeg4video h263 mjpeg vc1 vorbis opus flac)
+FFMPEG_PARSERS=(mpegaudio aac aac_latm h264 hevc mpeg4video h263 mjpeg vc1 vorbis opus flac vp8 vp9 ac3)
 FFMPEG_PROTOCOLS=(file)
 
 PRINT_ONLY=0
@@ -255,6 +258,15 @@ step harfbuzz cmake_build harfbuzz "$SRC" -DBUILD_SHARED_LIBS=OFF -DHB_HAVE_FREE
   -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON
 licence harfbuzz "$SRC/COPYING" "$SRC/debian/copyright"
 
+# --- libwebp (static, linked into SDL2_image.dll) -------------------------------
+fetch libwebp
+# Without threads: its pthreads would bring libwinpthread's DLL along.
+step libwebp cmake_build libwebp "$SRC" -DBUILD_SHARED_LIBS=OFF -DWEBP_USE_THREAD=OFF \
+  -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF \
+  -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF \
+  -DWEBP_BUILD_EXTRAS=OFF -DWEBP_BUILD_LIBWEBPMUX=OFF
+licence libwebp "$SRC/COPYING" "$SRC/PATENTS" "$SRC/debian/copyright"
+
 # --- SDL2_ttf -------------------------------------------------------------------
 fetch libsdl2-ttf
 # HarfBuzz is C++: the C library's link takes libstdc++ (static) too.
@@ -266,13 +278,14 @@ licence SDL2_ttf "$SRC/LICENSE.txt" "$SRC/debian/copyright"
 fetch libsdl2-image
 step SDL2_image cmake_build SDL2_image "$SRC" -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_BACKEND_WIC=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_WEBP_SHARED=OFF \
   -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF
-# The installed config asks for libjpeg and libpng whenever JPEG and PNG are on,
-# although the stb backend built them in: ask for neither.
+# The installed config asks for libjpeg, libpng and libwebp whenever JPEG, PNG
+# and WebP are on, although they are built into the DLL: ask for none.
 step SDL2_image-config sed -i \
   -e 's/^if(SDL2IMAGE_JPG AND NOT SDL2IMAGE_VENDORED/if(FALSE AND SDL2IMAGE_JPG AND NOT SDL2IMAGE_VENDORED/' \
   -e 's/^if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/if(FALSE AND SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/' \
+  -e 's/^if(SDL2IMAGE_WEBP AND NOT SDL2IMAGE_VENDORED/if(FALSE AND SDL2IMAGE_WEBP AND NOT SDL2IMAGE_VENDORED/' \
   "$STAGE"/lib/cmake/SDL2_image/*onfig.cmake
 licence SDL2_image "$SRC/LICENSE.txt" "$SRC/debian/copyright"
 
