@@ -45,6 +45,9 @@ GTEST_EXCLUDE=(
   # Its dumps hold "touch_library":2 on Linux and 0 without the touch library;
   # every other byte of its 1230 dumps is the same on Windows.
   Golden.AScriptedRunHashesToItsStoredValue
+  # Starts its first program in the background through the POSIX shell
+  # ("&", "$!", "kill -9"), which Windows' command interpreter has not.
+  FolderLock.ASecondProgramOnTheSameFolderSaysSoAndTouchesNothing
   # Runs gen_content, which is built on Linux only.
   ContentPack.GeneratorWritesTheSameBytesEveryRun
   # Code page 932 as Windows defines it maps the single bytes 0x80, 0xA0 and
@@ -71,6 +74,16 @@ GTEST_EXCLUDE=(
   Playback.MovieFitsTheScreenAndTotalZeroStopsIt
   Playback.VolumesApplyToWhatPlaysAtOnce
   LayerPixels.HalfScaleMovieSitsInTheBottomRightCorner
+  # Their fixtures encode songs, movies and pictures of the newer types (FLAC,
+  # Vorbis, Opus, AAC, VP9, a turned MPEG-4, JPEG with EXIF, GIF, WebP) with
+  # FFmpeg's encoders, which the decoder-only Windows FFmpeg leaves out.
+  Playback.EverydayTypesPlayAndSoundOnlyMoviesPlayAsMusic
+  Playback.TurnedMovieIsFittedByItsUprightSize
+  Playback.SongOfAnHourAndAMinutePlaysAndSeeks
+  PictureShow.JpegGifAndWebpShowFittedAndExifPhotosByTheirUprightSize
+  LayerPixels.TurnedPhoneMovieShowsTopUp
+  LayerPixels.ExifTurnedPhotoShowsTopUp
+  ImageTest.ExifOrientedJpegLoadsUpright
 )
 
 # --- tools ---------------------------------------------------------------------------
@@ -229,8 +242,8 @@ if [ -z "$DRIVE_EXE" ]; then
 else
   # A dive from the title's start button, left alone until its result screen.
   script="100 dump"$'\n'"140 click 480 270"$'\n'
-  for f in $(seq 200 100 4500); do script+="$f dump"$'\n'; done
-  script+="4501 end"$'\n'
+  for f in $(seq 200 100 9000); do script+="$f dump"$'\n'; done
+  script+="9001 end"$'\n'
   drive dive "$CONTENT" "$script"
   compare_dumps dive '
 states = [d["state"] for d in dumps]
@@ -246,8 +259,13 @@ assert states[-1] == 16, f"the dive ends in state {states[-1]}, not on its resul
   printf '%s\r\n' 信濃川 しなのがわ 利根川 とねがわ 石狩川 いしかりがわ 天竜川 てんりゅうがわ |
     iconv -f UTF-8 -t CP932 >"$JA/questions/かわ.txt"
   printf '%s\n' 富士山 ふじさん 浅間山 あさまやま 岩木山 いわきさん 大山 だいせん 筑波山 つくばさん >"$JA/questions/やま.txt"
+  # The first question's right key, from a first look with the Linux driver.
+  right=$(rm -rf "$WORK/ja-look" && cp -r "$JA" "$WORK/ja-look" && cd "$WORK/ja-look" &&
+    printf '140 click 931 511\n170 dump\n171 end\n' |
+    "$LINUX_BUILD/zev2-drive" --dir . --script - --video none 2>/dev/null |
+    python3 -c 'import json, sys; print(json.loads(sys.stdin.readline())["question"]["correct_choice"])')
   script="140 click 931 511"$'\n'"170 dump"$'\n'
-  script+="175 key 1 tap"$'\n'"185 dump"$'\n'"400 dump"$'\n'"401 end"$'\n'
+  script+="175 key $right tap"$'\n'"185 dump"$'\n'"400 dump"$'\n'"401 end"$'\n'
   drive practice "$JA" "$script"
   compare_dumps practice '
 pairs = {"信濃川": "しなのがわ", "利根川": "とねがわ", "石狩川": "いしかりがわ", "天竜川": "てんりゅうがわ",
@@ -256,7 +274,7 @@ first = dumps[0]
 assert first["state"] == 21, "practice question not up: state " + str(first["state"])
 cats = {c["label"]: c["items"] for c in first["categories"]}
 assert cats == {"かわ": 4, "やま": 5}, "categories " + str(cats)
-assert dumps[-1]["counters"]["correct"] == 1, "the first answer (key 1) was not counted right"
+assert dumps[-1]["counters"]["correct"] == 1, "the first answer (its right key) was not counted right"
 for d in dumps:
     q = d.get("question")
     if d["state"] == 21 and q:

@@ -176,7 +176,7 @@ TEST(ContentPack, SettingsAndQuestionFilesUseTheirEncodings) {
 // A set holds what its name says: "7の段" is the seven times table, 7 x 1 to
 // 7 x 9 in order, each with its product, and nothing else.
 TEST(ContentPack, TheSevenTimesTableHoldsSevenTimesOneToNine) {
-  std::ifstream in(game_dir() / "questions" / "7の段.txt", std::ios::binary);
+  std::ifstream in(game_dir() / "questions" / zev2::testing::utf8_path("7の段.txt"), std::ios::binary);
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   ASSERT_EQ(lines.size(), 18u);

@@ -151,7 +151,7 @@ TEST(ContentCheck, NamesTheFishFilesPastTheHundredthAsIgnored) {
   }
   int status = 0;
   const std::string out = run_check("--fake-widths " + dir.str(), dir.str("out.txt"), &status);
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(zev2::testing::exit_code(status), 0);
   EXPECT_NE(out.find("Fish kinds (system/plox_img/fisxo): 102\n  only the first 100 files are loaded\n"),
             std::string::npos);
   EXPECT_NE(out.find("  099.50.10.1.30.3.2.F99.png: kind 99 \"F99\""), std::string::npos);

@@ -45,9 +45,12 @@ fs::path dive_folder(const std::string& name) {
 fs::path fishless_folder(const std::string& name) {
   const fs::path folder = dive_folder(name);
   const fs::path system = folder / "system";
-  const fs::path shared = fs::read_symlink(system);
-  fs::remove(system);
-  fs::copy(shared, system, fs::copy_options::recursive);
+  // A copy of its own, where the system folder was shared through a link.
+  if (fs::is_symlink(system)) {
+    const fs::path shared = fs::read_symlink(system);
+    fs::remove(system);
+    fs::copy(shared, system, fs::copy_options::recursive);
+  }
   const fs::path fish = system / "plox_img" / "fisxo";
   fs::path picture;
   for (const auto& e : fs::directory_iterator(fish)) picture = e.path();
