@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages zev2 needs to build, run and test, skipping what
 # is already there. Safe to run again: with nothing missing it only checks.
+# Extra package names given as arguments are installed the same way (the
+# Windows scripts add what they need).
 # clang and its sanitizer and libFuzzer runtimes serve the checked build
 # (scripts/test-sanitized.sh) and the fuzz targets (scripts/fuzz.sh).
 set -euo pipefail
@@ -15,6 +17,7 @@ packages=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,7 +24,6 @@ case "$WIN_BUILD" in /*) ;; *) WIN_BUILD="$ROOT/$WIN_BUILD" ;; esac
 JOBS=${ZEV2_JOBS:-2}
 
 say() { echo "test-windows: $*" >&2; }
-as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 PASSED=0
 FAILED=0
 pass() { echo "PASS: $*"; PASSED=$((PASSED + 1)); }
@@ -88,15 +87,7 @@ GTEST_EXCLUDE=(
 
 # --- tools ---------------------------------------------------------------------------
 need=(xvfb xauth x11-utils xdotool imagemagick wine wine64 locales python3 unzip)
-missing=()
-for p in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  say "installing ${missing[*]}"
-  as_root apt-get update -qq >&2
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+scripts/install-deps.sh "${need[@]}" >&2
 # Debian's wine64 (the `wine` wrapper only adds a warning about wine32).
 WINE=/usr/lib/wine/wine64
 [ -x "$WINE" ] || WINE=$(command -v wine64 || command -v wine)
