@@ -161,6 +161,11 @@ std::string user_game_folder(const char* xdg_data_home, const char* home) {
   return {};
 }
 
+std::string installed_game_folder(const InstalledFiles& installed, const char* xdg_data_home, const char* home) {
+  if (!installed.user_data.empty()) return installed.user_data + "/" + kUserFolderName;
+  return user_game_folder(xdg_data_home, home);
+}
+
 bool fill_game_folder(const std::string& defaults, const std::string& folder, FillReport* report) {
   FillReport local;
   FillReport& r = report != nullptr ? *report : local;
@@ -276,8 +281,7 @@ LaunchPlan enter_game_folder(const LaunchOptions& options, const InstalledFiles&
   const bool is_installed = !installed.data.empty();
   std::string folder = options.folder;
   if (folder.empty() && is_installed) {
-    folder = installed.user_data.empty() ? user_game_folder(xdg_data_home, home)
-                                         : installed.user_data + "/" + kUserFolderName;
+    folder = installed_game_folder(installed, xdg_data_home, home);
     if (folder.empty()) {
       std::fprintf(stderr, "zev2: neither XDG_DATA_HOME nor HOME names a folder; name one with --folder\n");
       plan.exit_code = 2;

@@ -64,6 +64,10 @@ InstalledFiles installed_files_beside(const std::string& program_folder, const c
 // $XDG_DATA_HOME/zev2, else $HOME/.local/share/zev2. Relative or empty values
 // count as unset (the XDG rule); "" when neither gives a folder.
 std::string user_game_folder(const char* xdg_data_home, const char* home);
+// The player's folder of an installed program: kUserFolderName under the
+// system's per-user data folder where installed names one, else
+// user_game_folder.
+std::string installed_game_folder(const InstalledFiles& installed, const char* xdg_data_home, const char* home);
 
 // What filling a game folder did, file by file.
 struct FillReport {
