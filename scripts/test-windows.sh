@@ -58,7 +58,8 @@ GTEST_EXCLUDE=(
   SystemSettingsEncodings.EveryEncodingGivesTheSameValues
   ContentCheckEncodings.SaysPerFileWhichEncodingItUsedAndWhatDidNotDecode
   # A symbolic link stands for a shortcut in these fixtures; Wine cannot make
-  # symbolic links and the Windows build follows text shortcuts only.
+  # symbolic links, and Windows follows shell links and text shortcuts, not
+  # symbolic links (test_shortcuts covers shell links made by Wine's shell).
   ShortcutEncodings.ATextShortcutLeadsToItsFolderInEveryEncoding
   MediaScan.ShortcutsBecomeSortedLabelledFolders
   MediaScan.TenShortcutsLeaveTheRootWithoutARow
