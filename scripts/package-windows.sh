@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Windows game on this Debian machine and makes the portable zip
 #   build-windows/zev2-<version>-windows-x64.zip
-# holding one folder: zev2.exe and zev2-check.exe with the DLLs they load,
+# and the installer of the same files
+#   build-windows/zev2-<version>-windows-x64-setup.exe
+# (packaging/windows/zev2.nsi: a 64-bit NSIS installer into Program Files,
+# the game then playing in %LOCALAPPDATA%\zev2). The zip holds one folder: zev2.exe and zev2-check.exe with the DLLs they load,
 # the default content (questions, bgm, img, system), the Japanese font the
 # game falls back to when Windows has no Meiryo (fonts/), and the licences of
 # the font and the libraries (licenses/). Unzipped anywhere, zev2.exe plays.
@@ -30,7 +33,7 @@ case "$WIN_BUILD" in /*) ;; *) WIN_BUILD="$ROOT/$WIN_BUILD" ;; esac
 say() { echo "package-windows: $*" >&2; }
 
 # --- what the packaging itself needs -----------------------------------------
-need=(python3 unzip fonts-noto-cjk ccache)
+need=(python3 unzip fonts-noto-cjk ccache nsis)
 scripts/install-deps.sh "${need[@]}" >&2
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
@@ -127,4 +130,21 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
             z.write(os.path.join(folder, f), os.path.join(rel, f))
 PY
 say "$(du -h "$ZIP" | cut -f1) $ZIP"
+
+# --- the installer ---------------------------------------------------------------------
+# make_installer: the same folder as a 64-bit NSIS installer (packaging/windows/zev2.nsi),
+# the top folder's files listed by name for the uninstaller.
+make_installer() {
+  local setup="$WIN_BUILD/$NAME-setup.exe" list="$WIN_BUILD/installer/program-files.nsh" f
+  rm -rf "$WIN_BUILD/installer" "$setup"
+  mkdir -p "$WIN_BUILD/installer"
+  for f in "$STAGE"/*; do
+    [ -f "$f" ] && printf 'Delete "$INSTDIR\\%s"\n' "$(basename "$f")"
+  done >"$list"
+  makensis -V2 -NOCD -DVERSION="$VERSION" -DSTAGE="$STAGE" -DPROGRAM_FILES="$list" -DOUTFILE="$setup" \
+    packaging/windows/zev2.nsi >&2 || { say "makensis failed"; return 1; }
+  say "$(du -h "$setup" | cut -f1) $setup"
+}
+make_installer
+
 echo "$ZIP"

@@ -7,7 +7,9 @@
 #      the Linux driver's dumps of the same scripts,
 #   4. zev2.exe itself from the unzipped package: the title shows, compared
 #      with the Linux driver's picture of the title; it quits through its
-#      close button and "する", saving, and starts again from that save.
+#      close button and "する", saving, and starts again from that save,
+#   5. the installer: silent install, the installed game plays and saves in
+#      the per-user folder, silent uninstall keeps that folder.
 # It builds first (scripts/package-windows.sh: cached libraries, Linux
 # content, the cross build, the zip). Exits non-zero on any failure; the last
 # line says "N passed, N failed".
@@ -56,7 +58,8 @@ GTEST_EXCLUDE=(
   SystemSettingsEncodings.EveryEncodingGivesTheSameValues
   ContentCheckEncodings.SaysPerFileWhichEncodingItUsedAndWhatDidNotDecode
   # A symbolic link stands for a shortcut in these fixtures; Wine cannot make
-  # symbolic links and the Windows build follows text shortcuts only.
+  # symbolic links, and Windows follows shell links and text shortcuts, not
+  # symbolic links (test_shortcuts covers shell links made by Wine's shell).
   ShortcutEncodings.ATextShortcutLeadsToItsFolderInEveryEncoding
   MediaScan.ShortcutsBecomeSortedLabelledFolders
   MediaScan.TenShortcutsLeaveTheRootWithoutARow
@@ -371,5 +374,64 @@ else
 fi
 kill "$GUI_PID" 2>/dev/null
 wineserver -k >/dev/null 2>&1
+
+# --- 5. the installer ------------------------------------------------------------------------
+# In a copy of the Wine prefix (the shared one stays clean): a silent install
+# into Program Files, the installed zev2.exe started and quit with "する" so
+# that it saves in the per-user folder %LOCALAPPDATA%\zev2 (filled from the
+# installed defaults), then a silent uninstall that removes the program and
+# leaves that folder.
+test_installer() {
+  local setup="${ZIP%.zip}-setup.exe" shared_prefix=$WINEPREFIX inst local_dir start_menu key saved
+  local uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\zev2'
+  [ -f "$setup" ] || { fail "installer: no $(basename "$setup")"; return; }
+  export WINEPREFIX="$WORK/install-prefix"
+  rm -rf "$WINEPREFIX"
+  cp -a "$shared_prefix" "$WINEPREFIX"
+  inst="$WINEPREFIX/drive_c/Program Files/zev2"
+  start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/zev2.lnk"
+  wine_run "$setup" /S >"$WORK/install.log" 2>&1
+  key=$(wine_run reg query "$uninstall_key" /v QuietUninstallString 2>/dev/null | tr -d '\r' | grep -a QuietUninstallString)
+  if [ -f "$inst/zev2.exe" ] && [ -f "$inst/uninstall.exe" ] && [ -f "$inst/installed.txt" ] &&
+     [ -d "$inst/defaults/system" ] && [ ! -e "$inst/system" ] && [ -f "$start_menu" ] && [ -n "$key" ]; then
+    pass "installer /S: Program Files\\zev2 with uninstall.exe and defaults\\, a Start-menu entry, the uninstall entry"
+  else
+    fail "installer /S: program folder, Start-menu entry or uninstall entry missing (log: $WORK/install.log)"
+    ls "$inst" 2>&1 | head -n 20
+  fi
+
+  GUI=$inst
+  start_gui
+  if wait_title; then
+    click_logical 940 10
+    sleep 3
+    click_logical 380 300
+    for _ in $(seq 30); do kill -0 "$GUI_PID" 2>/dev/null || break; sleep 1; done
+  fi
+  kill "$GUI_PID" 2>/dev/null
+  local_dir=$(find "$WINEPREFIX/drive_c/users" -mindepth 4 -maxdepth 4 -type d -path '*/AppData/Local/zev2' | head -n 1)
+  if [ -n "$local_dir" ] && [ -f "$local_dir/.zev2-defaults" ] && [ -f "$local_dir/system/plox_sys/sys.txt" ] &&
+     [ "$(stat -c %s "$local_dir/system/save_zev2.dat" 2>/dev/null)" = 281400 ] && [ ! -e "$inst/system" ]; then
+    pass "installed zev2.exe ($shown) plays in AppData\\Local\\zev2: filled from defaults\\ ($(find "$local_dir" -type f | wc -l) files), its save written there"
+  else
+    fail "installed zev2.exe: no per-user folder with its save (${local_dir:-no AppData\\Local\\zev2}; see $WORK/gui)"
+  fi
+
+  saved=$(cd "$local_dir" 2>/dev/null && md5sum system/save_zev2.dat)
+  wine_run "$inst/uninstall.exe" /S >>"$WORK/install.log" 2>&1
+  # The uninstaller runs on from a copy of itself: wait for it to end.
+  timeout 120 wineserver -w
+  key=$(wine_run reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -a -c UninstallString)
+  if [ ! -e "$inst" ] && [ ! -e "$start_menu" ] && [ "$key" = 0 ] && [ -n "$saved" ] &&
+     [ "$(cd "$local_dir" && md5sum system/save_zev2.dat)" = "$saved" ]; then
+    pass "uninstall.exe /S: program folder, Start-menu entry and uninstall entry gone, the player's folder and save kept"
+  else
+    fail "uninstall.exe /S: left $(ls -A "$inst" 2>/dev/null | head -n 5 | tr '\n' ' ')(start menu: $([ -e "$start_menu" ] && echo kept || echo gone), uninstall entries: $key, save: ${saved:-none})"
+  fi
+  wineserver -k >/dev/null 2>&1
+  rm -rf "$WINEPREFIX"
+  export WINEPREFIX=$shared_prefix
+}
+test_installer
 
 finish

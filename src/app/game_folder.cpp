@@ -16,6 +16,11 @@
 #ifndef ZEV2_TOUCH_LIBRARY_FROM_PROGRAM
 #define ZEV2_TOUCH_LIBRARY_FROM_PROGRAM "../lib/zev2/pointgate.so"
 #endif
+// The file beside the program that says it was installed; "" when the default
+// content beside it says so alone.
+#ifndef ZEV2_INSTALLED_MARKER
+#define ZEV2_INSTALLED_MARKER ""
+#endif
 
 namespace zev2 {
 namespace {
@@ -115,17 +120,19 @@ void print_usage(std::FILE* out) {
                "usage: zev2 [--folder DIR | DIR] [--prepare]\n"
                "  DIR, --folder DIR  run in the game folder DIR instead of the default one\n"
                "  --prepare          set up the game folder, print its path and end\n"
-               "An installed zev2 runs in $XDG_DATA_HOME/%s (~/.local/share/%s) and fills\n"
-               "it from its default content; your own and changed files are never replaced.\n",
-               kUserFolderName, kUserFolderName);
+               "An installed zev2 runs in $XDG_DATA_HOME/%s (~/.local/share/%s; on Windows\n"
+               "%%LOCALAPPDATA%%\\%s) and fills it from its default content; your own and\n"
+               "changed files are never replaced.\n",
+               kUserFolderName, kUserFolderName, kUserFolderName);
 }
 
 }  // namespace
 
 InstalledFiles installed_files_beside(const std::string& program_folder, const char* data_relative,
-                                      const char* touch_library_relative) {
+                                      const char* touch_library_relative, const char* marker) {
   InstalledFiles files;
   if (program_folder.empty()) return files;
+  if (marker != nullptr && *marker && !plat::file_exists((program_folder + "/" + marker).c_str())) return files;
   const std::string data = program_folder + "/" + data_relative;
   if (!plat::is_folder((data + "/system").c_str())) return files;
   files.data = data;
@@ -136,7 +143,10 @@ InstalledFiles installed_files_beside(const std::string& program_folder, const c
 InstalledFiles find_installed_files() {
   char folder[kPathBytes];
   if (!plat::program_folder(folder, sizeof folder)) return {};
-  return installed_files_beside(folder, ZEV2_DATA_FROM_PROGRAM, ZEV2_TOUCH_LIBRARY_FROM_PROGRAM);
+  InstalledFiles files =
+      installed_files_beside(folder, ZEV2_DATA_FROM_PROGRAM, ZEV2_TOUCH_LIBRARY_FROM_PROGRAM, ZEV2_INSTALLED_MARKER);
+  if (!files.data.empty() && plat::user_data_folder(folder, sizeof folder)) files.user_data = folder;
+  return files;
 }
 
 std::string user_game_folder(const char* xdg_data_home, const char* home) {
@@ -149,6 +159,11 @@ std::string user_game_folder(const char* xdg_data_home, const char* home) {
   if (home != nullptr && home[0] == '/')
     return trimmed(home) + "/.local/share/" + kUserFolderName;
   return {};
+}
+
+std::string installed_game_folder(const InstalledFiles& installed, const char* xdg_data_home, const char* home) {
+  if (!installed.user_data.empty()) return installed.user_data + "/" + kUserFolderName;
+  return user_game_folder(xdg_data_home, home);
 }
 
 bool fill_game_folder(const std::string& defaults, const std::string& folder, FillReport* report) {
@@ -266,7 +281,7 @@ LaunchPlan enter_game_folder(const LaunchOptions& options, const InstalledFiles&
   const bool is_installed = !installed.data.empty();
   std::string folder = options.folder;
   if (folder.empty() && is_installed) {
-    folder = user_game_folder(xdg_data_home, home);
+    folder = installed_game_folder(installed, xdg_data_home, home);
     if (folder.empty()) {
       std::fprintf(stderr, "zev2: neither XDG_DATA_HOME nor HOME names a folder; name one with --folder\n");
       plan.exit_code = 2;

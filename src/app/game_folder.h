@@ -5,8 +5,17 @@
 // always has. An installed program finds its default content beside itself
 // (share/zev2 next to bin/) and runs in the player's own folder,
 // $XDG_DATA_HOME/zev2 (~/.local/share/zev2 by default), or in a folder named
-// on the command line. Before the game starts, that folder is filled from the
-// default content:
+// on the command line.
+//
+// On Windows the portable zip plays in the program's own folder. The
+// installer writes the marker file "installed.txt" beside zev2.exe and puts
+// the default content into defaults/ beside it (Program Files, read-only for
+// a player): only with the marker is the program installed, and it then plays
+// in %LOCALAPPDATA%\zev2. A copied program folder without the marker plays
+// where it lies.
+//
+// Before the game starts, the player's folder is filled from the default
+// content:
 //
 //   default file        in the player's folder          what happens
 //   ------------------  ------------------------------  ----------------------
@@ -38,18 +47,27 @@ constexpr const char* kUserFolderName = "zev2";
 struct InstalledFiles {
   std::string data;            // the read-only default content
   std::string touch_library;   // the touch library's full path
+  // The system's folder for each user's program data, where the player's
+  // folder is made (Windows: %LOCALAPPDATA%); empty where the XDG rules of
+  // user_game_folder apply.
+  std::string user_data;
 };
 
 // Looks beside the running program for installed default content.
 InstalledFiles find_installed_files();
 // The same, for a program in program_folder; the relative paths are the
-// build's install layout.
+// build's install layout. With a marker name, the program is installed only
+// when that file lies beside it too.
 InstalledFiles installed_files_beside(const std::string& program_folder, const char* data_relative,
-                                      const char* touch_library_relative);
+                                      const char* touch_library_relative, const char* marker = nullptr);
 
 // $XDG_DATA_HOME/zev2, else $HOME/.local/share/zev2. Relative or empty values
 // count as unset (the XDG rule); "" when neither gives a folder.
 std::string user_game_folder(const char* xdg_data_home, const char* home);
+// The player's folder of an installed program: kUserFolderName under the
+// system's per-user data folder where installed names one, else
+// user_game_folder.
+std::string installed_game_folder(const InstalledFiles& installed, const char* xdg_data_home, const char* home);
 
 // What filling a game folder did, file by file.
 struct FillReport {

@@ -2,11 +2,13 @@
 // shortcut redirection of the content folders, whole-file reads and the
 // atomic whole-file write the save files use.
 //
-// A shortcut on Linux is a "*.lnk" entry that is either a symbolic link to a
-// folder or a small text file whose first line is the folder's path (relative
-// paths count from the shortcut's own folder; the text in any encoding the
-// question files may have). Resolving one only looks at
-// what the path names: nothing is run.
+// A shortcut is a "*.lnk" entry that leads to a folder: on Windows a shell
+// link (the shortcut Explorer makes, read through the shell-link object); on
+// Linux a symbolic link; on both a small text file whose first line is the
+// folder's path (relative paths count from the shortcut's own folder; the
+// text in any encoding the question files may have). A shortcut to a file,
+// or to a folder that is not there, does not resolve. Resolving one only
+// looks at what the path names: nothing is run.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -195,6 +197,8 @@ bool resolve_shortcut(const char* path, char* out, int out_size, const char** en
   std::string target;
   if (info.link) {
     if (!os::read_link(path, &target)) return false;
+  } else if (info.regular && os::read_shell_link(path, &target)) {
+    // a shortcut made by Windows' shell
   } else if (info.regular && info.size <= kMaxShortcutBytes) {
     TextEncoding text_encoding = TextEncoding::kUtf8;
     target = shortcut_first_line(path, &text_encoding);

@@ -59,6 +59,11 @@ struct PathInfo {
 PathInfo path_info(const char* path, bool follow_links = true);
 // The target of a symbolic link, as written in it; false when path is none.
 bool read_link(const char* path, std::string* target);
+// The path a shortcut file made by the system's shell points to (a Windows
+// shell link, read through the shell-link object), '/' between names; false
+// when path is no such file or it names no path. Systems without shell links
+// answer false.
+bool read_shell_link(const char* path, std::string* target);
 
 // Calls visit for every name in folder, "." and ".." included, in the
 // system's order; false when the folder cannot be listed. The visitor returns

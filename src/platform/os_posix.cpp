@@ -118,6 +118,9 @@ bool read_link(const char* path, std::string* target) {
   return true;
 }
 
+// Linux has no shell links: a shortcut there is a symbolic link or a text file.
+bool read_shell_link(const char* path, std::string* target) { return false; }
+
 bool list_folder(const char* folder, FolderVisitor visit, void* user) {
   DIR* dir = ::opendir(folder[0] ? folder : ".");
   if (dir == nullptr) return false;
@@ -348,6 +351,8 @@ bool program_folder(char* out, int out_size) {
   std::memcpy(out, path, len + 1);
   return true;
 }
+
+bool user_data_folder(char* out, int out_size) { return false; }
 
 const char* environment(const char* name) {
   if (name == nullptr || !*name) return nullptr;

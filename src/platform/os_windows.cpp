@@ -9,6 +9,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <shlobj.h>   // the shell-link object (IShellLinkW, IPersistFile)
 
 #include <cstdio>
 #include <cstdlib>
@@ -157,8 +158,8 @@ PathInfo path_info(const char* path, bool follow_links) {
   return info;
 }
 
-// A Windows shortcut to a folder is a text shortcut here (files.cpp); the
-// system's own links are not followed by name.
+// Symbolic links are not shortcuts on Windows: a shortcut is a shell link
+// (read_shell_link below) or a text shortcut (files.cpp).
 bool read_link(const char* path, std::string* target) { return false; }
 
 bool list_folder(const char* folder, FolderVisitor visit, void* user) {
@@ -402,6 +403,72 @@ bool display_available() { return true; }
 
 const char* hidden_video_driver() { return nullptr; }
 
+// ---------------------------------------------------------------------------
+// Shortcuts made by the shell: "*.lnk" files read through the shell-link
+// object, as Explorer's own "Create shortcut" writes them.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A shell link begins with its header size (0x4C) and the shell link's class
+// id {00021401-0000-0000-C000-000000000046}. Only such files go to the shell:
+// a text shortcut, an empty file or anything else is never handed to it.
+constexpr unsigned char kShellLinkHeader[20] = {0x4C, 0, 0, 0, 0x01, 0x14, 0x02, 0, 0, 0,
+                                                0,    0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
+
+bool has_shell_link_header(const char* path) {
+  File file = open_read(path);
+  if (file == kNoFile) return false;
+  unsigned char head[sizeof kShellLinkHeader] = {};
+  const int n = read(file, head, sizeof head);
+  close(file);
+  return n == static_cast<int>(sizeof head) && std::memcmp(head, kShellLinkHeader, sizeof head) == 0;
+}
+
+// Loads the link and asks for its path (a buffer of MAX_PATH units, no
+// flags). The caller has COM initialised.
+bool shell_link_path(const std::wstring& file_name, wchar_t (&found)[MAX_PATH]) {
+  IShellLinkW* link = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              reinterpret_cast<void**>(&link)))) {
+    return false;
+  }
+  bool ok = false;
+  IPersistFile* file = nullptr;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    ok = SUCCEEDED(file->Load(file_name.c_str(), STGM_READ)) &&
+         link->GetPath(found, MAX_PATH, nullptr, 0) == S_OK && found[0] != 0;
+    file->Release();
+  }
+  link->Release();
+  return ok;
+}
+
+}  // namespace
+
+bool read_shell_link(const char* path, std::string* target) {
+  if (path == nullptr || target == nullptr || !has_shell_link_header(path)) return false;
+  // The shell loads a link by its full name.
+  const std::wstring name = wide(path);
+  std::wstring full(kLongPathUnits, L'\0');
+  const DWORD n = GetFullPathNameW(name.c_str(), kLongPathUnits, full.data(), nullptr);
+  if (n == 0 || n >= kLongPathUnits) return false;
+  full.resize(n);
+  // COM for this call only: initialised here and released again, so the
+  // thread is left as it was found. A thread that already runs COM in the
+  // other model (RPC_E_CHANGED_MODE) can still make the object.
+  const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  wchar_t found[MAX_PATH] = {};
+  const bool ok = (SUCCEEDED(init) || init == RPC_E_CHANGED_MODE) && shell_link_path(full, found);
+  if (SUCCEEDED(init)) CoUninitialize();
+  if (!ok) return false;
+  found[MAX_PATH - 1] = 0;
+  *target = narrow(found);
+  for (char& c : *target)
+    if (c == '\\') c = '/';
+  return !target->empty();
+}
+
 }  // namespace os
 
 // ---------------------------------------------------------------------------
@@ -439,6 +506,26 @@ bool program_folder(char* out, int out_size) {
   if (out == nullptr || out_size < 2) return false;
   const std::string folder = os::program_folder_utf8();
   if (folder.empty() || folder.size() + 1 > static_cast<size_t>(out_size)) return false;
+  std::memcpy(out, folder.c_str(), folder.size() + 1);
+  return true;
+}
+
+// Local AppData, asked of the shell; %LOCALAPPDATA% when the shell cannot say.
+bool user_data_folder(char* out, int out_size) {
+  if (out == nullptr || out_size < 2) return false;
+  std::string folder;
+  PWSTR known = nullptr;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &known)) && known != nullptr)
+    folder = os::narrow(known);
+  CoTaskMemFree(known);
+  if (folder.empty()) {
+    const wchar_t* value = _wgetenv(L"LOCALAPPDATA");
+    if (value != nullptr) folder = os::narrow(value);
+  }
+  for (char& c : folder)
+    if (c == '\\') c = '/';
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (!os::is_absolute(folder) || folder.size() + 1 > static_cast<size_t>(out_size)) return false;
   std::memcpy(out, folder.c_str(), folder.size() + 1);
   return true;
 }

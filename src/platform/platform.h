@@ -390,9 +390,10 @@ int list_directory(const char* folder, const char* ext, bool folders_only,
                    NameVisitor visit, void* user);
 bool is_folder(const char* path);
 bool file_exists(const char* path);
-// A shortcut "*.lnk" is a symbolic link to a folder, or a small text file whose
-// first line is the folder's path (in any encoding of the text files above).
-// Writes the folder path; false when it does not resolve. *encoding (when
+// A shortcut "*.lnk" is a Windows shell link (on Windows) or a symbolic link
+// (on Linux) to a folder, or a small text file whose first line is the
+// folder's path (in any encoding of the text files above). Writes the folder
+// path; false when it does not resolve or names no folder. *encoding (when
 // given) becomes the text shortcut's encoding name, or "" for a link.
 bool resolve_shortcut(const char* path, char* out, int out_size, const char** encoding = nullptr);
 // Writes a whole file atomically: a temporary file in the same folder, then
@@ -452,6 +453,10 @@ void message_box(const char* utf8_title, const char* utf8_text);
 // The folder holding the running program (no trailing "/"); false when the
 // system cannot tell.
 bool program_folder(char* out, int out_size);
+// The folder the system keeps each user's own program data in, with '/'
+// between names: Local AppData (%LOCALAPPDATA%) on Windows. False where the
+// system names none (Linux, whose XDG rules the game applies itself).
+bool user_data_folder(char* out, int out_size);
 // An environment variable's value; nullptr when it is not set.
 const char* environment(const char* name);
 // Makes a folder and any missing parents, new ones readable by their owner

@@ -225,6 +225,38 @@ TEST(GameFolder, AProgramIsInstalledWhenItsDefaultContentLiesBesideIt) {
   EXPECT_TRUE(build_tree.touch_library.empty());
 }
 
+// The Windows installer's layout: the default content in defaults/ and the
+// marker installed.txt beside the program. Without the marker (a portable
+// folder, even one holding defaults/) the program is not installed; with it,
+// it plays in the system's per-user data folder, filled from the defaults.
+TEST(GameFolder, TheInstallersMarkerSendsThePlayerToTheUserDataFolder) {
+  TempFolder temp;
+  const fs::path program = temp.path() / "Program Files" / "zev2";
+  write_bytes(program / "defaults/system/plox_sys/sys.txt", "settings");
+  write_bytes(program / "defaults/questions/capitals.txt", "Japan\nTokyo\n");
+  auto beside = [&] {
+    return installed_files_beside(program.string(), "defaults", "defaults/system/plox_sys/pointgate.dll",
+                                  "installed.txt");
+  };
+  EXPECT_TRUE(beside().data.empty());
+  write_bytes(program / "installed.txt", "installed by the installer");
+  InstalledFiles installed = beside();
+  EXPECT_EQ(installed.data, (program / "defaults").string());
+  EXPECT_EQ(installed.touch_library, (program / "defaults/system/plox_sys/pointgate.dll").string());
+
+  const fs::path before = fs::current_path();
+  installed.user_data = (temp.path() / "AppData" / "Local").string();
+  const std::string xdg = (temp.path() / "xdg").string();
+  const LaunchPlan plan = enter_game_folder(LaunchOptions{}, installed, xdg.c_str(), "/home/p");
+  EXPECT_TRUE(plan.run);
+  const fs::path player = temp.path() / "AppData" / "Local" / "zev2";
+  EXPECT_EQ(fs::current_path(), fs::canonical(player));
+  EXPECT_EQ(read_bytes(player / "questions/capitals.txt"), "Japan\nTokyo\n");
+  EXPECT_EQ(read_bytes(player / "system/plox_sys/sys.txt"), "settings");
+  EXPECT_FALSE(fs::exists(program / "system"));   // nothing written beside the program
+  fs::current_path(before);
+}
+
 TEST(GameFolder, FromTheBuildTreeANamedFolderIsUsedAsItIs) {
   TempFolder temp;
   const fs::path before = fs::current_path();

@@ -454,8 +454,9 @@ int main(int argc, char** argv) {
   // An installed checker looks at the player's game folder by default, the
   // one the installed game plays in.
   std::string user_folder;
-  if (dir == nullptr && !find_installed_files().data.empty()) {
-    user_folder = user_game_folder(plat::environment("XDG_DATA_HOME"), plat::environment("HOME"));
+  const InstalledFiles installed = find_installed_files();
+  if (dir == nullptr && !installed.data.empty()) {
+    user_folder = installed_game_folder(installed, plat::environment("XDG_DATA_HOME"), plat::environment("HOME"));
     if (!user_folder.empty()) dir = user_folder.c_str();
   }
   Checker check;
