@@ -132,8 +132,9 @@ const char* hidden_video_driver();
 
 // The game's window opened (its SDL_Window): on Windows its pointer messages
 // (down, update and up in the client or non-client area, leave, capture
-// changed) start reaching the window hook, each with its wParam as the
-// parameter; elsewhere nothing, touch contacts come as SDL's touch events.
+// changed), posted or sent, start reaching the window hook, each with its
+// wParam as the parameter; elsewhere nothing, touch contacts come as SDL's
+// touch events.
 void window_opened(void* sdl_window);
 // The window is about to close: its messages stop reaching the hook.
 void window_closing();

@@ -408,13 +408,24 @@ const char* hidden_video_driver() { return nullptr; }
 
 // ---------------------------------------------------------------------------
 // The game window's own messages: its pointer messages reach the window hook
-// through SDL's Windows message hook (which sees every message SDL's pump
-// takes from the queue, before SDL handles it), and its tablet behaviour.
+// through SDL's Windows message hook, which sees every message SDL's pump
+// takes from the queue, before SDL handles it. Windows sends two of them to
+// the window procedure instead of posting them (leave, and capture changed
+// when another window takes the pointer, after which no up comes): those
+// the window procedure hears of, placed in front of SDL's. And the window's
+// tablet behaviour.
 // ---------------------------------------------------------------------------
 
 namespace {
 
 HWND g_game_window = nullptr;
+WNDPROC g_sdl_procedure = nullptr;   // SDL's window procedure, called after ours
+
+// The pointer messages Windows sends rather than posts (a leave of a mouse
+// pointer is posted, and comes through the procedure as well when dispatched).
+bool sent_pointer_message(UINT message) {
+  return message == WM_POINTERLEAVE || message == WM_POINTERCAPTURECHANGED;
+}
 
 HWND native_window(void* sdl_window) {
   if (sdl_window == nullptr) return nullptr;
@@ -440,11 +451,20 @@ bool pointer_message(UINT message, WindowMessage* kind) {
   }
 }
 
-// Hears of the message and lets SDL handle it as usual afterwards.
+// Hears of a queued message and lets SDL handle it as usual afterwards.
 void SDLCALL on_window_message(void* user, void* hwnd, unsigned int message, Uint64 wparam, Sint64 lparam) {
   WindowMessage kind;
-  if (g_game_window == nullptr || hwnd != g_game_window || !pointer_message(message, &kind)) return;
+  if (g_game_window == nullptr || hwnd != g_game_window || sent_pointer_message(message) ||
+      !pointer_message(message, &kind))
+    return;
   core::send_window_message(kind, wparam);
+}
+
+LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  WindowMessage kind;
+  if (window == g_game_window && sent_pointer_message(message) && pointer_message(message, &kind))
+    core::send_window_message(kind, wparam);
+  return CallWindowProcW(g_sdl_procedure, window, message, wparam, lparam);
 }
 
 }  // namespace
@@ -452,10 +472,17 @@ void SDLCALL on_window_message(void* user, void* hwnd, unsigned int message, Uin
 void window_opened(void* sdl_window) {
   g_game_window = native_window(sdl_window);
   SDL_SetWindowsMessageHook(on_window_message, nullptr);
+  if (g_game_window != nullptr) {
+    g_sdl_procedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(g_game_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(window_procedure)));
+  }
 }
 
 void window_closing() {
   SDL_SetWindowsMessageHook(nullptr, nullptr);
+  if (g_game_window != nullptr && g_sdl_procedure != nullptr)
+    SetWindowLongPtrW(g_game_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_sdl_procedure));
+  g_sdl_procedure = nullptr;
   g_game_window = nullptr;
 }
 

@@ -73,11 +73,15 @@ class WindowsPointerMessages : public ::testing::Test {
     zev2::test::stop_platform();
   }
 
-  // Posts the message to the game window with the finger at the client pixel
-  // (cx, cy), and runs the platform's message pump.
-  void post(UINT message, WPARAM param, int cx, int cy) {
+  // Posts (or sends) the message to the game window with the finger at the
+  // client pixel (cx, cy), and runs the platform's message pump.
+  void post(UINT message, WPARAM param, int cx, int cy, bool sent = false) {
     g_raw = {client_x + cx, client_y + cy};
-    ASSERT_TRUE(PostMessageW(window, message, param, MAKELPARAM(g_raw.x, g_raw.y)));
+    if (sent) {
+      SendMessageW(window, message, param, MAKELPARAM(g_raw.x, g_raw.y));
+    } else {
+      ASSERT_TRUE(PostMessageW(window, message, param, MAKELPARAM(g_raw.x, g_raw.y)));
+    }
     plat::pump();
   }
 
@@ -90,25 +94,28 @@ TEST_F(WindowsPointerMessages, EachPointerMessageAsksTheLibraryWithItsWParamAndW
   struct Step {
     const char* what;
     UINT message;
+    bool sent;             // Windows sends leave and capture changed, posts the others
     WPARAM param;          // pointer id in the low word, flags above it
     int cx, cy;            // client pixels of the finger
     int contact, update;   // what pgpint is told
     int slot, id, x, y, down;   // the slot written afterwards
   } steps[] = {
-      {"down", WM_POINTERDOWN, 0x00060003, 200, 100, 1, 0, 0, 3, 100, 50, 1},
-      {"update", WM_POINTERUPDATE, 0x00060003, 960, 540, 1, 1, 0, 3, 480, 270, 1},
-      {"second finger down outside the client area", WM_NCPOINTERDOWN, 0x00060005, 1900, 1070, 1, 0, 1, 5, 950, 535, 1},
-      {"update outside the client area", WM_NCPOINTERUPDATE, 0x00060005, 1800, 1000, 1, 1, 1, 5, 900, 500, 1},
-      {"first finger up", WM_POINTERUP, 0x00040003, 961, 541, 0, 0, 0, 3, 480, 270, 0},
-      {"second finger up outside the client area", WM_NCPOINTERUP, 0x00040005, 1802, 1002, 0, 0, 1, 5, 901, 501, 0},
-      {"a third finger takes the lowest released slot", WM_POINTERDOWN, 0x00060007, 10, 20, 1, 0, 0, 7, 5, 10, 1},
-      {"it leaves", WM_POINTERLEAVE, 0x00000007, 12, 22, 0, 0, 0, 7, 6, 11, 0},
-      {"capture changed", WM_POINTERCAPTURECHANGED, 0x00000007, 14, 24, 0, 0, 0, 7, 7, 12, 0},
+      {"down", WM_POINTERDOWN, false, 0x00060003, 200, 100, 1, 0, 0, 3, 100, 50, 1},
+      {"update", WM_POINTERUPDATE, false, 0x00060003, 960, 540, 1, 1, 0, 3, 480, 270, 1},
+      {"second finger down outside the client area", WM_NCPOINTERDOWN, false, 0x00060005, 1900, 1070, 1, 0, 1, 5, 950, 535, 1},
+      {"update outside the client area", WM_NCPOINTERUPDATE, false, 0x00060005, 1800, 1000, 1, 1, 1, 5, 900, 500, 1},
+      {"first finger up", WM_POINTERUP, false, 0x00040003, 961, 541, 0, 0, 0, 3, 480, 270, 0},
+      {"second finger up outside the client area", WM_NCPOINTERUP, false, 0x00040005, 1802, 1002, 0, 0, 1, 5, 901, 501, 0},
+      {"a third finger takes the lowest released slot", WM_POINTERDOWN, false, 0x00060007, 10, 20, 1, 0, 0, 7, 5, 10, 1},
+      {"it leaves", WM_POINTERLEAVE, true, 0x00000007, 12, 22, 0, 0, 0, 7, 6, 11, 0},
+      {"down again", WM_POINTERDOWN, false, 0x00060007, 16, 26, 1, 0, 0, 7, 8, 13, 1},
+      {"another window takes it: capture changed, no up", WM_POINTERCAPTURECHANGED, true, 0x00060007, 14, 24, 0, 0, 0, 7, 7, 12, 0},
+      {"a mouse pointer's leave is posted", WM_POINTERLEAVE, false, 0x00000007, 18, 28, 0, 0, 0, 7, 9, 14, 0},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     g_asked.clear();
-    post(s.message, s.param, s.cx, s.cy);
+    post(s.message, s.param, s.cx, s.cy, s.sent);
     ASSERT_EQ(g_asked.size(), 1u);
     EXPECT_EQ(g_asked[0].param, s.param);
     EXPECT_EQ(g_asked[0].contact, s.contact);
