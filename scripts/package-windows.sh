@@ -71,13 +71,24 @@ for exe in zev2.exe zev2-check.exe; do
   cp "$f" "$STAGE/"
 done
 cp "$PREFIX"/bin/*.dll "$STAGE/"
-# The touch library, when the build makes one.
-touch_dll=$(find "$WIN_BUILD" -path "$WIN_BUILD/package" -prune -o -name pointgate.dll -type f -print | head -n 1)
-[ -z "$touch_dll" ] || cp "$touch_dll" "$STAGE/"
 $TRIPLE-strip --strip-unneeded "$STAGE"/*.exe "$STAGE"/*.dll
 
 # Content.
 cp -r "$CONTENT"/. "$STAGE/"
+
+# --- the touch library: system/plox_sys/pointgate.dll, exporting pgpint alone ---
+touch_library() {
+  local dll="$WIN_BUILD/system/plox_sys/pointgate.dll" exports
+  [ -f "$dll" ] || { say "no $dll (the pointgate target)"; return 1; }
+  mkdir -p "$STAGE/system/plox_sys"
+  cp "$dll" "$STAGE/system/plox_sys/"
+  $TRIPLE-strip --strip-unneeded "$STAGE/system/plox_sys/pointgate.dll"
+  # The export table's name list: "[Ordinal/Name Pointer] Table" rows "[   0] name".
+  exports=$($TRIPLE-objdump -p "$STAGE/system/plox_sys/pointgate.dll" |
+    sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' | tr '\n' ' ')
+  [ "$exports" = "pgpint " ] || { say "pointgate.dll exports \"$exports\", not pgpint alone"; return 1; }
+}
+touch_library || exit 1
 
 # The font beside the program (face 0 of each collection is the Japanese one).
 NOTO=/usr/share/fonts/opentype/noto
@@ -105,7 +116,7 @@ system_dll() {
   return 1
 }
 bad=0
-for f in "$STAGE"/*.exe "$STAGE"/*.dll; do
+for f in "$STAGE"/*.exe "$STAGE"/*.dll "$STAGE"/system/plox_sys/*.dll; do
   while read -r dll; do
     if ! system_dll "$dll" && [ ! -f "$STAGE/$dll" ]; then
       say "$(basename "$f") needs $dll, which is neither Windows' own nor in the package"; bad=1

@@ -39,8 +39,11 @@ finish() {
 # Unit tests that cannot run on Windows, each with the reason. They are left
 # out by name in the filter below, never skipped from inside.
 GTEST_EXCLUDE=(
-  # The driver's touch commands go through the touch library, which the
-  # Windows build does not have yet.
+  # The driver's touch commands are contacts the platform makes up, with
+  # pointer ids only the Linux touch library can ask about; on Windows
+  # pointgate.dll asks user32, which knows no such pointer (and under Wine
+  # knows no touch pointer at all). The Windows touch path is tested with
+  # pointer messages posted to the window (test_windows).
   ShortPressDrive.TouchTapsShorterThanAFramePauseTheTitle
   MenusDrive.OptionsWithTouch
   # Its dumps hold "touch_library":2 on Linux and 0 without the touch library;
@@ -162,6 +165,17 @@ if [ ! -f "$WINEPREFIX/.zev2-ready" ]; then
 fi
 wine_run() { timeout "${WINE_TIMEOUT:-900}" env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$WINE" "$@"; }
 
+# The Windows the game is tested on is Windows 10: Wine 8's prefixes report
+# Windows 7 (6.1) unless told otherwise, where the game rightly never loads its
+# touch library. Set once per prefix (the value is kept in its registry).
+if [ ! -f "$WINEPREFIX/.zev2-win10" ]; then
+  if "$WINE" reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null 2>&1 && wineserver -w; then
+    touch "$WINEPREFIX/.zev2-win10"
+  else
+    fail "the Wine prefix cannot be set to Windows 10"; finish
+  fi
+fi
+
 # --- 1. unit tests ---------------------------------------------------------------------------
 filter="-"
 for pattern in "${GTEST_EXCLUDE[@]}"; do filter+="$pattern:"; done
@@ -181,6 +195,33 @@ for t in "${TESTS[@]}"; do
     grep -a -E '^\[  FAILED  \]|Failure|error' "$log" | head -n 20
   fi
 done
+
+# --- 1b. the touch library in the package ---------------------------------------------------
+# system/plox_sys/pointgate.dll exports pgpint alone, imports only Windows' own
+# DLLs, and the game loads it from the unzipped folder (Wine reports Windows 10).
+check_touch_library() {
+  local dll="$PKG/system/plox_sys/pointgate.dll" exports imports state
+  [ -f "$dll" ] || { fail "no system/plox_sys/pointgate.dll in the package"; return; }
+  exports=$(x86_64-w64-mingw32-objdump -p "$dll" |
+    sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^\s*\[ *[0-9]*\] //p' | tr '\n' ' ')
+  imports=$(x86_64-w64-mingw32-objdump -p "$dll" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
+  if [ "$exports" != "pgpint " ]; then
+    fail "pointgate.dll exports \"$exports\", not pgpint alone"
+  elif [ "$imports" != "kernel32.dll msvcrt.dll " ]; then
+    fail "pointgate.dll imports $imports (only kernel32.dll and msvcrt.dll expected)"
+  else
+    pass "pointgate.dll in the package exports pgpint alone and imports $imports"
+  fi
+  rm -rf "$WORK/touch"; cp -r "$PKG" "$WORK/touch"
+  state=$(cd "$WORK/touch" && printf '1 dump\n1 end\n' |
+    wine_run "$DRIVE_EXE" --dir . --script - --video none 2>/dev/null | tr -d '\r' |
+    python3 -c 'import json, sys; print(json.loads(sys.stdin.readline())["touch_library"])' 2>/dev/null)
+  if [ "$state" = 2 ]; then
+    pass "the game loads the package's pointgate.dll and finds pgpint (touch_library 2)"
+  else
+    fail "the game in the unzipped package reports touch_library ${state:-nothing}, not 2"
+  fi
+}
 
 # --- 2. zev2-check on the default content -----------------------------------------------------
 mkdir -p "$WORK/check"
@@ -234,6 +275,8 @@ EOF
 if [ -z "$DRIVE_EXE" ]; then
   fail "no zev2-drive.exe in $WIN_BUILD"
 else
+  check_touch_library
+
   # A dive from the title's start button, left alone until its result screen.
   script="100 dump"$'\n'"140 click 480 270"$'\n'
   for f in $(seq 200 100 9000); do script+="$f dump"$'\n'; done

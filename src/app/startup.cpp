@@ -119,6 +119,7 @@ int run_game(const char* touch_library) {
   }
   plat::show_cursor(true);
   plat::set_draw_target(plat::kScreen);
+  plat::set_tablet_behaviour();
   if (start_up == StartUp::kInOrder) game->app.measured_period = measure_display_period(false);
   scale_pointer_to_monitor(game->screen);
   if (start_up == StartUp::kInOrder) {

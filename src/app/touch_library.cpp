@@ -5,7 +5,7 @@
 
 namespace zev2 {
 
-const char* const kTouchLibraryPath = "system/plox_sys/pointgate.so";
+const char* const kTouchLibraryPath = "system/plox_sys/pointgate" PLAT_SHARED_LIBRARY_SUFFIX;
 
 void load_touch_library(TouchLibrary& touch, double os_version, const char* path) {
   touch.os_version = os_version;

@@ -133,4 +133,19 @@ bool display_available();
 // and gives it every renderer.
 const char* hidden_video_driver();
 
+// --- the main window's own messages ----------------------------------------
+
+// The game's window opened (its SDL_Window): on Windows its pointer messages
+// (down, update and up in the client or non-client area, leave, capture
+// changed), posted or sent, start reaching the window hook, each with its
+// wParam as the parameter; elsewhere nothing, touch contacts come as SDL's
+// touch events.
+void window_opened(void* sdl_window);
+// The window is about to close: its messages stop reaching the hook.
+void window_closing();
+// The tablet behaviour of the game's window on Windows (press-and-hold, pen
+// feedback, flicks and the like off; not a touch window, so touch comes as
+// pointer messages); nothing elsewhere.
+void set_tablet_behaviour(void* sdl_window);
+
 }  // namespace plat::os

@@ -308,6 +308,12 @@ bool display_available() { return std::getenv("DISPLAY") || std::getenv("WAYLAND
 
 const char* hidden_video_driver() { return "offscreen"; }
 
+// Touch contacts come as SDL's touch events (input.cpp); the window has no
+// tablet settings here.
+void window_opened(void* sdl_window) {}
+void window_closing() {}
+void set_tablet_behaviour(void* sdl_window) {}
+
 }  // namespace os
 
 // ---------------------------------------------------------------------------

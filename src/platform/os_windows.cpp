@@ -11,6 +11,9 @@
 #include <windows.h>
 #include <shlobj.h>   // the shell-link object (IShellLinkW, IPersistFile)
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +21,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core.h"
 #include "platform/os.h"
 #include "platform/platform.h"
 
@@ -469,6 +473,103 @@ bool read_shell_link(const char* path, std::string* target) {
   return !target->empty();
 }
 
+// ---------------------------------------------------------------------------
+// The game window's own messages: its pointer messages reach the window hook
+// through SDL's Windows message hook, which sees every message SDL's pump
+// takes from the queue, before SDL handles it. Windows sends two of them to
+// the window procedure instead of posting them (leave, and capture changed
+// when another window takes the pointer, after which no up comes): those
+// the window procedure hears of, placed in front of SDL's. And the window's
+// tablet behaviour.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+HWND g_game_window = nullptr;
+WNDPROC g_sdl_procedure = nullptr;   // SDL's window procedure, called after ours
+
+// The pointer messages Windows sends rather than posts (a leave of a mouse
+// pointer is posted, and comes through the procedure as well when dispatched).
+bool sent_pointer_message(UINT message) {
+  return message == WM_POINTERLEAVE || message == WM_POINTERCAPTURECHANGED;
+}
+
+HWND native_window(void* sdl_window) {
+  if (sdl_window == nullptr) return nullptr;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdl_window), &info) || info.subsystem != SDL_SYSWM_WINDOWS)
+    return nullptr;
+  return info.info.win.window;
+}
+
+// The pointer messages the hook hears of; false for every other message.
+bool pointer_message(UINT message, WindowMessage* kind) {
+  switch (message) {
+    case WM_POINTERUPDATE:
+    case WM_NCPOINTERUPDATE: *kind = WindowMessage::kPointerUpdate; return true;
+    case WM_POINTERDOWN:
+    case WM_NCPOINTERDOWN: *kind = WindowMessage::kPointerDown; return true;
+    case WM_POINTERUP:
+    case WM_NCPOINTERUP: *kind = WindowMessage::kPointerUp; return true;
+    case WM_POINTERLEAVE: *kind = WindowMessage::kPointerLeave; return true;
+    case WM_POINTERCAPTURECHANGED: *kind = WindowMessage::kPointerCaptureChanged; return true;
+    default: return false;
+  }
+}
+
+// Hears of a queued message and lets SDL handle it as usual afterwards.
+void SDLCALL on_window_message(void* user, void* hwnd, unsigned int message, Uint64 wparam, Sint64 lparam) {
+  WindowMessage kind;
+  if (g_game_window == nullptr || hwnd != g_game_window || sent_pointer_message(message) ||
+      !pointer_message(message, &kind))
+    return;
+  core::send_window_message(kind, wparam);
+}
+
+LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  WindowMessage kind;
+  if (window == g_game_window && sent_pointer_message(message) && pointer_message(message, &kind))
+    core::send_window_message(kind, wparam);
+  return CallWindowProcW(g_sdl_procedure, window, message, wparam, lparam);
+}
+
+}  // namespace
+
+void window_opened(void* sdl_window) {
+  g_game_window = native_window(sdl_window);
+  SDL_SetWindowsMessageHook(on_window_message, nullptr);
+  if (g_game_window != nullptr) {
+    g_sdl_procedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(g_game_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(window_procedure)));
+  }
+}
+
+void window_closing() {
+  SDL_SetWindowsMessageHook(nullptr, nullptr);
+  if (g_game_window != nullptr && g_sdl_procedure != nullptr)
+    SetWindowLongPtrW(g_game_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_sdl_procedure));
+  g_sdl_procedure = nullptr;
+  g_game_window = nullptr;
+}
+
+void set_tablet_behaviour(void* sdl_window) {
+  const HWND window = native_window(sdl_window);
+  if (window == nullptr) return;
+  // The sum of the tablet flags that switch off press-and-hold (0x1), pen-tap
+  // (0x8) and pen-barrel (0x10) feedback, forcing the touch keyboard on
+  // (0x100) and off (0x200), the touch switch (0x8000), flicks (0x10000),
+  // smooth scrolling (0x80000) and flick fallback keys (0x100000).
+  constexpr uintptr_t kTabletFlags = 0x1 + 0x8 + 0x10 + 0x100 + 0x200 + 0x8000 + 0x10000 + 0x80000 + 0x100000;
+  static_assert(kTabletFlags == 0x00198319);
+  static const wchar_t kProperty[] = L"MicrosoftTabletPenServiceProperty";
+  const ATOM atom = GlobalAddAtomW(kProperty);
+  SetPropW(window, kProperty, reinterpret_cast<HANDLE>(kTabletFlags));
+  if (atom != 0) GlobalDeleteAtom(atom);
+  // Not a touch window: touch contacts come as pointer messages.
+  UnregisterTouchWindow(window);
+}
+
 }  // namespace os
 
 // ---------------------------------------------------------------------------
@@ -490,7 +591,20 @@ void raise_priority() { SetPriorityClass(GetCurrentProcess(), ABOVE_NORMAL_PRIOR
 
 void* load_library(const char* path) {
   if (!path || !*path) return nullptr;
-  return reinterpret_cast<void*>(LoadLibraryW(os::wide(path).c_str()));
+  // By its full path only, never from the search path; a file that is no
+  // DLL (or a broken one) fails without a message box.
+  const std::wstring name = os::wide(path);
+  std::wstring full(os::kLongPathUnits, L'\0');
+  const DWORD n = GetFullPathNameW(name.c_str(), os::kLongPathUnits, full.data(), nullptr);
+  if (n == 0 || n >= os::kLongPathUnits) return nullptr;
+  full.resize(n);
+  for (wchar_t& c : full)
+    if (c == L'/') c = L'\\';
+  DWORD previous_mode = 0;
+  const bool quiet = SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previous_mode) != 0;
+  HMODULE library = LoadLibraryExW(full.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (quiet) SetThreadErrorMode(previous_mode, nullptr);
+  return reinterpret_cast<void*>(library);
 }
 
 void* library_symbol(void* library, const char* name) {

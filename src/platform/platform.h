@@ -14,6 +14,13 @@
 #include <cstdint>
 #include <cstdio>
 
+// The file name ending of the system's shared libraries.
+#ifdef _WIN32
+#define PLAT_SHARED_LIBRARY_SUFFIX ".dll"
+#else
+#define PLAT_SHARED_LIBRARY_SUFFIX ".so"
+#endif
+
 namespace plat {
 
 // ---------------------------------------------------------------------------
@@ -84,7 +91,10 @@ void show_cursor(bool shown);
 
 // Messages the window hook receives (on the game thread, inside pump() or a
 // window operation). For pointer messages, `param` carries the pointer id in
-// its low 16 bits; the hook can then ask pointer_type()/pointer_info().
+// its low 16 bits: on Windows it is the message's own wParam, the window's
+// pointer messages reaching the hook through SDL's Windows message hook;
+// elsewhere the platform makes them from touch contacts and the hook can ask
+// pointer_type()/pointer_info().
 enum class WindowMessage {
   kCreate,
   kResize,               // client area changed (also on maximise)
@@ -96,6 +106,11 @@ enum class WindowMessage {
 };
 using WindowHook = void (*)(WindowMessage message, uint64_t param, void* user);
 void set_window_hook(WindowHook hook, void* user);
+// Windows: the window's tablet behaviour (press-and-hold, pen feedback,
+// flicks and the touch keyboard switched off through the window property
+// "MicrosoftTabletPenServiceProperty"), and no touch window, so that touch
+// contacts come as pointer messages. Nothing on other systems.
+void set_tablet_behaviour();
 
 // True once after the window's own close button was pressed; the program does
 // not end by itself.
@@ -428,6 +443,8 @@ void use_user_locale();
 // for Windows 10 and 11); Linux reports 10.0.
 double os_version();
 void raise_priority();
+// Shared libraries: the file name of one ends in PLAT_SHARED_LIBRARY_SUFFIX.
+// On Windows a library is loaded by its full path alone.
 void* load_library(const char* path);
 void* library_symbol(void* library, const char* name);
 void unload_library(void* library);

@@ -148,6 +148,7 @@ int open_window_and_renderer() {
   if (!d.cursor_shown) SDL_ShowCursor(SDL_DISABLE);
   if (d.stacking == 3) SDL_SetWindowAlwaysOnTop(d.window, SDL_TRUE);
   core::refresh_window_geometry();
+  os::window_opened(d.window);
   return 0;
 }
 
@@ -253,7 +254,10 @@ void shutdown() {
   if (!g_fonts_elsewhere) core::release_all_fonts();
   if (d.screen) SDL_DestroyTexture(d.screen);
   if (d.renderer) SDL_DestroyRenderer(d.renderer);
-  if (d.window) SDL_DestroyWindow(d.window);
+  if (d.window) {
+    os::window_closing();
+    SDL_DestroyWindow(d.window);
+  }
   d.screen = nullptr;
   d.renderer = nullptr;
   d.window = nullptr;
@@ -342,6 +346,8 @@ void show_cursor(bool shown) {
   d.cursor_shown = shown;
   if (d.window) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
+
+void set_tablet_behaviour() { os::set_tablet_behaviour(display().window); }
 
 void set_window_hook(WindowHook hook, void* user) {
   display().hook = hook;
