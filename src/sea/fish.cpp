@@ -588,8 +588,11 @@ void draw_fish(SeaState& sea, FishRecord& f) {
     }
     f.hit = 0;
   }
-  draw_gauge(sea, f.slot, {f.max_hp, f.hp, f.x, f.y + 0.65 * f.half_size + 20, f.label, f.label_half_w});
-  draw_marker(sea, f.slot, f.x - 0.95 * f.half_size, f.y, true);
+  const GaugeView view{f.max_hp, f.hp, f.x, f.y + 0.65 * f.half_size + 20, f.label, f.label_half_w};
+  step_gauge(sea, f.slot, view);
+  draw_gauge(sea, f.slot, view);
+  step_marker(sea, f.slot, f.x - 0.95 * f.half_size, f.y, true);
+  draw_marker(sea, f.slot);
   f.age += 1;
   f.prev_x = f.x;
   f.prev_y = f.y;

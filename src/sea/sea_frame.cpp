@@ -51,17 +51,22 @@ void run_sea_world_step(SeaState& sea) {
 // The sea layers of a screen, back to front: smoke, the world, bubbles,
 // bursts, the surface, the light rays, sparkles.
 void draw_sea_depths(SeaState& sea) {
-  run_smoke(sea);
+  step_smoke(sea);
+  draw_smoke(sea);
   draw_world(sea);
-  run_bubbles(sea);
-  run_bursts(sea);
+  step_bubbles(sea);
+  draw_bubbles(sea);
+  step_bursts(sea);
+  draw_bursts(sea);
 }
 
 void draw_sea_surface(SeaState& sea) { run_surface(sea); }
 
 void draw_sea_light(SeaState& sea) {
-  run_light_rays(sea);
-  run_sparkles(sea);
+  step_light_rays(sea);
+  draw_light_rays(sea);
+  step_sparkles(sea);
+  draw_sparkles(sea);
 }
 
 void draw_sea_world(SeaState& sea) {

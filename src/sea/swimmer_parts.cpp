@@ -184,8 +184,13 @@ void draw_swimmer(SeaState& sea) {
     }
     s.hit = 0;
   }
-  draw_gauge(sea, kSwimmerGaugeSlot, {s.max_hp, s.hp, s.x, s.y + s.half_size * 1.9, parts.label, parts.label_w / 2});
-  if (!s.dead) draw_air_marker(sea, s.head.x, s.head.y - 3 * s.half_size);
+  const GaugeView view{s.max_hp, s.hp, s.x, s.y + s.half_size * 1.9, parts.label, parts.label_w / 2};
+  step_gauge(sea, kSwimmerGaugeSlot, view);
+  draw_gauge(sea, kSwimmerGaugeSlot, view);
+  if (!s.dead) {
+    step_air_marker(sea, s.head.x, s.head.y - 3 * s.half_size);
+    draw_air_marker(sea);
+  }
 }
 
 void draw_swimmer_preview(const SeaState& sea, int x, int y) {
