@@ -41,8 +41,10 @@ void begin_dive(SeaState& sea) { sea.dive = DiveFigures{}; }
 // the bottom strip, the spawner, then the world's update and contacts.
 void run_sea_world_step(SeaState& sea) {
   for (int i = 0; i < kPartRows; ++i) sea.swimmer.choice[i] = sea.link.part_choice[i];
-  run_background_step(sea);
-  run_bottom_strip(sea);
+  step_background(sea);
+  draw_background_layers(sea);
+  step_bottom_strip(sea);
+  draw_bottom_strip(sea);
   run_spawner(sea);
   update_world(sea);
   resolve_contacts(sea);
@@ -60,7 +62,10 @@ void draw_sea_depths(SeaState& sea) {
   draw_bursts(sea);
 }
 
-void draw_sea_surface(SeaState& sea) { run_surface(sea); }
+void draw_sea_surface(SeaState& sea) {
+  step_surface(sea);
+  draw_surface(sea);
+}
 
 void draw_sea_light(SeaState& sea) {
   step_light_rays(sea);
