@@ -55,6 +55,7 @@ void run_sea_world_step(SeaState& sea) {
 void draw_sea_depths(SeaState& sea) {
   step_smoke(sea);
   draw_smoke(sea);
+  step_world_frame(sea);
   draw_world(sea);
   step_bubbles(sea);
   draw_bubbles(sea);
