@@ -8,6 +8,7 @@
 #include "app/content_link.h"
 #include "app/fade.h"
 #include "app/menu_screens.h"
+#include "app/progress_link.h"
 #include "app/quiz_link.h"
 #include "app/screen.h"
 #include "app/touch_library.h"
@@ -107,6 +108,7 @@ struct Game {
   MenuScreens menus;           // option pages, fish book, touch pad, large digits
   SeaState sea;                // the sea game: kinds, pools, swimmer, the dive's figures
   ProgressState progress;      // result screen, rankings screen
+  IndicatorsShown indicators_shown;   // what the indicators between the sea layers show this frame
   Theater theater;             // music, movies and the picture show behind every screen
   char window_title[kTextBufferUnits * 3] = "NOW LOADING...";   // UTF-8, as shown
   int frame = 0;               // frames run, splash included

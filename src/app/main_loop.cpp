@@ -361,7 +361,7 @@ FrameEnd run_frame(Game& game) {
   // Input: the poll and the touch pad.
   poll_input(game);
   run_touch_pad_input(game);
-  // Sea world, unless paused.
+  // Sea step, unless paused: the world, then the layers of the screens that show them.
   if (app.screen_state != state::kPause) run_sea_world(game);
   // Screen: the current one.
   run_screen_state(game);

@@ -140,34 +140,48 @@ void take_indicator_requests(Game& game) {
   r.flush_after_delay = 0;
 }
 
-void draw_ready_notice_layer(Game& game) {
+void step_ready_notice_layer(Game& game) {
+  IndicatorsShown& shown = game.indicators_shown;
+  shown.ready = false;
   if (!swimmer_shown(game)) return;
   const SwimmerRecord& s = game.sea.swimmer;
   bool sound = false;
-  if (step_ready_notice(game.progress.ready, s.head.x, s.head.y - kReadyAboveHead, &sound)) {
-    draw_ready_notice(game.progress.ready, game.images);
-  }
+  shown.ready = step_ready_notice(game.progress.ready, s.head.x, s.head.y - kReadyAboveHead, &sound);
+  shown.ready_notice = game.progress.ready;
   if (sound) request_sound(game.sounds, kSoundReady);
 }
 
-void draw_shadow_overlay_layer(Game& game) {
-  draw_shadow_overlay(shadow_density(game.content.save), game.images, game.screen.h);
+void step_flush_indicator(Game& game) {
+  game.indicators_shown.lever = step_lever_badge(game.progress.flush.lever);
 }
 
-void draw_flush_indicator(Game& game) {
-  LeverBadge& lever = game.progress.flush.lever;
-  if (!step_lever_badge(lever)) return;
-  plat::draw_rotated_pivot(kLeverX, kLeverY, kLeverPivotX, kLeverPivotY, lever.scale, lever.scale,
-                           lever.angle, image(game.images, kImageLeverBadge, lever.variant), true);
-}
-
-void run_score_counter_layer(Game& game) {
+void step_score_counter_layer(Game& game) {
   ScoreCounter& c = game.progress.counter;
   const int collected = game.sea.dive.score;
   const int points = collected - c.fed;
   c.fed = collected;
-  const double scale = step_score_counter(c, points, 0);
-  if (scale > 0) draw_score_counter(c, scale, game.menus.text);
+  game.indicators_shown.score_scale = step_score_counter(c, points, 0);
+}
+
+void draw_ready_notice_layer(const Game& game) {
+  const IndicatorsShown& shown = game.indicators_shown;
+  if (shown.ready) draw_ready_notice(shown.ready_notice, game.images);
+}
+
+void draw_shadow_overlay_layer(const Game& game) {
+  draw_shadow_overlay(shadow_density(game.content.save), game.images, game.screen.h);
+}
+
+void draw_flush_indicator(const Game& game) {
+  if (!game.indicators_shown.lever) return;
+  const LeverBadge& lever = game.progress.flush.lever;
+  plat::draw_rotated_pivot(kLeverX, kLeverY, kLeverPivotX, kLeverPivotY, lever.scale, lever.scale,
+                           lever.angle, image(game.images, kImageLeverBadge, lever.variant), true);
+}
+
+void draw_score_counter_layer(const Game& game) {
+  const double scale = game.indicators_shown.score_scale;
+  if (scale > 0) draw_score_counter(game.progress.counter, scale, game.menus.text);
 }
 
 }  // namespace zev2

@@ -44,10 +44,25 @@ void reset_dive_indicators(Game& game);
 // The swimmer's requests (banner, ready notice, flush after death), taken.
 void take_indicator_requests(Game& game);
 
-// Sea layers, in their order around the sea's own drawing.
-void draw_ready_notice_layer(Game& game);
-void draw_shadow_overlay_layer(Game& game);
-void draw_flush_indicator(Game& game);
-void run_score_counter_layer(Game& game);
+// What the play-screen indicators laid between the sea layers showed at their
+// steps, which their draws read: the swimmer's requests are taken after the
+// ready notice has stepped, and a full gauge may step the notice once more
+// before the frame is drawn.
+struct IndicatorsShown {
+  bool ready = false;           // the ready notice
+  ReadyNotice ready_notice;     // as its step left it
+  bool lever = false;           // the flush lever badge
+  double score_scale = 0;       // the dive score counter; 0 hidden
+};
+
+// Sea layers: the steps in their order among the sea's own steps, then the
+// draws in their order among the sea's own draws.
+void step_ready_notice_layer(Game& game);
+void step_flush_indicator(Game& game);
+void step_score_counter_layer(Game& game);
+void draw_ready_notice_layer(const Game& game);
+void draw_shadow_overlay_layer(const Game& game);
+void draw_flush_indicator(const Game& game);
+void draw_score_counter_layer(const Game& game);
 
 }  // namespace zev2

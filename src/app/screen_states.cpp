@@ -14,10 +14,9 @@ namespace zev2 {
 namespace {
 
 
-// The common sea layers, then the menu overlay raised on menus and the result.
-void run_sea_layers_and_menu_overlay(Game& game) {
+// The menu overlay raised on menus and the result.
+void run_menu_overlay(Game& game) {
   const int s = game.app.screen_state;
-  if (!in_practice_states(s)) draw_sea_layers(game);
   int& level = game.app.menu_overlay;
   if (menu_state(s) || s == state::kSessionResult) {
     raise_level(level, kMenuOverlayTop);
@@ -76,7 +75,8 @@ void run_screen_state(Game& game) {
   const int s = app.screen_state;
   const int previous = app.previous_state;
   app.previous_state = s;
-  if (s != state::kPause && s != state::kResume) run_sea_layers_and_menu_overlay(game);
+  draw_sea(game);
+  if (s != state::kPause && s != state::kResume) run_menu_overlay(game);
   if (in_session_states(s)) app.in_session = 1;
   if (in_practice_states(s)) app.practice_flag = 1;
   int next = kStateNone;   // each screen returns its next state

@@ -76,27 +76,47 @@ void begin_sea_dive(Game& game) {
 
 void write_sea_dump(const Game& game, JsonWriter& json) { dump_sea(game.sea, json); }
 
-// The sea world step.
+bool sea_layers_shown(int s) {
+  return s != state::kPause && s != state::kResume && !in_practice_states(s);
+}
+
+// The sea step: its world part, then the steps of the layers of a screen
+// that shows them, with the indicators between them in the order they are
+// drawn.
 void run_sea_world(Game& game) {
   hand_to_sea(game);
   run_sea_world_step(game.sea);
+  const bool layers = sea_layers_shown(game.app.screen_state);
+  if (layers) {
+    // A gauge the contacts filled (eating) reaches the ready notice before it steps.
+    take_indicator_requests(game);
+    step_sea_depths(game.sea);
+    step_ready_notice_layer(game);
+    step_sea_surface(game.sea);
+    step_flush_indicator(game);
+    step_sea_light(game.sea);
+  }
   take_from_sea(game);
+  if (layers) step_score_counter_layer(game);
 }
 
-// The sea layers of every screen that shows the sea, back to front: the
-// world with its bubbles (and the ready notice the swimmer shows), the
-// underwater shadow, the lever badge of the flush boost, the glitter, the
-// dive score counter.
-void draw_sea_layers(Game& game) {
-  hand_to_sea(game);
+// Back to front: the far layers and the bottom strip (every screen but the
+// pause screen, which shows the theater alone), then on the screens that show
+// the sea layers the world with its bubbles (and the ready notice the swimmer
+// shows), the underwater shadow, the surface, the lever badge of the flush
+// boost, the glitter, the dive score counter.
+void draw_sea(const Game& game) {
+  const int s = game.app.screen_state;
+  if (s == state::kPause) return;
+  draw_sea_background(game.sea);
+  if (!sea_layers_shown(s)) return;
   draw_sea_depths(game.sea);
   draw_ready_notice_layer(game);
   draw_shadow_overlay_layer(game);
   draw_sea_surface(game.sea);
   draw_flush_indicator(game);
   draw_sea_light(game.sea);
-  take_from_sea(game);
-  run_score_counter_layer(game);
+  draw_score_counter_layer(game);
 }
 
 }  // namespace zev2

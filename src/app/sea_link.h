@@ -15,9 +15,14 @@ void begin_sea_dive(Game& game);
 // The sea's members of the state dump.
 void write_sea_dump(const Game& game, JsonWriter& json);
 
-// The sea world step: the world's update and contacts, unless paused.
+// The screen states whose screens show the sea layers (and step them): not
+// pause or resume, not practice.
+bool sea_layers_shown(int screen_state);
+// The sea step, unless paused: the link handed over once, the world's update
+// and contacts, the layers of the screens that show them, what the sea
+// changed taken back once.
 void run_sea_world(Game& game);
-// The sea layers at the start of every screen that shows the sea.
-void draw_sea_layers(Game& game);
+// The sea as this frame's step left it, at the start of the screen step.
+void draw_sea(const Game& game);
 
 }  // namespace zev2

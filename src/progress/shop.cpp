@@ -230,7 +230,7 @@ int run_garbage_page(const ProgressScreen& screen, const GarbageKinds& kinds, in
   return next;
 }
 
-int run_parts_page(const ProgressScreen& screen, SeaState& sea) {
+int run_parts_page(const ProgressScreen& screen, const SeaState& sea) {
   ShopState& shop = screen.progress.shop;
   SaveFile& save = screen.save;
   const PointerInput& pointer = screen.pointer;

@@ -85,6 +85,6 @@ int click_part(SaveFile& save, int row, int part);
 // shows the kinds of the garbage folder; periodic_counter times its notice.
 int run_garbage_page(const ProgressScreen& screen, const GarbageKinds& kinds, int periodic_counter);
 // The parts page shows the swimmer in the chosen parts.
-int run_parts_page(const ProgressScreen& screen, SeaState& sea);
+int run_parts_page(const ProgressScreen& screen, const SeaState& sea);
 
 }  // namespace zev2

@@ -576,11 +576,16 @@ void update_fish(SeaState& sea, FishRecord& f) {
   f.angle += f.spin * 0.02;
 }
 
-void draw_fish(SeaState& sea, FishRecord& f) {
+namespace {
+
+GaugeView gauge_view(const FishRecord& f) {
+  return {f.max_hp, f.hp, f.x, f.y + 0.65 * f.half_size + 20, f.label, f.label_half_w};
+}
+
+}  // namespace
+
+void age_fish(SeaState& sea, FishRecord& f) {
   if (!f.active) return;
-  plat::draw_rotated_pivot(static_cast<float>(f.x), static_cast<float>(f.y),
-                           static_cast<float>(f.half_size), static_cast<float>(f.half_size),
-                           f.draw_scale, f.draw_scale, f.angle, f.picture, true);
   if (f.hit) {
     if (!f.no_gauge) {
       show_gauge(sea, f.slot);
@@ -588,11 +593,20 @@ void draw_fish(SeaState& sea, FishRecord& f) {
     }
     f.hit = 0;
   }
-  draw_gauge(sea, f.slot, {f.max_hp, f.hp, f.x, f.y + 0.65 * f.half_size + 20, f.label, f.label_half_w});
-  draw_marker(sea, f.slot, f.x - 0.95 * f.half_size, f.y, true);
+  step_gauge(sea, f.slot, gauge_view(f));
+  step_marker(sea, f.slot, f.x - 0.95 * f.half_size, f.y, true);
   f.age += 1;
   f.prev_x = f.x;
   f.prev_y = f.y;
+}
+
+void draw_fish(const SeaState& sea, const FishRecord& f) {
+  if (!f.active) return;
+  plat::draw_rotated_pivot(static_cast<float>(f.x), static_cast<float>(f.y),
+                           static_cast<float>(f.half_size), static_cast<float>(f.half_size),
+                           f.draw_scale, f.draw_scale, f.angle, f.picture, true);
+  draw_gauge(sea, f.slot, gauge_view(f));
+  draw_marker(sea, f.slot);
 }
 
 }  // namespace zev2

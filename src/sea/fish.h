@@ -25,7 +25,11 @@ constexpr int kWreckTwice = 15;
 int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y,
                     const CreaturePictures& pictures);
 void update_fish(SeaState& sea, FishRecord& f);
-void draw_fish(SeaState& sea, FishRecord& f);
+// The rest of a live record's frame: a hit shows its gauge, the gauge and the
+// marker follow it, and its age counts the frame.
+void age_fish(SeaState& sea, FishRecord& f);
+// The fish with its gauge and marker.
+void draw_fish(const SeaState& sea, const FishRecord& f);
 
 // Coins, food and gauge items.
 inline bool is_item(int kind) {

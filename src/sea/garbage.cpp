@@ -299,14 +299,18 @@ void garbage_hit(SeaState& sea, GarbageRecord& g) {
   g.active = 0;
 }
 
-void draw_garbage(GarbageRecord& g) {
+void age_garbage(GarbageRecord& g) {
   if (!g.active) return;
-  plat::draw_rotated_pivot(static_cast<float>(g.x), static_cast<float>(g.y),
-                           static_cast<float>(g.half_size), static_cast<float>(g.half_size), 1.0,
-                           1.0, g.angle, g.picture, true);
   g.age += 1;
   g.prev_x = g.x;
   g.prev_y = g.y;
+}
+
+void draw_garbage(const GarbageRecord& g) {
+  if (!g.active || g.age < 1) return;
+  plat::draw_rotated_pivot(static_cast<float>(g.x), static_cast<float>(g.y),
+                           static_cast<float>(g.half_size), static_cast<float>(g.half_size), 1.0,
+                           1.0, g.angle, g.picture, true);
 }
 
 }  // namespace zev2

@@ -72,7 +72,10 @@ int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int sele
 void update_garbage(SeaState& sea, GarbageRecord& g);
 // The piece struck a live fish: a burst, and the piece is freed.
 void garbage_hit(SeaState& sea, GarbageRecord& g);
-// Draws an active piece and ages it.
-void draw_garbage(GarbageRecord& g);
+// The rest of an active piece's frame: its age counts the frame.
+void age_garbage(GarbageRecord& g);
+// A piece thrown after the pools aged this frame (by the swimmer) shows from
+// the next frame: only pieces of age 1 or more are drawn.
+void draw_garbage(const GarbageRecord& g);
 
 }  // namespace zev2

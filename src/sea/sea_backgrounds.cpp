@@ -143,15 +143,23 @@ void choose_scenery(SeaState& sea, int d) {
   if (d != 0) bg.scenery_timer -= sea.link.sea_speed;
 }
 
-void move_and_draw(SeaState& sea, LayerRecord* layer, int n) {
+// A record freed here has left the screen on the left: nothing of it shows.
+void move_layer(SeaState& sea, LayerRecord* layer, int n) {
   for (int i = 0; i < n; ++i) {
     LayerRecord& r = layer[i];
     if (!r.active) continue;
     r.x -= sea.link.sea_speed;
     if (r.x < -r.w) r.active = 0;
-    plat::draw_rotated_pivot(static_cast<float>(r.x), static_cast<float>(r.y - sea.depth_offset + 50),
-                             0.0f, static_cast<float>(r.h), 1.0, 1.0, 0.0, r.picture, true);
     r.age += 1;
+  }
+}
+
+void draw_layer(const SeaBackgrounds& bg, const LayerRecord* layer, int n) {
+  for (int i = 0; i < n; ++i) {
+    const LayerRecord& r = layer[i];
+    if (!r.active) continue;
+    plat::draw_rotated_pivot(static_cast<float>(r.x), static_cast<float>(r.y - bg.floor_depth + 50),
+                             0.0f, static_cast<float>(r.h), 1.0, 1.0, 0.0, r.picture, true);
   }
 }
 
@@ -226,16 +234,23 @@ int load_scenery(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& 
   return std::max(bg.scenery_count, 1);
 }
 
-void run_background_step(SeaState& sea) {
+void step_background(SeaState& sea) {
   SeaBackgrounds& bg = *sea.backgrounds;
   const int d = sea.dive.distance;
   fire_events(sea, d);
   choose_scenery(sea, d);
-  move_and_draw(sea, bg.scenery_layer, kSceneryRecords);
-  move_and_draw(sea, bg.event_layer, kEventPictureRecords);
+  move_layer(sea, bg.scenery_layer, kSceneryRecords);
+  move_layer(sea, bg.event_layer, kEventPictureRecords);
+  bg.floor_depth = sea.depth_offset;
 }
 
-void run_bottom_strip(SeaState& sea) {
+void draw_background_layers(const SeaState& sea) {
+  const SeaBackgrounds& bg = *sea.backgrounds;
+  draw_layer(bg, bg.scenery_layer, kSceneryRecords);
+  draw_layer(bg, bg.event_layer, kEventPictureRecords);
+}
+
+void step_bottom_strip(SeaState& sea) {
   SeaBackgrounds& bg = *sea.backgrounds;
   bg.strip_scroll += sea.link.sea_speed;
   if (bg.strip_scroll >= kStripTileWidth) {
@@ -244,14 +259,18 @@ void run_bottom_strip(SeaState& sea) {
     bg.strip[1] = bg.strip[2];
     bg.strip[2] = rnd(2);
   }
-  const int y = static_cast<int>(sea.link.screen_h + 20 - sea.depth_offset);
+}
+
+void draw_bottom_strip(const SeaState& sea) {
+  const SeaBackgrounds& bg = *sea.backgrounds;
+  const int y = static_cast<int>(sea.link.screen_h + 20 - bg.floor_depth);
   for (int i = 0; i < kStripTiles; ++i) {
     plat::draw_image(static_cast<int>(i * kStripTileWidth - bg.strip_scroll), y,
                      sea_image(sea, kImageBottom, bg.strip[i]), true);
   }
 }
 
-void run_surface(SeaState& sea) {
+void step_surface(SeaState& sea) {
   SeaBackgrounds& bg = *sea.backgrounds;
   bg.surface_scroll += sea.link.sea_speed;
   if (bg.surface_scroll >= kStripTileWidth) bg.surface_scroll -= kStripTileWidth;
@@ -264,6 +283,10 @@ void run_surface(SeaState& sea) {
   }
   bg.wave_last = value;
   sea.surface_y = value + 20 - sea.depth_offset + sea.link.surface_offset;
+}
+
+void draw_surface(const SeaState& sea) {
+  const SeaBackgrounds& bg = *sea.backgrounds;
   const int y = static_cast<int>(sea.surface_y - 30);
   for (int i = 0; i < 3; ++i) {
     plat::draw_image(static_cast<int>(i * kStripTileWidth - bg.surface_scroll), y,

@@ -58,6 +58,9 @@ struct SeaBackgrounds {
   int last_four[4] = {-1, -1, -1, -1};   // last scenery pictures chosen, newest first
   double strip_scroll = 0;       // 0..500
   int strip[kStripTiles] = {0, 1, 2};    // variants of the bottom tiles, left to right
+  double floor_depth = 0;        // the depth offset the far layers and the strip
+                                 // were stepped at, which they are drawn at (the
+                                 // swimmer's step after them moves the depth)
   double surface_scroll = 0;     // 0..500
   int wave_counter = 0;
   int wave_period = 2;           // 2..8
@@ -80,11 +83,15 @@ int parse_scenery_weight(const char16_t* stem);
 int load_event_entries(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& tools);
 int load_scenery(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& tools);
 
-// The frame's background step: events, scenery choice, both layers moved
-// and drawn. Then the bottom strip.
-void run_background_step(SeaState& sea);
-void run_bottom_strip(SeaState& sea);
-// The water surface and its wave; sets the surface line.
-void run_surface(SeaState& sea);
+// The frame's background step: events, scenery choice, both layers moved.
+// Then the bottom strip.
+void step_background(SeaState& sea);
+void step_bottom_strip(SeaState& sea);
+// The scenery and event layers, then the bottom strip, at the depth of their step.
+void draw_background_layers(const SeaState& sea);
+void draw_bottom_strip(const SeaState& sea);
+// The water surface and its wave; the step sets the surface line.
+void step_surface(SeaState& sea);
+void draw_surface(const SeaState& sea);
 
 }  // namespace zev2

@@ -45,10 +45,13 @@ Puff* start_puff(Puff* pool, int n, int kind, double x, double y) {
   return p;
 }
 
-void draw_frame(const SeaState& sea, int id, int frame, const Puff& p, double scale) {
+// The picture frame the puff's last step showed.
+void draw_frame(const SeaState& sea, int id, const Puff& p, double scale) {
   plat::draw_rotated(static_cast<float>(p.x), static_cast<float>(p.y), scale, p.angle,
-                     sea_image(sea, id, frame), true);
+                     sea_image(sea, id, p.frame), true);
 }
+
+bool shown(const Puff& p) { return p.active && p.frame >= 0; }
 
 // What a bubble breaks into when its life runs out.
 void split_bubble(SeaState& sea, int kind, int x, int y) {
@@ -93,11 +96,12 @@ void spawn_bubble(SeaState& sea, int kind, double x, double y) {
     b.y = static_cast<int>(y);
     b.phase = rnd(24) % 24;
     b.life = 30 + rnd(80);
+    b.shown = 0;
     return;
   }
 }
 
-void run_bubbles(SeaState& sea) {
+void step_bubbles(SeaState& sea) {
   const int surface = static_cast<int>(sea.surface_y) - 1;
   for (Bubble& b : sea.effects.bubbles) {
     if (!b.active) continue;
@@ -109,7 +113,7 @@ void run_bubbles(SeaState& sea) {
       else if (b.kind == 2) b.life -= 1;
     }
     b.life -= 1;
-    const int hw = kBubbleHalf[b.kind][0], hh = kBubbleHalf[b.kind][1];
+    const int hw = kBubbleHalf[b.kind][0];
     if (b.x < -hw) {
       b.active = 0;
       continue;
@@ -121,6 +125,14 @@ void run_bubbles(SeaState& sea) {
       continue;
     }
     b.phase = (b.phase + 1) % 24;
+    b.shown = 1;
+  }
+}
+
+void draw_bubbles(const SeaState& sea) {
+  for (const Bubble& b : sea.effects.bubbles) {
+    if (!b.active || !b.shown) continue;
+    const int hw = kBubbleHalf[b.kind][0], hh = kBubbleHalf[b.kind][1];
     plat::draw_image(b.x - hw, b.y - hh, sea_image(sea, kImageBubbleLarge + b.kind - 1, b.phase / 3),
                      true);
   }
@@ -134,7 +146,7 @@ void spawn_burst(SeaState& sea, int kind, double x, double y, double scale) {
   p->angle = 0.1 * rnd(20);
 }
 
-void run_bursts(SeaState& sea) {
+void step_bursts(SeaState& sea) {
   for (Puff& p : sea.effects.bursts) {
     if (!p.active) continue;
     if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? kSoundBurstSmall : p.kind == 6 ? kSoundBurstBig : kSoundBurst);
@@ -146,8 +158,14 @@ void run_bursts(SeaState& sea) {
       p.active = 0;
       continue;
     }
-    draw_frame(sea, p.kind % 2 == 1 ? kImageExplosion : kImageExplosionSmall, frame, p, p.scale);
+    p.frame = frame;
     p.tick += 1;
+  }
+}
+
+void draw_bursts(const SeaState& sea) {
+  for (const Puff& p : sea.effects.bursts) {
+    if (shown(p)) draw_frame(sea, p.kind % 2 == 1 ? kImageExplosion : kImageExplosionSmall, p, p.scale);
   }
 }
 
@@ -162,7 +180,7 @@ void spawn_smoke(SeaState& sea, int kind, double x, double y, double scale) {
   p->drift = kDrifts[rnd(2)];
 }
 
-void run_smoke(SeaState& sea) {
+void step_smoke(SeaState& sea) {
   const double speed = sea.link.sea_speed;
   for (Puff& p : sea.effects.smoke) {
     if (!p.active) continue;
@@ -174,8 +192,14 @@ void run_smoke(SeaState& sea) {
       p.active = 0;
       continue;
     }
-    draw_frame(sea, p.kind == 1 ? kImageSmoke : kImageSmokeLarge, frame, p, p.scale * p.growth);
+    p.frame = frame;
     p.tick += 1;
+  }
+}
+
+void draw_smoke(const SeaState& sea) {
+  for (const Puff& p : sea.effects.smoke) {
+    if (shown(p)) draw_frame(sea, p.kind == 1 ? kImageSmoke : kImageSmokeLarge, p, p.scale * p.growth);
   }
 }
 
@@ -188,7 +212,7 @@ void spawn_sparkle(SeaState& sea, int kind, double x, double y, double scale) {
   p->angle = 0.1 * rnd(20);
 }
 
-void run_sparkles(SeaState& sea) {
+void step_sparkles(SeaState& sea) {
   for (Puff& p : sea.effects.sparkles) {
     if (!p.active) continue;
     const int frame = p.tick / 3;
@@ -196,12 +220,18 @@ void run_sparkles(SeaState& sea) {
       p.active = 0;
       continue;
     }
-    draw_frame(sea, p.kind == 1 ? kImageSparkle : kImageSparkleLarge, frame, p, p.scale);
+    p.frame = frame;
     p.tick += 1;
   }
 }
 
-void run_light_rays(SeaState& sea) {
+void draw_sparkles(const SeaState& sea) {
+  for (const Puff& p : sea.effects.sparkles) {
+    if (shown(p)) draw_frame(sea, p.kind == 1 ? kImageSparkle : kImageSparkleLarge, p, p.scale);
+  }
+}
+
+void step_light_rays(SeaState& sea) {
   SeaEffects& e = sea.effects;
   if (!e.rays_made) {
     for (int i = 0; i < kLightRays; ++i) {
@@ -226,6 +256,12 @@ void run_light_rays(SeaState& sea) {
       r.counter = 0;
     }
     r.last = r.wave;
+  }
+}
+
+void draw_light_rays(const SeaState& sea) {
+  if (!sea.effects.rays_made) return;
+  for (const LightRay& r : sea.effects.rays) {
     plat::draw_image(static_cast<int>(r.x + r.wave),
                      static_cast<int>(r.y_offset - 2 * sea.depth_offset),
                      sea_image(sea, kImageGlitter, r.variant), true);
@@ -243,18 +279,25 @@ int active_sparkles(const SeaEffects& e) { return count_active(e.sparkles); }
 
 namespace {
 
-Gauge* gauge_at(SeaState& sea, int slot) {
-  return slot >= 0 && slot < kGaugeSlots ? &sea.effects.gauges[slot] : nullptr;
+bool in_table(int slot) { return slot >= 0 && slot < kGaugeSlots; }
+
+Gauge* gauge_at(SeaState& sea, int slot) { return in_table(slot) ? &sea.effects.gauges[slot] : nullptr; }
+const Gauge* gauge_at(const SeaState& sea, int slot) {
+  return in_table(slot) ? &sea.effects.gauges[slot] : nullptr;
 }
-Marker* marker_at(SeaState& sea, int slot) {
-  return slot >= 0 && slot < kGaugeSlots ? &sea.effects.markers[slot] : nullptr;
+Marker* marker_at(SeaState& sea, int slot) { return in_table(slot) ? &sea.effects.markers[slot] : nullptr; }
+const Marker* marker_at(const SeaState& sea, int slot) {
+  return in_table(slot) ? &sea.effects.markers[slot] : nullptr;
 }
 
-// A marker grows while raised and shrinks while lowered, one step a draw.
+// A marker grows while raised and shrinks while lowered, one step a frame.
 void grow_marker(Marker& m) {
   if (m.raised) m.size = std::min(kMarkerFull, m.size + 1);
   else m.size = std::max(0, m.size - 2);
 }
+
+// How far a marker of this size is still from full, in pixels of its sides.
+int marker_inset(const Marker& m) { return std::min(10, kMarkerFull - m.size) * 3; }
 
 }  // namespace
 
@@ -270,9 +313,7 @@ void reset_gauge(SeaState& sea, int slot) {
   if (Gauge* g = gauge_at(sea, slot)) *g = Gauge{};
 }
 
-// The pop-in stage l runs 9..0 over the first 30 timer steps and back up over
-// the last 30; the label shows from stage 3, the frame from stage 1.
-void draw_gauge(SeaState& sea, int slot, const GaugeView& view) {
+void step_gauge(SeaState& sea, int slot, const GaugeView& view) {
   Gauge* shown = gauge_at(sea, slot);
   if (shown == nullptr || !shown->shown) return;
   Gauge& g = *shown;
@@ -290,10 +331,18 @@ void draw_gauge(SeaState& sea, int slot, const GaugeView& view) {
     g.timer = 0;
     return;
   }
-  const int t = g.timer >= 150 ? kGaugeHideAfter - g.timer : g.timer;
-  const int stage = t < 30 ? 9 - t / 3 : 0;
   g.x += (view.x - g.x) * 0.15;
   g.y += (view.y - g.y) * 0.15;
+}
+
+// The pop-in stage l runs 9..0 over the first 30 timer steps and back up over
+// the last 30; the label shows from stage 3, the frame from stage 1.
+void draw_gauge(const SeaState& sea, int slot, const GaugeView& view) {
+  const Gauge* shown = gauge_at(sea, slot);
+  if (shown == nullptr || !shown->shown) return;
+  const Gauge& g = *shown;
+  const int t = g.timer >= 150 ? kGaugeHideAfter - g.timer : g.timer;
+  const int stage = t < 30 ? 9 - t / 3 : 0;
   const int v = std::min(sea.link.screen_h - 22, static_cast<int>(g.y));
   const int left = static_cast<int>(g.x) - 51;
   if (stage <= 3 && view.label_half_w > 5) {
@@ -319,7 +368,7 @@ void reset_marker(SeaState& sea, int slot) {
   if (Marker* m = marker_at(sea, slot)) *m = Marker{};
 }
 
-void draw_marker(SeaState& sea, int slot, double x, double y, bool follow_y) {
+void step_marker(SeaState& sea, int slot, double x, double y, bool follow_y) {
   Marker* marker = marker_at(sea, slot);
   if (marker == nullptr) return;
   Marker& m = *marker;
@@ -331,8 +380,13 @@ void draw_marker(SeaState& sea, int slot, double x, double y, bool follow_y) {
   }
   m.x += (x - m.x) * 0.15;
   m.y = follow_y ? y : m.y + (y - m.y) * 0.15;
-  if (m.size < 20) return;
-  const int k = std::min(10, kMarkerFull - m.size) * 3;
+}
+
+void draw_marker(const SeaState& sea, int slot) {
+  const Marker* marker = marker_at(sea, slot);
+  if (marker == nullptr || marker->size < 20) return;
+  const Marker& m = *marker;
+  const int k = marker_inset(m);
   plat::draw_stretched(static_cast<int>(m.x) - 68 + 2 * k, static_cast<int>(m.y) - 34 + k,
                        static_cast<int>(m.x), static_cast<int>(m.y) + 34 - k,
                        sea_image(sea, kImageMarker, kMarkerThrow), true);
@@ -342,7 +396,7 @@ void raise_air_marker(SeaState& sea) { sea.effects.air.raised = 1; }
 void lower_air_marker(SeaState& sea) { sea.effects.air.raised = 0; }
 void reset_air_marker(SeaState& sea) { sea.effects.air = Marker{}; }
 
-void draw_air_marker(SeaState& sea, double x, double y) {
+void step_air_marker(SeaState& sea, double x, double y) {
   Marker& m = sea.effects.air;
   grow_marker(m);
   if (m.size == 0) {
@@ -353,8 +407,12 @@ void draw_air_marker(SeaState& sea, double x, double y) {
   m.x += (x - m.x) * 0.15;
   m.y += (y - m.y) * 0.15;
   if (m.y < 68) m.y = 68;
+}
+
+void draw_air_marker(const SeaState& sea) {
+  const Marker& m = sea.effects.air;
   if (m.size < 20) return;
-  const int k = std::min(10, kMarkerFull - m.size) * 3;
+  const int k = marker_inset(m);
   plat::draw_stretched(static_cast<int>(m.x) - 34 + k, static_cast<int>(m.y) - 68 + 2 * k,
                        static_cast<int>(m.x) + 34 - k, static_cast<int>(m.y),
                        sea_image(sea, kImageMarker, kMarkerAir), true);

@@ -2,7 +2,8 @@
 // light rays of the glitter overlay, and the small overlays that follow the
 // entities: HP gauges (fish by their slot, the swimmer slot 99), the markers
 // beside knocked-out fish and the air marker over the swimmer's head.
-// Effects only draw; they never touch the world's entities.
+// Each family has a step that moves it (with its random draws) and a draw
+// that only reads it; effects never touch the world's entities.
 #pragma once
 
 namespace zev2 {
@@ -22,6 +23,8 @@ struct Bubble {
   int x = 0, y = 0;  // whole pixels
   int phase = 0;     // frame phase 0..23
   int life = 0;      // frames left before it splits
+  int shown = 0;     // 1 once a step has moved it: a bubble spawned after the
+                     // bubbles' step shows from the next frame
 };
 
 // One burst, smoke puff or sparkle.
@@ -34,6 +37,8 @@ struct Puff {
   double scale = 1.0;       // the caller's scale
   double growth = 1.0;      // smoke: grows by 2 % a frame up to 4
   double drift = 0;         // smoke: upward drift
+  int frame = -1;           // the picture its last step showed; -1 until its
+                            // first step (spawned after it, it shows next frame)
 };
 
 struct LightRay {
@@ -48,8 +53,8 @@ struct LightRay {
 
 struct Gauge {
   int shown = 0;
-  int timer = 0;          // grows by 2 a draw; hidden above 300
-  int first = 1;          // the next draw jumps to the point
+  int timer = 0;          // grows by 2 a step; hidden above 300
+  int first = 1;          // the next step jumps to the point
   double percent = 100;   // displayed
   double x = 0, y = 0;    // eased position
 };
@@ -80,13 +85,19 @@ void spawn_burst(SeaState& sea, int kind, double x, double y, double scale = 0);
 void spawn_smoke(SeaState& sea, int kind, double x, double y, double scale);
 void spawn_sparkle(SeaState& sea, int kind, double x, double y, double scale);
 
-// Move and draw every active record of a family.
-void run_bubbles(SeaState& sea);
-void run_bursts(SeaState& sea);
-void run_smoke(SeaState& sea);
-void run_sparkles(SeaState& sea);
-// The nine light rays, moved with their slow waves and drawn.
-void run_light_rays(SeaState& sea);
+// Move every active record of a family; a record that ends is freed.
+void step_bubbles(SeaState& sea);
+void step_bursts(SeaState& sea);
+void step_smoke(SeaState& sea);
+void step_sparkles(SeaState& sea);
+// Draw every record the family's last step showed.
+void draw_bubbles(const SeaState& sea);
+void draw_bursts(const SeaState& sea);
+void draw_smoke(const SeaState& sea);
+void draw_sparkles(const SeaState& sea);
+// The nine light rays: moved with their slow waves, then drawn.
+void step_light_rays(SeaState& sea);
+void draw_light_rays(const SeaState& sea);
 
 // Active records, for the state dump.
 int active_bubbles(const SeaEffects& e);
@@ -95,7 +106,8 @@ int active_smoke(const SeaEffects& e);
 int active_sparkles(const SeaEffects& e);
 
 // HP gauges by slot (0..99; other slots are ignored): shown when hit, reset
-// when their owner leaves, drawn each frame while shown until they fade out.
+// when their owner leaves, stepped and drawn each frame while shown until
+// they fade out.
 struct GaugeView {
   int max_hp = 1, hp = 0;        // the owner's HP
   double x = 0, y = 0;           // where the gauge heads for
@@ -104,18 +116,23 @@ struct GaugeView {
 };
 void show_gauge(SeaState& sea, int slot);
 void reset_gauge(SeaState& sea, int slot);
-void draw_gauge(SeaState& sea, int slot, const GaugeView& view);
+// One frame of a shown gauge: it fills or drains toward the owner's HP,
+// eases toward (view.x, view.y) and counts toward its fade-out.
+void step_gauge(SeaState& sea, int slot, const GaugeView& view);
+void draw_gauge(const SeaState& sea, int slot, const GaugeView& view);
 // Fish markers by slot (0..99): raised over a fish the swimmer may eat,
-// lowered, reset with their fish; drawn each frame, growing or shrinking.
-// follow_y keeps the marker at the fish's height exactly.
+// lowered, reset with their fish; each frame they grow or shrink and ease
+// toward their fish. follow_y keeps the marker at the fish's height exactly.
 void raise_marker(SeaState& sea, int slot);
 void lower_marker(SeaState& sea, int slot);
 void reset_marker(SeaState& sea, int slot);
-void draw_marker(SeaState& sea, int slot, double x, double y, bool follow_y);
+void step_marker(SeaState& sea, int slot, double x, double y, bool follow_y);
+void draw_marker(const SeaState& sea, int slot);
 // The air marker over the swimmer's head.
 void raise_air_marker(SeaState& sea);
 void lower_air_marker(SeaState& sea);
 void reset_air_marker(SeaState& sea);
-void draw_air_marker(SeaState& sea, double x, double y);
+void step_air_marker(SeaState& sea, double x, double y);
+void draw_air_marker(const SeaState& sea);
 
 }  // namespace zev2

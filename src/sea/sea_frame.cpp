@@ -37,34 +37,59 @@ void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*)) {
 
 void begin_dive(SeaState& sea) { sea.dive = DiveFigures{}; }
 
-// The sea's part of the frame before the screens draw: the far layers and
-// the bottom strip, the spawner, then the world's update and contacts.
+// The world part of the sea step: the far layers and the bottom strip, the
+// spawner, then the world's update and contacts.
 void run_sea_world_step(SeaState& sea) {
   for (int i = 0; i < kPartRows; ++i) sea.swimmer.choice[i] = sea.link.part_choice[i];
-  run_background_step(sea);
-  run_bottom_strip(sea);
+  step_background(sea);
+  step_bottom_strip(sea);
   run_spawner(sea);
   update_world(sea);
   resolve_contacts(sea);
 }
 
-// The sea layers of a screen, back to front: smoke, the world, bubbles,
-// bursts, the surface, the light rays, sparkles.
-void draw_sea_depths(SeaState& sea) {
-  run_smoke(sea);
+void step_sea_depths(SeaState& sea) {
+  step_smoke(sea);
+  step_world_frame(sea);
+  step_bubbles(sea);
+  step_bursts(sea);
+}
+
+void step_sea_surface(SeaState& sea) { step_surface(sea); }
+
+void step_sea_light(SeaState& sea) {
+  step_light_rays(sea);
+  step_sparkles(sea);
+}
+
+void step_sea_layers(SeaState& sea) {
+  step_sea_depths(sea);
+  step_sea_surface(sea);
+  step_sea_light(sea);
+}
+
+void draw_sea_background(const SeaState& sea) {
+  draw_background_layers(sea);
+  draw_bottom_strip(sea);
+}
+
+// Back to front: smoke, the world, bubbles, bursts.
+void draw_sea_depths(const SeaState& sea) {
+  draw_smoke(sea);
   draw_world(sea);
-  run_bubbles(sea);
-  run_bursts(sea);
+  draw_bubbles(sea);
+  draw_bursts(sea);
 }
 
-void draw_sea_surface(SeaState& sea) { run_surface(sea); }
+void draw_sea_surface(const SeaState& sea) { draw_surface(sea); }
 
-void draw_sea_light(SeaState& sea) {
-  run_light_rays(sea);
-  run_sparkles(sea);
+void draw_sea_light(const SeaState& sea) {
+  draw_light_rays(sea);
+  draw_sparkles(sea);
 }
 
-void draw_sea_world(SeaState& sea) {
+void draw_sea_world(const SeaState& sea) {
+  draw_sea_background(sea);
   draw_sea_depths(sea);
   draw_sea_surface(sea);
   draw_sea_light(sea);

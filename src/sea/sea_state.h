@@ -109,17 +109,26 @@ void load_garbage_kinds_of_sea(SeaState& sea);
 void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*));
 // A dive starts from the title: its figures back to 0.
 void begin_dive(SeaState& sea);
-// The sea world step: the background layers, the spawner, the world update and
-// contacts.
+// The world part of the sea step (every frame that is not paused): the far
+// layers and the bottom strip, the spawner, the world update and contacts.
 void run_sea_world_step(SeaState& sea);
-// The sea layers of a screen that shows the sea, back to front; the game
-// lays its own overlays between them (the shadow under the surface, the
-// flush lever above it, the score counter on top).
-void draw_sea_depths(SeaState& sea);    // smoke, the world's entities, bubbles, bursts
-void draw_sea_surface(SeaState& sea);   // the water surface
-void draw_sea_light(SeaState& sea);     // the light rays and sparkles
+// The steps of the sea layers, on the screens that show them, in the order
+// the layers are drawn; the game steps its own overlays between them (the
+// ready notice after the depths, the flush lever after the surface).
+void step_sea_depths(SeaState& sea);    // smoke, the world's frame with the swimmer's, bubbles, bursts
+void step_sea_surface(SeaState& sea);   // the water surface and the surface line
+void step_sea_light(SeaState& sea);     // the light rays and sparkles
 // All three, for a sea without the game's overlays.
-void draw_sea_world(SeaState& sea);
+void step_sea_layers(SeaState& sea);
+// The sea as the steps left it, back to front; draws change nothing. The
+// game lays its own overlays between the layers (the shadow under the
+// surface, the flush lever above it, the score counter on top).
+void draw_sea_background(const SeaState& sea);   // the far layers and the bottom strip
+void draw_sea_depths(const SeaState& sea);    // smoke, the world's entities, bubbles, bursts
+void draw_sea_surface(const SeaState& sea);   // the water surface
+void draw_sea_light(const SeaState& sea);     // the light rays and sparkles
+// All four, for a sea without the game's overlays.
+void draw_sea_world(const SeaState& sea);
 
 // Sound request through the registry (none without one).
 void sea_sound(SeaState& sea, int id);

@@ -97,17 +97,19 @@ void update_shot(SeaState& sea, ShotRecord& s) {
   s.angle += s.spin * 0.02;
 }
 
-void draw_shot(ShotRecord& s) {
+void age_shot(ShotRecord& s) {
   if (!s.active) return;
   s.frame_tick += 1;
   if (s.frame_tick > 56) s.frame_tick = 0;
   s.frame = s.frame_tick / 3;
   s.draw_scale = s.age < 1 ? 0 : std::min(1.0, s.age * 0.06);
-  if (s.kind != kInvisibleShot) {
-    plat::draw_rotated(static_cast<float>(s.x), static_cast<float>(s.y), s.draw_scale, 0.0,
-                       s.frames[s.frame], true);
-  }
   s.age += 1;
+}
+
+void draw_shot(const ShotRecord& s) {
+  if (!s.active || s.kind == kInvisibleShot) return;
+  plat::draw_rotated(static_cast<float>(s.x), static_cast<float>(s.y), s.draw_scale, 0.0,
+                     s.frames[s.frame], true);
 }
 
 void shot_hit(SeaState& sea, ShotRecord& s) {

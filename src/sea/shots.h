@@ -28,7 +28,10 @@ constexpr int kInvisibleShotLife = 14;   // frames
 // Fills a free record (0 when it is busy, else 1).
 int spawn_shot_into(SeaState& sea, ShotRecord& s, int kind, double x, double y);
 void update_shot(SeaState& sea, ShotRecord& s);
-void draw_shot(ShotRecord& s);
+// The rest of a live shot's frame: its picture frame, its scale growing in,
+// and its age counting the frame.
+void age_shot(ShotRecord& s);
+void draw_shot(const ShotRecord& s);
 // Contact with the swimmer: the record is freed and its burst appears.
 void shot_hit(SeaState& sea, ShotRecord& s);
 

@@ -541,12 +541,24 @@ void run_breathing(SeaState& sea) {
   sea.requests.bell = (s.air < kLowAir && !s.dead) ? 1 : -1;
 }
 
-void run_swimmer_frame(SeaState& sea) {
-  if (sea.link.session_flag == 0) return;
+void step_swimmer(SeaState& sea) {
+  SwimmerRecord& s = sea.swimmer;
+  s.shown = sea.link.session_flag != 0;
+  if (!s.shown) return;
   update_swimmer_actions(sea);
-  rig_swimmer(sea.swimmer);
+  rig_swimmer(s);
   run_breathing(sea);
-  draw_swimmer(sea);
+  s.prev_x = s.root_x;
+  s.prev_y = s.root_y;
+  if (s.hit) {
+    if (!s.dead) {
+      show_gauge(sea, kSwimmerGaugeSlot);
+      if (s.hp < 1) s.dead = 1;
+    }
+    s.hit = 0;
+  }
+  step_gauge(sea, kSwimmerGaugeSlot, swimmer_gauge_view(sea));
+  if (!s.dead) step_air_marker(sea, s.head.x, s.head.y - 3 * s.half_size);
 }
 
 }  // namespace zev2

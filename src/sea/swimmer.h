@@ -12,6 +12,7 @@
 namespace zev2 {
 
 struct SeaState;
+struct GaugeView;
 
 constexpr int kMaxPartFiles = 1001;
 constexpr int kPartRows = 4;        // head, torso, arm, leg
@@ -77,6 +78,7 @@ struct SwimmerRecord : EntityHeader {
   int low_air_counter = 0;       // 1..90 while the air is low
   int air_frames = 0;            // frames spent without air
   int px = 0, py = 0;            // the position as integers, for the hunters
+  int shown = 0;                 // its last step ran (a dive went on): it is drawn
   Tweens tweens;
 };
 
@@ -86,16 +88,20 @@ void build_swimmer(SeaState& sea);
 // The first drop-in and the rest pose.
 void reset_swimmer_pose(SwimmerRecord& s);
 
-// One swimmer frame (world drawing): action update, rig, breathing, drawing.
-// Nothing runs while the session flag is 0.
-void run_swimmer_frame(SeaState& sea);
+// One swimmer frame: action update, rig, breathing, then its gauge and air
+// marker follow it. Nothing runs, and nothing is drawn, while the session
+// flag is 0.
+void step_swimmer(SeaState& sea);
 // The parts of one frame, for tests.
 void update_swimmer_actions(SeaState& sea);
 void rig_swimmer(SwimmerRecord& s);
 void run_breathing(SeaState& sea);
-void draw_swimmer(SeaState& sea);
-// The rest pose drawn unrotated around (x, y) (the shop).
-void draw_swimmer_preview(const SeaState& sea, int x, int y);
+// The figure with its gauge and air marker, as its last step left them.
+void draw_swimmer(const SeaState& sea);
+// The swimmer's HP gauge: its HP, where it heads for and its label.
+GaugeView swimmer_gauge_view(const SeaState& sea);
+// The rest pose drawn unrotated around (x, y) wearing the chosen parts (the shop).
+void draw_swimmer_preview(const SeaState& sea, const int (&choice)[kPartRows], int x, int y);
 
 // Adds to the gauge; reaching 100 or more asks for the ready notice.
 void add_to_gauge(SeaState& sea, double amount);

@@ -171,25 +171,23 @@ void reset_swimmer_pose(SwimmerRecord& s) {
   std::copy(rest, rest + kPoseSlots, s.angles);
 }
 
-void draw_swimmer(SeaState& sea) {
-  SwimmerRecord& s = sea.swimmer;
+GaugeView swimmer_gauge_view(const SeaState& sea) {
+  const SwimmerRecord& s = sea.swimmer;
   const SwimmerParts& parts = *sea.parts;
-  draw_figure(parts, s, {s.root_x, s.root_y}, s.angles, true, sea.link.shake_x, sea.link.shake_y);
-  s.prev_x = s.root_x;
-  s.prev_y = s.root_y;
-  if (s.hit) {
-    if (!s.dead) {
-      show_gauge(sea, kSwimmerGaugeSlot);
-      if (s.hp < 1) s.dead = 1;
-    }
-    s.hit = 0;
-  }
-  draw_gauge(sea, kSwimmerGaugeSlot, {s.max_hp, s.hp, s.x, s.y + s.half_size * 1.9, parts.label, parts.label_w / 2});
-  if (!s.dead) draw_air_marker(sea, s.head.x, s.head.y - 3 * s.half_size);
+  return {s.max_hp, s.hp, s.x, s.y + s.half_size * 1.9, parts.label, parts.label_w / 2};
 }
 
-void draw_swimmer_preview(const SeaState& sea, int x, int y) {
+void draw_swimmer(const SeaState& sea) {
+  const SwimmerRecord& s = sea.swimmer;
+  if (!s.shown) return;
+  draw_figure(*sea.parts, s, {s.root_x, s.root_y}, s.angles, true, sea.link.shake_x, sea.link.shake_y);
+  draw_gauge(sea, kSwimmerGaugeSlot, swimmer_gauge_view(sea));
+  if (!s.dead) draw_air_marker(sea);
+}
+
+void draw_swimmer_preview(const SeaState& sea, const int (&choice)[kPartRows], int x, int y) {
   SwimmerRecord s = sea.swimmer;   // a copy placed at rest around (x, y)
+  std::copy(choice, choice + kPartRows, s.choice);
   s.root_x = x;
   s.root_y = y;
   double flat[kPoseSlots] = {};

@@ -161,13 +161,21 @@ void update_world(SeaState& sea) {
   for (GarbageRecord& g : p.garbage) update_garbage(sea, g);
 }
 
-void draw_world(SeaState& sea) {
+void step_world_frame(SeaState& sea) {
   ensure_built(sea);
   WorldPools& p = *sea.pools;
-  for (FishRecord& f : p.fish) draw_fish(sea, f);
-  for (ShotRecord& s : p.shots) draw_shot(s);
-  for (GarbageRecord& g : p.garbage) draw_garbage(g);
-  run_swimmer_frame(sea);
+  for (FishRecord& f : p.fish) age_fish(sea, f);
+  for (ShotRecord& s : p.shots) age_shot(s);
+  for (GarbageRecord& g : p.garbage) age_garbage(g);
+  step_swimmer(sea);
+}
+
+void draw_world(const SeaState& sea) {
+  const WorldPools& p = *sea.pools;
+  for (const FishRecord& f : p.fish) draw_fish(sea, f);
+  for (const ShotRecord& s : p.shots) draw_shot(s);
+  for (const GarbageRecord& g : p.garbage) draw_garbage(g);
+  draw_swimmer(sea);
 }
 
 void throw_garbage(SeaState& sea, double x, double y, int strong) {
@@ -206,13 +214,8 @@ void push_fish(SeaState& sea, int slot, double dvx, double dvy) {
   sea.pools->fish[slot].vy += dvy;
 }
 
-void draw_world_swimmer_preview(SeaState& sea, const int (&choice)[4], int x, int y) {
-  for (int row = 0; row < kPartRows; ++row) {
-    sea.link.part_choice[row] = choice[row];
-    sea.swimmer.choice[row] = choice[row];
-  }
-  ensure_built(sea);
-  draw_swimmer_preview(sea, x, y);
+void draw_world_swimmer_preview(const SeaState& sea, const int (&choice)[4], int x, int y) {
+  draw_swimmer_preview(sea, choice, x, y);
 }
 
 int active_fish(const WorldPools& pools) {

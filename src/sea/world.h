@@ -1,6 +1,7 @@
 // The world: the fish, garbage and shot pools, and the operations the main
-// loop and the entities call on them: update, contacts, draw, spawning fish
-// and shots, throwing garbage, pushing a fish, and the shop's swimmer.
+// loop and the entities call on them: update, contacts, the frame's ageing and
+// the swimmer's frame, draw, spawning fish and shots, throwing garbage,
+// pushing a fish, and the shop's swimmer.
 #pragma once
 
 #include "sea/sea_entities.h"
@@ -18,8 +19,12 @@ struct WorldPools {
 
 // One frame of the pools: fish, shots and garbage move.
 void update_world(SeaState& sea);
-// Fish, shots and garbage drawn, then the swimmer's frame.
-void draw_world(SeaState& sea);
+// The rest of the frame, in the order the world is drawn: fish (their gauges
+// and markers), shots and garbage count the frame, then the swimmer takes its
+// frame (actions, movement, breathing, its gauge and air marker).
+void step_world_frame(SeaState& sea);
+// Fish, shots and garbage, then the swimmer, as their steps left them.
+void draw_world(const SeaState& sea);
 // The swimmer throws a random garbage kind in use from (x, y); strong 1
 // throws the strong piece.
 void throw_garbage(SeaState& sea, double x, double y, int strong);
@@ -33,8 +38,9 @@ void spawn_shot(SeaState& sea, int kind, double x, double y);
 // Adds (dvx, dvy) to the speed of the fish in the slot; other slots are ignored.
 void push_fish(SeaState& sea, int slot, double dvx, double dvy);
 // The swimmer as the shop's parts page shows it at (x, y), wearing the chosen
-// parts (head, torso, arm, leg), which the next dive keeps.
-void draw_world_swimmer_preview(SeaState& sea, const int (&choice)[4], int x, int y);
+// parts (head, torso, arm, leg); the sea takes the parts the save record holds
+// through its link each frame.
+void draw_world_swimmer_preview(const SeaState& sea, const int (&choice)[4], int x, int y);
 
 // The contact pass, in its fixed order: garbage against
 // garbage, garbage against fish, garbage against the swimmer, fish against

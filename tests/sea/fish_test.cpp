@@ -115,7 +115,7 @@ TEST(Fish, AKnockedOutFishNeverRisesAboveTheSurfaceLine) {
     if (!f.active) break;
     EXPECT_GE(f.y, line - 1) << i;
     if (f.surfaced) surfaced = true;
-    draw_sea_world(t.sea);
+    step_sea_layers(t.sea);
   }
   EXPECT_TRUE(surfaced);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "sea/sea_fixture.h"
+#include "support/pixels.h"
 
 namespace zev2 {
 namespace {
@@ -32,24 +33,24 @@ TEST(SeaBackgrounds, EventsFireInOrderOnePerFrame) {
   add_event(bg, 300, 0);   // holds back the next one, although it is nearer
   add_event(bg, 15, 0);
   t.sea.dive.distance = 100;
-  run_background_step(t.sea);
+  step_background(t.sea);
   EXPECT_EQ(bg.event_index, 1);
   EXPECT_EQ(pictures_on_screen(bg), 1);
-  run_background_step(t.sea);
+  step_background(t.sea);
   EXPECT_EQ(bg.event_index, 2);
   int creatures = 0;
   for (const FishRecord& f : t.pools().fish) creatures += f.active && f.kind == 111;
   EXPECT_EQ(creatures, 1);
-  for (int i = 0; i < 5; ++i) run_background_step(t.sea);
+  for (int i = 0; i < 5; ++i) step_background(t.sea);
   EXPECT_EQ(bg.event_index, 2);
   t.sea.dive.distance = 301;
-  run_background_step(t.sea);
+  step_background(t.sea);
   EXPECT_EQ(bg.event_index, 3);
-  run_background_step(t.sea);
+  step_background(t.sea);
   EXPECT_EQ(bg.event_index, 4);
   // Distance 0 (before a dive) starts the list again.
   t.sea.dive.distance = 0;
-  run_background_step(t.sea);
+  step_background(t.sea);
   EXPECT_EQ(bg.event_index, 0);
 }
 
@@ -59,16 +60,16 @@ TEST(SeaBackgrounds, AFourthEventPictureWaitsForAFreeRecord) {
   SeaBackgrounds& bg = *t.sea.backgrounds;
   for (int i = 0; i < 4; ++i) add_event(bg, 1 + i, 0);
   t.sea.dive.distance = 50;
-  for (int i = 0; i < 3; ++i) run_background_step(t.sea);
+  for (int i = 0; i < 3; ++i) step_background(t.sea);
   EXPECT_EQ(bg.event_index, 3);
   // All three are still on screen when the fourth is due: 960 - 300 > -2.
   EXPECT_EQ(pictures_on_screen(bg), 3);
   t.sea.link.sea_speed = 1;
-  run_background_step(t.sea);
+  step_background(t.sea);
   EXPECT_EQ(bg.event_index, 3);   // waits
   t.sea.link.sea_speed = 1000;    // they leave
-  run_background_step(t.sea);
-  run_background_step(t.sea);
+  step_background(t.sea);
+  step_background(t.sea);
   EXPECT_EQ(bg.event_index, 4);
 }
 
@@ -85,7 +86,7 @@ TEST(SeaBackgrounds, WithFewerThanFivePicturesTheSameMayComeTwiceInARow) {
   int last = -1;
   for (int i = 0; i < 200; ++i) {
     bg.scenery_timer = 0;
-    run_background_step(t.sea);
+    step_background(t.sea);
     if (bg.last_four[0] == last) repeated = true;
     last = bg.last_four[0];
   }
@@ -96,7 +97,7 @@ TEST(SeaBackgrounds, WithFewerThanFivePicturesTheSameMayComeTwiceInARow) {
   for (int i = 0; i < 200; ++i) {
     const int before[4] = {bg.last_four[0], bg.last_four[1], bg.last_four[2], bg.last_four[3]};
     bg.scenery_timer = 0;
-    run_background_step(t.sea);
+    step_background(t.sea);
     if (i > 4) {
       for (int b : before) EXPECT_NE(bg.last_four[0], b);
     }
@@ -135,8 +136,38 @@ TEST(SeaBackgrounds, TheSurfaceLineFollowsDepthAndBoost) {
   TestSea t;
   t.sea.depth_offset = 30;
   t.sea.link.surface_offset = 10;
-  run_surface(t.sea);
+  step_surface(t.sea);
   EXPECT_NEAR(t.sea.surface_y, 20 - 30 + 10, 2.0);   // the wave is at most 2 high at first
+}
+
+// The swimmer's step after the far layers moves the depth offset; the layers
+// are drawn where their own step put them.
+TEST(SeaBackgrounds, TheFarLayersAreDrawnAtTheDepthOfTheirStep) {
+  ASSERT_TRUE(zev2::test::start_hidden_platform());
+  TestSea t;
+  const int red = plat::make_image(40, 100);
+  plat::set_draw_target(red);
+  plat::fill_box(0, 0, 40, 100, plat::colour(200, 0, 0));
+  LayerRecord& r = t.sea.backgrounds->scenery_layer[0];
+  r.active = 1;
+  r.x = 201.2;   // 200 after the step at sea speed 1.2
+  r.y = 540;
+  r.picture = red;
+  r.w = 40;
+  r.h = 100;
+  t.sea.depth_offset = 0;
+  step_background(t.sea);
+  t.sea.depth_offset = 50;   // the swimmer dived after it
+  const int frame = plat::make_image(960, 540);
+  plat::set_draw_target(frame);
+  plat::clear_draw_target();
+  draw_background_layers(t.sea);
+  plat::set_draw_target(plat::kScreen);
+  // Its bottom edge at 540 + 50: rows 490..539 show it, row 480 does not.
+  EXPECT_TRUE(zev2::test::pixel_near(frame, 210, 495, {200, 0, 0, 255}, 2, "far_layer_in"));
+  EXPECT_TRUE(zev2::test::pixel_near(frame, 210, 480, {0, 0, 0, 0}, 0, "far_layer_above"));
+  EXPECT_TRUE(zev2::test::pixel_near(frame, 195, 495, {0, 0, 0, 0}, 0, "far_layer_left"));
+  zev2::test::stop_platform();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(SeaEffects, AFullBubblePoolDropsSplitBubblesSilently) {
   EXPECT_EQ(active_bubbles(t.sea.effects), kBubblePoolSize);
   // Every bubble's life ends at once: each split has one free record at most.
   for (Bubble& b : t.sea.effects.bubbles) b.life = 1;
-  run_bubbles(t.sea);
+  step_bubbles(t.sea);
   EXPECT_LE(active_bubbles(t.sea.effects), kBubblePoolSize);
   EXPECT_GT(active_bubbles(t.sea.effects), 0);
   for (const Bubble& b : t.sea.effects.bubbles) {
@@ -32,7 +32,7 @@ TEST(SeaEffects, ALargeBubbleAtTheSurfaceSplitsAtOnce) {
   t.sea.surface_y = 20;
   spawn_bubble(t.sea, 1, 400, 21);
   t.sea.effects.bubbles[0].life = 100;
-  run_bubbles(t.sea);
+  step_bubbles(t.sea);
   int large = 0, small = 0;
   for (const Bubble& b : t.sea.effects.bubbles) {
     if (!b.active) continue;
@@ -53,11 +53,11 @@ TEST(SeaEffects, EveryPoolTakesItsCapacityAndNoMore) {
   EXPECT_EQ(active_smoke(t.sea.effects), kSmokePoolSize);
   EXPECT_EQ(active_sparkles(t.sea.effects), kSparklePoolSize);
   // Bursts end after 90 ticks, after asking for their smoke puffs.
-  for (int i = 0; i < 91; ++i) run_bursts(t.sea);
+  for (int i = 0; i < 91; ++i) step_bursts(t.sea);
   EXPECT_EQ(active_bursts(t.sea.effects), 0);
   for (int i = 0; i < 121; ++i) {
-    run_smoke(t.sea);
-    run_sparkles(t.sea);
+    step_smoke(t.sea);
+    step_sparkles(t.sea);
   }
   EXPECT_EQ(active_smoke(t.sea.effects), 0);
   EXPECT_EQ(active_sparkles(t.sea.effects), 0);
@@ -69,7 +69,7 @@ TEST(SeaEffects, AGaugeHitAgainWhileFadingReopens) {
   show_gauge(t.sea, slot);
   int draws = 0;
   while (t.sea.effects.gauges[slot].timer < 280) {
-    draw_gauge(t.sea, slot, {10, 5, 200, 200, 0, 0});
+    step_gauge(t.sea, slot, {10, 5, 200, 200, 0, 0});
     ++draws;
   }
   EXPECT_EQ(draws, 140);
@@ -77,7 +77,7 @@ TEST(SeaEffects, AGaugeHitAgainWhileFadingReopens) {
   EXPECT_EQ(t.sea.effects.gauges[slot].timer, 30);
   draws = 0;
   while (t.sea.effects.gauges[slot].shown && draws < 1000) {
-    draw_gauge(t.sea, slot, {10, 5, 200, 200, 0, 0});
+    step_gauge(t.sea, slot, {10, 5, 200, 200, 0, 0});
     ++draws;
   }
   EXPECT_EQ(draws, 136);   // open for another 135 draws, hidden on the next
@@ -89,11 +89,11 @@ TEST(SeaEffects, AGaugeHitAgainWhileFadingReopens) {
 TEST(SeaEffects, AMarkerGrowsWhileRaisedAndShrinksWhenLowered) {
   TestSea t;
   raise_marker(t.sea, 5);
-  for (int i = 0; i < 40; ++i) draw_marker(t.sea, 5, 300, 200, true);
+  for (int i = 0; i < 40; ++i) step_marker(t.sea, 5, 300, 200, true);
   EXPECT_EQ(t.sea.effects.markers[5].size, 30);
   EXPECT_DOUBLE_EQ(t.sea.effects.markers[5].y, 200);
   lower_marker(t.sea, 5);
-  for (int i = 0; i < 15; ++i) draw_marker(t.sea, 5, 300, 200, true);
+  for (int i = 0; i < 15; ++i) step_marker(t.sea, 5, 300, 200, true);
   EXPECT_EQ(t.sea.effects.markers[5].size, 0);
 }
 

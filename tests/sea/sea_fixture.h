@@ -37,9 +37,11 @@ struct TestSea {
     rig_swimmer(s);
   }
 
-  // One frame as the main loop runs it: update and contacts, then drawing.
+  // One frame as the main loop runs it: update and contacts, the layers'
+  // steps, then drawing.
   void frame() {
     run_sea_world_step(sea);
+    step_sea_layers(sea);
     draw_sea_world(sea);
   }
 };

@@ -31,7 +31,7 @@ TEST(Shots, TheInvisibleShotNeverMovesRightAndIsGoneAfter14Frames) {
   while (s.active && frames < 100) {
     update_shot(t.sea, s);
     if (!s.active) break;
-    draw_shot(s);
+    age_shot(s);
     EXPECT_LE(s.vx, 0);
     ++frames;
   }

@@ -186,16 +186,14 @@ TEST(Swimmer, ThePreviewLeavesTheSwimmerWhereItIs) {
   EXPECT_EQ(t.swimmer().angles[pose::kUpperArm1], before.angles[pose::kUpperArm1]);
 }
 
-// The parts chosen in the shop are the ones the swimmer wears and the next
-// dive keeps.
-TEST(Swimmer, ThePreviewWearsTheChosenParts) {
+// The parts chosen in the shop reach the swimmer through the link on the
+// next frame, so the next dive wears them.
+TEST(Swimmer, TheChosenPartsAreWornFromTheNextFrame) {
   TestSea t;
   const int choice[4] = {1, 0, 2, 1};
-  draw_world_swimmer_preview(t.sea, choice, 700, 120);
-  for (int row = 0; row < 4; ++row) {
-    EXPECT_EQ(t.swimmer().choice[row], choice[row]);
-    EXPECT_EQ(t.sea.link.part_choice[row], choice[row]);
-  }
+  for (int row = 0; row < 4; ++row) t.sea.link.part_choice[row] = choice[row];
+  t.frame();
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(t.swimmer().choice[row], choice[row]);
 }
 
 TEST(Swimmer, RigPlacesTheJointsFromTheRoot) {
