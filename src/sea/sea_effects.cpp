@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/asset_tables.h"
+#include "core/game_math.h"
 #include "platform/platform.h"
 #include "sea/sea_state.h"
 
@@ -53,7 +54,10 @@ void draw_frame(const SeaState& sea, int id, int frame, const Puff& p, double sc
 // What a bubble breaks into when its life runs out.
 void split_bubble(SeaState& sea, int kind, int x, int y) {
   const int r = rnd(10);
-  auto near = [&](int k) { spawn_bubble(sea, k, x + 10 - rnd(20), y + 10 - rnd(20)); };
+  auto near = [&](int k) {
+    const int by = y + 10 - rnd(20);
+    spawn_bubble(sea, k, x + 10 - rnd(20), by);
+  };
   switch (kind) {
     case 1:
       near(2);
@@ -140,7 +144,10 @@ void run_bursts(SeaState& sea) {
     if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? kSoundBurstSmall : p.kind == 6 ? kSoundBurstBig : kSoundBurst);
     const bool puff = p.tick == 3 || ((p.tick == 0 || p.tick == 6 || p.tick == 9 || p.tick == 12) &&
                                       rnd(1) == 0);
-    if (puff) spawn_smoke(sea, 1, p.x + 5 - rnd(10), p.y + 5 - rnd(20), p.scale);
+    if (puff) {
+      const double sy = p.y + 5 - rnd(20);
+      spawn_smoke(sea, 1, p.x + 5 - rnd(10), sy, p.scale);
+    }
     const int frame = p.tick / 3;
     if (frame >= kBurstFrames) {
       p.active = 0;
@@ -217,7 +224,7 @@ void run_light_rays(SeaState& sea) {
   }
   for (LightRay& r : e.rays) {
     r.counter += 1;
-    r.wave = r.amplitude * std::sin(r.counter * kTwoPi / (r.period * 60.0));
+    r.wave = r.amplitude * game_sin(r.counter * kTwoPi / (r.period * 60.0));
     if (r.last < r.wave && std::abs(r.wave) < 0.5 && r.counter > 30) {
       r.period = r.period - 2 + rnd(4);
       if (r.period > 20) r.period = 20;

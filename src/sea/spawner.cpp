@@ -61,8 +61,12 @@ void bubble_step(SeaState& sea) {
   const int h = sea.link.screen_h;
   const int t = 50 + rnd(910);
   spawn_bubble(sea, 1 + rnd(3), t, h + 100);
-  if (rnd(1) == 0) spawn_bubble(sea, 3 + rnd(1), t + rnd(50), h + 100 - rnd(50));
-  if (rnd(2) == 0) spawn_bubble(sea, 3 + rnd(1), t + rnd(80), h + 100 - rnd(80));
+  for (const int spread : {50, 80}) {
+    if (rnd(spread == 50 ? 1 : 2) != 0) continue;
+    const int y = h + 100 - rnd(spread);
+    const int x = t + rnd(spread);
+    spawn_bubble(sea, 3 + rnd(1), x, y);
+  }
   sp.bubble_timer = 100 + rnd(400);
 }
 
