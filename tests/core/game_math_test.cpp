@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -15,10 +16,12 @@ constexpr double kUnit = std::numeric_limits<double>::epsilon();   // 2^-52
 
 TEST(GameMath, StaysWithinAFewUnitsInTheLastPlaceOfTheLibrary) {
   double worst_sin = 0, worst_cos = 0, worst_atan2 = 0;
-  // Angles as the game makes them (frame counters times 2 pi over a period
-  // reach some thousands) and far beyond, small ones near zero too.
+  // Angles as the game makes them and well beyond (to 20000), small ones
+  // near zero, and multiples of pi / 2, where the reduction must be exact.
+  // Larger angles are left out: there the C libraries disagree among
+  // themselves (Wine's by up to 2e-15 at 1.5e6).
   for (int i = -200000; i <= 200000; ++i) {
-    for (const double x : {i * 0.0173, i * 7.31, i * 1e-7, i * 0.5 * 3.141592653589793}) {
+    for (const double x : {i * 0.0173, i * 0.1, i * 1e-7, i * 0.5 * 3.141592653589793}) {
       worst_sin = std::fmax(worst_sin, std::fabs(game_sin(x) - std::sin(x)));
       worst_cos = std::fmax(worst_cos, std::fabs(game_cos(x) - std::cos(x)));
     }
