@@ -12,6 +12,8 @@
 namespace zev2 {
 namespace {
 
+// 0..n. One draw per statement: the order in which a call's arguments are
+// evaluated is the compiler's, and the sea must take one course everywhere.
 int rnd(int n) { return plat::rand_int(n); }
 
 constexpr double kFishBuoyancy = 1.12;
@@ -296,11 +298,12 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
   const int base = f.kind == kTurtle ? kGaugeItemFirst : kFoodFirst;
   if (c == 24) {
     spawn_burst(sea, 3, f.x, top);
-    for (const int spread : {5, 6}) {
-      const int dvy = (spread == 5 ? -26 : -19) - rnd(7);
-      const int dvx = (spread == 5 ? 7 : -4) - rnd(spread);
-      drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
-    }
+    int dvy = -26 - rnd(7);
+    int dvx = 7 - rnd(5);
+    drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
+    dvy = -19 - rnd(7);
+    dvx = -4 - rnd(6);
+    drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
     spawn_burst(sea, 2, f.x, top);
   }
   if ((c == 28 || c == 30) && rnd(1) == 0) {

@@ -223,7 +223,7 @@ int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int sele
     sea.throw_pattern = (sea.throw_pattern + 1) % 3;
     const int p = sea.throw_pattern;
     const int h5 = sea.link.screen_h / 5;
-    g.vx = 12 + plat::rand_int(5);
+    g.vx = 12 + plat::rand_int(5);   // two statements: one order of the draws everywhere
     g.vx += (11 + plat::rand_int(8)) * (960 - x) / 960;
     int m = -7;   // aim by fifth of the screen: down from the top, up from the bottom
     if (y < h5) m = 7;

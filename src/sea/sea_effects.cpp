@@ -12,6 +12,8 @@
 namespace zev2 {
 namespace {
 
+// 0..n. One draw per statement: the order in which a call's arguments are
+// evaluated is the compiler's, and the sea must take one course everywhere.
 int rnd(int n) { return plat::rand_int(n); }
 
 constexpr int kBubbleHalf[5][2] = {{0, 0}, {25, 20}, {23, 17}, {15, 10}, {11, 11}};

@@ -19,6 +19,8 @@ using namespace pose;
 constexpr double kLowAir = 20;
 constexpr double kTwoPi = 6.283184;
 
+// 0..n. One draw per statement: the order in which a call's arguments are
+// evaluated is the compiler's, and the sea must take one course everywhere.
 int rnd(int n) { return plat::rand_int(n); }
 
 Point rot(double x, double y, double a) {
