@@ -5,14 +5,12 @@
 # it after scripts/test.sh.
 #
 # Leak checking is off: the system's graphics and font libraries keep
-# allocations for the life of the process. Two driver runs that depend on the
-# exact course of a dive are left out: the golden run (its stored hash is that
-# of the gcc build, scripts/test.sh) and the fish-book run whose seed was picked
-# so that the gcc build's scripted swimmer eats a fish; clang's floating point
-# gives those dives another course. The allocation count of a practice session
-# is left out too: it replaces malloc with a counting one, and AddressSanitizer
-# must own malloc. All three run in scripts/test.sh. ctest arguments pass
-# through.
+# allocations for the life of the process. The driver runs that depend on the
+# exact course of a dive (the golden run, the fish-book dive) run here too:
+# the game takes the same course with every compiler (docs/testing.md). The
+# allocation count of a practice session is left out: it replaces malloc with
+# a counting one, and AddressSanitizer must own malloc; it runs in
+# scripts/test.sh. ctest arguments pass through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,7 +20,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV2_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 900 -E '^(Golden\.|SeaLifeDrive\.FishEatenInADive|PracticeAllocations\.)' "$@"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 900 -E '^PracticeAllocations\.' "$@"
 scripts/fuzz.sh "${ZEV2_FUZZ_SECONDS:-3}"
 if [ -x scripts/soak.sh ]; then
   scripts/soak.sh --frames "${ZEV2_SOAK_FRAMES:-20000}" --seeds 2

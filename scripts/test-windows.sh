@@ -46,9 +46,6 @@ GTEST_EXCLUDE=(
   # pointer messages posted to the window (test_windows).
   ShortPressDrive.TouchTapsShorterThanAFramePauseTheTitle
   MenusDrive.OptionsWithTouch
-  # Its dumps hold "touch_library":2 on Linux and 0 without the touch library;
-  # every other byte of its 1230 dumps is the same on Windows.
-  Golden.AScriptedRunHashesToItsStoredValue
   # Starts its first program in the background through the POSIX shell
   # ("&", "$!", "kill -9"), which Windows' command interpreter has not.
   FolderLock.ASecondProgramOnTheSameFolderSaysSoAndTouchesNothing

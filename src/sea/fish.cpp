@@ -12,6 +12,8 @@
 namespace zev2 {
 namespace {
 
+// 0..n. One draw per statement: the order in which a call's arguments are
+// evaluated is the compiler's, and the sea must take one course everywhere.
 int rnd(int n) { return plat::rand_int(n); }
 
 constexpr double kFishBuoyancy = 1.12;
@@ -272,10 +274,14 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
       spawn_burst(sea, 3, f.x, top);
       int kind = creature_drop_kind(sea);
       bool coin = kind <= kCoinLast;
-      drop(sea, kind, f.x, top, coin ? 10 - rnd(5) : 7 - rnd(5), coin ? -29 - rnd(7) : -26 - rnd(7));
+      int dvy = coin ? -29 - rnd(7) : -26 - rnd(7);
+      int dvx = coin ? 10 - rnd(5) : 7 - rnd(5);
+      drop(sea, kind, f.x, top, dvx, dvy);
       kind = creature_drop_kind(sea);
       coin = kind <= kCoinLast;
-      drop(sea, kind, f.x, top, coin ? -5 - rnd(6) : -4 - rnd(6), coin ? -23 - rnd(7) : -19 - rnd(7));
+      dvy = coin ? -23 - rnd(7) : -19 - rnd(7);
+      dvx = coin ? -5 - rnd(6) : -4 - rnd(6);
+      drop(sea, kind, f.x, top, dvx, dvy);
     }
     if (c == 33) {
       spawn_burst(sea, 2, f.x, top);
@@ -292,12 +298,18 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
   const int base = f.kind == kTurtle ? kGaugeItemFirst : kFoodFirst;
   if (c == 24) {
     spawn_burst(sea, 3, f.x, top);
-    drop(sea, base + rnd(10) / 5, f.x, top, 7 - rnd(5), -26 - rnd(7));
-    drop(sea, base + rnd(10) / 5, f.x, top, -4 - rnd(6), -19 - rnd(7));
+    int dvy = -26 - rnd(7);
+    int dvx = 7 - rnd(5);
+    drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
+    dvy = -19 - rnd(7);
+    dvx = -4 - rnd(6);
+    drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
     spawn_burst(sea, 2, f.x, top);
   }
   if ((c == 28 || c == 30) && rnd(1) == 0) {
-    drop(sea, base + rnd(10) / 5, f.x, top, 7 - rnd(14), -22 - rnd(9));
+    const int dvy = -22 - rnd(9);
+    const int dvx = 7 - rnd(14);
+    drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
     spawn_burst(sea, 2, f.x, top);
   }
 }
@@ -512,7 +524,8 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
       f.picture = sea_image(sea, fk.image, fk.variant);
     }
   }
-  f.spin = (0.15 + 0.02 * rnd(10)) * (rnd(1) == 0 ? -1 : 1);
+  f.spin = 0.15 + 0.02 * rnd(10);
+  if (rnd(1) != 0) f.spin = -f.spin;
   if (kind >= kFixedKindFirst) f.half_size = picture_half_height(f.picture, 25);
   if (is_fish_kind(kind)) place_by_class(sea, f);
   if (is_item(kind)) {

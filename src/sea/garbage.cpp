@@ -223,7 +223,8 @@ int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int sele
     sea.throw_pattern = (sea.throw_pattern + 1) % 3;
     const int p = sea.throw_pattern;
     const int h5 = sea.link.screen_h / 5;
-    g.vx = 12 + plat::rand_int(5) + (11 + plat::rand_int(8)) * (960 - x) / 960;
+    g.vx = 12 + plat::rand_int(5);   // two statements: one order of the draws everywhere
+    g.vx += (11 + plat::rand_int(8)) * (960 - x) / 960;
     int m = -7;   // aim by fifth of the screen: down from the top, up from the bottom
     if (y < h5) m = 7;
     else if (y < 2 * h5) m = 3;
@@ -282,10 +283,12 @@ void update_garbage(SeaState& sea, GarbageRecord& g) {
   g.y += g.vy;
   if (g.strong) {
     if (plat::rand_int(10) == 0) {
-      spawn_sparkle(sea, 1, g.x + 8 - plat::rand_int(16), g.y + 8 - plat::rand_int(16), 1.0);
+      const double sy = g.y + 8 - plat::rand_int(16);
+      spawn_sparkle(sea, 1, g.x + 8 - plat::rand_int(16), sy, 1.0);
     }
     if (plat::rand_int(40) == 0) {
-      spawn_sparkle(sea, 2, g.x + 8 - plat::rand_int(16), g.y + 8 - plat::rand_int(16), 1.0);
+      const double sy = g.y + 8 - plat::rand_int(16);
+      spawn_sparkle(sea, 2, g.x + 8 - plat::rand_int(16), sy, 1.0);
     }
   }
   g.angle += g.spin * 0.02;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/asset_tables.h"
+#include "core/game_math.h"
 #include "platform/platform.h"
 #include "sea/name_tokens.h"
 #include "sea/sea_state.h"
@@ -276,7 +277,7 @@ void step_surface(SeaState& sea) {
   if (bg.surface_scroll >= kStripTileWidth) bg.surface_scroll -= kStripTileWidth;
   bg.wave_counter += 1;
   const double a = bg.wave_period;
-  const double value = a * std::sin(bg.wave_counter * kTwoPi / (a * 60));
+  const double value = a * game_sin(bg.wave_counter * kTwoPi / (a * 60));
   if (bg.wave_last < value && std::abs(value) < 0.5 && bg.wave_counter > 30) {
     bg.wave_period = std::clamp(bg.wave_period - 2 + rnd(4), 2, 8);
     bg.wave_counter = 0;

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "assets/asset_tables.h"
+#include "core/game_math.h"
 #include "platform/platform.h"
 #include "sea/sea_state.h"
 
 namespace zev2 {
 namespace {
 
+// 0..n. One draw per statement: the order in which a call's arguments are
+// evaluated is the compiler's, and the sea must take one course everywhere.
 int rnd(int n) { return plat::rand_int(n); }
 
 constexpr int kBubbleHalf[5][2] = {{0, 0}, {25, 20}, {23, 17}, {15, 10}, {11, 11}};
@@ -56,7 +59,10 @@ bool shown(const Puff& p) { return p.active && p.frame >= 0; }
 // What a bubble breaks into when its life runs out.
 void split_bubble(SeaState& sea, int kind, int x, int y) {
   const int r = rnd(10);
-  auto near = [&](int k) { spawn_bubble(sea, k, x + 10 - rnd(20), y + 10 - rnd(20)); };
+  auto near = [&](int k) {
+    const int by = y + 10 - rnd(20);
+    spawn_bubble(sea, k, x + 10 - rnd(20), by);
+  };
   switch (kind) {
     case 1:
       near(2);
@@ -152,7 +158,10 @@ void step_bursts(SeaState& sea) {
     if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? kSoundBurstSmall : p.kind == 6 ? kSoundBurstBig : kSoundBurst);
     const bool puff = p.tick == 3 || ((p.tick == 0 || p.tick == 6 || p.tick == 9 || p.tick == 12) &&
                                       rnd(1) == 0);
-    if (puff) spawn_smoke(sea, 1, p.x + 5 - rnd(10), p.y + 5 - rnd(20), p.scale);
+    if (puff) {
+      const double sy = p.y + 5 - rnd(20);
+      spawn_smoke(sea, 1, p.x + 5 - rnd(10), sy, p.scale);
+    }
     const int frame = p.tick / 3;
     if (frame >= kBurstFrames) {
       p.active = 0;
@@ -247,7 +256,7 @@ void step_light_rays(SeaState& sea) {
   }
   for (LightRay& r : e.rays) {
     r.counter += 1;
-    r.wave = r.amplitude * std::sin(r.counter * kTwoPi / (r.period * 60.0));
+    r.wave = r.amplitude * game_sin(r.counter * kTwoPi / (r.period * 60.0));
     if (r.last < r.wave && std::abs(r.wave) < 0.5 && r.counter > 30) {
       r.period = r.period - 2 + rnd(4);
       if (r.period > 20) r.period = 20;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/asset_tables.h"
+#include "core/game_math.h"
 #include "platform/platform.h"
 #include "sea/sea_state.h"
 
@@ -28,9 +29,9 @@ ShotLook look_of(int kind) {
 
 // Velocity along the direction from (x, y) to the swimmer.
 void aim(const SeaState& sea, ShotRecord& s, double speed) {
-  const double a = std::atan2(sea.swimmer.py - s.y, sea.swimmer.px - s.x);
-  s.vx = speed * std::cos(a);
-  s.vy = speed * std::sin(a);
+  const double a = game_atan2(sea.swimmer.py - s.y, sea.swimmer.px - s.x);
+  s.vx = speed * game_cos(a);
+  s.vy = speed * game_sin(a);
 }
 
 void set_velocity(const SeaState& sea, ShotRecord& s) {
@@ -47,16 +48,16 @@ void set_velocity(const SeaState& sea, ShotRecord& s) {
     s.vx = std::min(s.vx, 0.0);
   } else if ((k >= 6 && k <= 13) || (k >= 19 && k <= 26)) {
     const double a = (k - (k <= 13 ? 6 : 19)) * kEighth;
-    s.vx = 3 * std::cos(a);
-    s.vy = 3 * std::sin(a);
+    s.vx = 3 * game_cos(a);
+    s.vy = 3 * game_sin(a);
   } else if (k >= 14 && k <= 16) {
     const double a = (k - 14) * 0.436332 + 2.70526;
-    s.vx = 3 * std::cos(a) - e;
-    s.vy = 3 * std::sin(a);
+    s.vx = 3 * game_cos(a) - e;
+    s.vy = 3 * game_sin(a);
   } else if (k == 17 || k == 18) {
     const double a = (k - 17) * 0.349066 + 2.967059;
-    s.vx = 3.25 * std::cos(a) - e;
-    s.vy = 3.5 * std::sin(a);
+    s.vx = 3.25 * game_cos(a) - e;
+    s.vy = 3.5 * game_sin(a);
   }
 }
 

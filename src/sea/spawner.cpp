@@ -7,6 +7,8 @@
 namespace zev2 {
 namespace {
 
+// 0..n. One draw per statement: the order in which a call's arguments are
+// evaluated is the compiler's, and the sea must take one course everywhere.
 int rnd(int n) { return plat::rand_int(n); }
 
 constexpr double kMetresPerPixel = 0.01;
@@ -61,8 +63,16 @@ void bubble_step(SeaState& sea) {
   const int h = sea.link.screen_h;
   const int t = 50 + rnd(910);
   spawn_bubble(sea, 1 + rnd(3), t, h + 100);
-  if (rnd(1) == 0) spawn_bubble(sea, 3 + rnd(1), t + rnd(50), h + 100 - rnd(50));
-  if (rnd(2) == 0) spawn_bubble(sea, 3 + rnd(1), t + rnd(80), h + 100 - rnd(80));
+  if (rnd(1) == 0) {
+    const int y = h + 100 - rnd(50);
+    const int x = t + rnd(50);
+    spawn_bubble(sea, 3 + rnd(1), x, y);
+  }
+  if (rnd(2) == 0) {
+    const int y = h + 100 - rnd(80);
+    const int x = t + rnd(80);
+    spawn_bubble(sea, 3 + rnd(1), x, y);
+  }
   sp.bubble_timer = 100 + rnd(400);
 }
 

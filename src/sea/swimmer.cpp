@@ -7,6 +7,7 @@
 
 #include "assets/asset_tables.h"
 #include "core/dive_link.h"
+#include "core/game_math.h"
 #include "platform/platform.h"
 #include "sea/sea_state.h"
 
@@ -18,10 +19,12 @@ using namespace pose;
 constexpr double kLowAir = 20;
 constexpr double kTwoPi = 6.283184;
 
+// 0..n. One draw per statement: the order in which a call's arguments are
+// evaluated is the compiler's, and the sea must take one course everywhere.
 int rnd(int n) { return plat::rand_int(n); }
 
 Point rot(double x, double y, double a) {
-  return {std::cos(a) * x - std::sin(a) * y, std::sin(a) * x + std::cos(a) * y};
+  return {game_cos(a) * x - game_sin(a) * y, game_sin(a) * x + game_cos(a) * y};
 }
 Point add(const Point& p, const Point& q) { return {p.x + q.x, p.y + q.y}; }
 
@@ -213,7 +216,8 @@ void three_strong(SeaState& sea, SwimmerRecord& s, bool smoke_each) {
   for (int k = 0; k < 3; ++k) {
     throw_piece(sea, 1, s.hip2);
     if (smoke_each) {
-      spawn_smoke(sea, 2, s.hip2.x - 20 - rnd(10) + 15 * k, s.hip2.y + 10 * k - rnd(20 * k), 1.0);
+      const double sy = s.hip2.y + 10 * k - rnd(20 * k);
+      spawn_smoke(sea, 2, s.hip2.x - 20 - rnd(10) + 15 * k, sy, 1.0);
     }
   }
   if (!smoke_each) spawn_smoke(sea, 2, s.hip2.x + 5, s.hip2.y, 1.0);
@@ -497,7 +501,8 @@ void run_breathing(SeaState& sea) {
     if (r < 5) {
       if (s.breath == breath::kUnder) sea_sound(sea, kSoundBreathBubble);
     } else {
-      spawn_bubble(sea, 2 + rnd(2), s.head.x, s.head.y - rnd(20));
+      const double by = s.head.y - rnd(20);
+      spawn_bubble(sea, 2 + rnd(2), s.head.x, by);
       sea_sound(sea, kSoundAirBubble);
     }
   }
@@ -527,7 +532,8 @@ void run_breathing(SeaState& sea) {
       raise_air_marker(sea);
       s.low_air_counter = s.low_air_counter >= 90 ? 0 : s.low_air_counter + 1;
       if (s.low_air_counter % 3 == 0 && s.low_air_counter < 16) {
-        spawn_bubble(sea, 2 + rnd(2), s.head.x, s.head.y - rnd(20));
+        const double by = s.head.y - rnd(20);
+        spawn_bubble(sea, 2 + rnd(2), s.head.x, by);
       }
     }
   }

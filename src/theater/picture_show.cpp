@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "content/media_library.h"
+#include "core/game_math.h"
 #include "core/screen_state.h"
 #include "platform/platform.h"
 #include "theater/theater.h"
@@ -156,7 +157,7 @@ void step_transition(PictureShow& show) {
   if (show.n == 0) {
     show.a = 0.0;
   } else {
-    show.a = std::sin(show.n * kPi / 1500.0);
+    show.a = game_sin(show.n * kPi / 1500.0);
     if (show.a >= 0.999) {
       show.a = 1.0;
       show.n = 0;

@@ -38,8 +38,9 @@ void make_large_digits(TextImages& t, int currency_image) {
 AmountLayout layout_amount(int digit_width, int64_t value, double scale, int centred) {
   AmountLayout l;
   l.digit_count = 14;
-  for (int i = 1; i <= 14; ++i) {
-    if (static_cast<double>(value) * std::pow(0.1, i) < 1.0) {
+  int64_t bound = 10;
+  for (int i = 1; i <= 14; ++i, bound *= 10) {
+    if (value < bound) {
       l.digit_count = i;
       break;
     }
