@@ -90,6 +90,7 @@ DriveResult run_drive(const fs::path& folder, const std::string& script, const s
   result.exit_code = run.exit_code;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();   // Windows' text output
     if (!line.empty() && line[0] == '{') result.dumps.push_back(line);
   }
   return result;
