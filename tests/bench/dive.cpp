@@ -7,9 +7,11 @@
 // display (DISPLAY set, for example under Xvfb) a real window, else SDL's
 // off-screen driver.
 //
-// usage: bench_dive [--size WxH]... [--runs N]
-//   --size  a window size (full screen), repeatable; default 960x540 and 1920x1080
-//   --runs  rounds, each running the dive and the bare loop once per size (default 1)
+// usage: bench_dive [--size WxH]... [--runs N] [--only dive|bare] [--frames N]
+//   --size    a window size (full screen), repeatable; default 960x540 and 1920x1080
+//   --runs    rounds, each running the dive and the bare loop once per size (default 1)
+//   --only    runs only the dive or only the bare loop
+//   --frames  the bare loop's frames when it runs alone (default 2,000)
 //
 // Prints one line per run and size: the frame times' median, 95th and 99th
 // percentiles and the worst frame, in ms.
@@ -228,6 +230,8 @@ std::string prepare_folder() {
 int main(int argc, char** argv) {
   std::vector<std::pair<int, int>> sizes;
   int runs = 1;
+  bool run_dive = true, run_bare = true;
+  int bare_frames = 2000;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       int w = 0, h = 0;
@@ -236,6 +240,12 @@ int main(int argc, char** argv) {
         return 2;
       }
       sizes.emplace_back(w, h);
+    } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+      ++i;
+      run_dive = std::strcmp(argv[i], "dive") == 0;
+      run_bare = std::strcmp(argv[i], "bare") == 0;
+    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+      bare_frames = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else {
@@ -244,13 +254,13 @@ int main(int argc, char** argv) {
     }
   }
   if (sizes.empty()) sizes = {{960, 540}, {1920, 1080}};
-  const std::string folder = prepare_folder();
+  const std::string folder = run_dive ? prepare_folder() : std::string();
   std::printf("bench_dive: %s, frames from the title (frame %d) to the end of practice\n",
               std::getenv("DISPLAY") ? "X window (DISPLAY)" : "off-screen window", kTitleFrame);
   for (int r = 0; r < runs; ++r) {
     for (const auto& [w, h] : sizes) {
-      const size_t frames = dive(folder, w, h);
-      bare(w, h, int(frames));
+      const size_t frames = run_dive ? dive(folder, w, h) : size_t(bare_frames);
+      if (run_bare) bare(w, h, int(frames));
     }
   }
   return 0;
