@@ -53,9 +53,14 @@ struct Prepared {
 };
 Prepared g_prepared;
 
+// Whether a draw copies its texels instead of blending them.
+bool copies(bool transparent) {
+  return g_draw.mode == kBlendNone || (!transparent && g_draw.opacity == 255);
+}
+
 // Sets the texture's blending for one draw (see copy_texture).
 void prepare(SDL_Texture* texture, bool transparent) {
-  bool copy = g_draw.mode == kBlendNone || (!transparent && g_draw.opacity == 255);
+  bool copy = copies(transparent);
   int opacity = copy ? 255 : g_draw.opacity;
   if (g_prepared.texture == texture && g_prepared.copy == copy && g_prepared.opacity == opacity)
     return;
@@ -185,11 +190,12 @@ void set_blend(int mode, int opacity) {
 
 namespace {
 
-// The whole cell at (x, y), texel for pixel. At a whole-pixel position only
-// its ink is drawn: moved by whole pixels, every texel lands on the pixel it
-// did with the margins, and the margins drew nothing.
+// The whole cell at (x, y), texel for pixel. Blended at a whole-pixel
+// position only its ink is drawn: moved by whole pixels, every texel lands on
+// the pixel it did with the margins, and the margins' clear texels added
+// nothing (a copy writes them, so it draws the whole cell).
 void draw_whole(const core::ImageSlot& s, float x, float y, bool transparent) {
-  if (s.ink.w > 0 && x == std::floor(x) && y == std::floor(y)) {
+  if (s.ink.w > 0 && !copies(transparent) && x == std::floor(x) && y == std::floor(y)) {
     SDL_FRect dst{x + float(s.ink.x), y + float(s.ink.y), float(s.ink.w), float(s.ink.h)};
     if (off_target(dst.x, dst.y, dst.w, dst.h)) return;
     SDL_Rect src{s.cell.x + s.ink.x, s.cell.y + s.ink.y, s.ink.w, s.ink.h};

@@ -252,8 +252,9 @@ std::string write_margined_picture() {
 // Pictures are drawn without their clear margins, which must not move or
 // change one pixel: every pixel of a 32 x 24 blue target is checked after
 // drawing the picture (loaded alone and as a sheet's frame) at whole and
-// part-pixel positions, and after draws wholly outside the target or at
-// opacity 0, which leave it as it was.
+// part-pixel positions, blended and copied (a copy writes the clear texels
+// too), and after draws wholly outside the target or at opacity 0, which
+// leave it as it was.
 TEST_F(ImageTest, PicturesWithClearMarginsDrawEveryPixelWhereTheWholePictureWould) {
   const std::string path = write_margined_picture();
   const int picture = plat::load_image(path.c_str());
@@ -271,13 +272,15 @@ TEST_F(ImageTest, PicturesWithClearMarginsDrawEveryPixelWhereTheWholePictureWoul
     int texel_y0;    // the picture's first row (a sheet frame starts lower)
     float x, y;      // where it is drawn
     int at_x, at_y;  // the pixel its top left texel lands on
+    bool copied;     // drawn as not transparent: copied, clear margins and all
   };
   const Case cases[] = {
-      {"whole", picture, 0, 7, 9, 7, 9},
-      {"part_pixel", picture, 0, 7.25f, 9.75f, 7, 10},
-      {"frame_0", frames[0], 0, 20, 3, 20, 3},
-      {"frame_1", frames[1], kInkH / 2, 1, 14, 1, 14},
-      {"outside", picture, 0, -40, 30, 0, 999},
+      {"whole", picture, 0, 7, 9, 7, 9, false},
+      {"part_pixel", picture, 0, 7.25f, 9.75f, 7, 10, false},
+      {"frame_0", frames[0], 0, 20, 3, 20, 3, false},
+      {"frame_1", frames[1], kInkH / 2, 1, 14, 1, 14, false},
+      {"copied", picture, 0, 7, 9, 7, 9, true},
+      {"outside", picture, 0, -40, 30, 0, 999, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,7 +288,7 @@ TEST_F(ImageTest, PicturesWithClearMarginsDrawEveryPixelWhereTheWholePictureWoul
     plat::set_draw_target(target);
     plat::set_blend(plat::kBlendPremultiplied, 255);
     plat::fill_box(0, 0, 32, 24, plat::colour(0, 0, 200));
-    plat::draw_image_f(c.x, c.y, c.image, true);
+    plat::draw_image_f(c.x, c.y, c.image, !c.copied);
     plat::set_blend(plat::kBlendPremultiplied, 0);
     plat::draw_image(0, 0, picture, true);
     plat::fill_box(0, 0, 8, 8, plat::colour(255, 255, 255));
@@ -300,8 +303,8 @@ TEST_F(ImageTest, PicturesWithClearMarginsDrawEveryPixelWhereTheWholePictureWoul
         Rgba want = kBlue;
         if (tx >= 0 && ty >= 0 && tx < kInkW && ty < frame_h) {
           const Rgba s = ink_texel(tx, c.texel_y0 + ty);
-          const double keep = 1.0 - s.a / 255.0;
-          want = Rgba{s.r, s.g, int(std::lround(s.b + 200 * keep)), 255};
+          const double keep = c.copied ? 0.0 : 1.0 - s.a / 255.0;
+          want = Rgba{s.r, s.g, int(std::lround(s.b + 200 * keep)), c.copied ? s.a : 255};
         }
         const Rgba g = got.at(x, y);
         if (std::abs(g.r - want.r) > 1 || std::abs(g.g - want.g) > 1 || std::abs(g.b - want.b) > 1 ||
