@@ -14,7 +14,8 @@
 //   --frames  the bare loop's frames when it runs alone (default 2,000)
 //
 // Prints one line per run and size: the frame times' median, 95th and 99th
-// percentiles and the worst frame, in ms.
+// percentiles and the worst frame, in ms. Without --only each loop runs in a
+// process of its own (this program started again).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -225,6 +226,22 @@ std::string prepare_folder() {
   return dir.string();
 }
 
+// Runs this program again with other arguments and passes on its result
+// lines; returns the frames its last line timed (0 when it failed).
+int run_child(const std::string& command) {
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return 0;
+  char line[512];
+  int frames = 0;
+  while (std::fgets(line, sizeof line, out)) {
+    if (std::strncmp(line, "dive", 4) != 0 && std::strncmp(line, "bare", 4) != 0) continue;
+    std::fputs(line, stdout);
+    std::fflush(stdout);
+    if (const char* f = std::strstr(line, "frames=")) frames = std::atoi(f + 7);
+  }
+  return pclose(out) == 0 ? frames : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,14 +266,29 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else {
-      std::fprintf(stderr, "usage: bench_dive [--size WxH]... [--runs N]\n");
+      std::fprintf(stderr, "usage: bench_dive [--size WxH]... [--runs N] [--only dive|bare] [--frames N]\n");
       return 2;
     }
   }
   if (sizes.empty()) sizes = {{960, 540}, {1920, 1080}};
-  const std::string folder = run_dive ? prepare_folder() : std::string();
   std::printf("bench_dive: %s, frames from the title (frame %d) to the end of practice\n",
               std::getenv("DISPLAY") ? "X window (DISPLAY)" : "off-screen window", kTitleFrame);
+  std::fflush(stdout);
+  if (run_dive && run_bare) {
+    // Each loop in a process of its own, so that no run inherits another's
+    // state (the renderer's compiled shaders, the libraries' caches).
+    for (int r = 0; r < runs; ++r) {
+      for (const auto& [w, h] : sizes) {
+        const std::string size = " --size " + std::to_string(w) + "x" + std::to_string(h);
+        const int frames = run_child(std::string(argv[0]) + " --only dive" + size);
+        if (frames <= 0) return 1;
+        if (run_child(std::string(argv[0]) + " --only bare --frames " + std::to_string(frames) + size) <= 0)
+          return 1;
+      }
+    }
+    return 0;
+  }
+  const std::string folder = run_dive ? prepare_folder() : std::string();
   for (int r = 0; r < runs; ++r) {
     for (const auto& [w, h] : sizes) {
       const size_t frames = run_dive ? dive(folder, w, h) : size_t(bare_frames);
