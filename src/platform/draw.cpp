@@ -88,12 +88,13 @@ bool target_size(int* w, int* h) {
 
 // Whether a rectangle lies wholly outside the picture drawn into (or its
 // clip), so that drawing it would touch no pixel. A pixel of margin keeps
-// rounding at the edges out of the question.
+// rounding at the edges out of the question. An empty clip clips nothing in
+// SDL, so it is left out here too.
 bool off_target(float x, float y, float w, float h) {
   int tw = 0, th = 0;
   if (!target_size(&tw, &th)) return false;
   float left = 0, top = 0, right = float(tw), bottom = float(th);
-  if (g_draw.clipped) {
+  if (g_draw.clipped && g_draw.clip.w > 0 && g_draw.clip.h > 0) {
     left = std::max(left, float(g_draw.clip.x));
     top = std::max(top, float(g_draw.clip.y));
     right = std::min(right, float(g_draw.clip.x + g_draw.clip.w));
