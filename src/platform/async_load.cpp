@@ -158,6 +158,7 @@ void publish_image(AsyncImage& a) {
   if (a.published || !a.done.load(std::memory_order_acquire)) return;
   if (a.ok) {
     if (!internal::image_fill(a.image, a.pixels, a.w, a.h, a.w * 4)) a.ok = false;
+    else internal::image_find_ink(a.image, a.pixels, a.w * 4);
   }
   if (!a.ok) internal::image_mark_failed(a.image);
   std::free(a.pixels);
@@ -238,6 +239,7 @@ int async_load_image(const char* path) {
     uint8_t* pixels = nullptr;
     int w = 0, h = 0;
     bool ok = decode_image_file(path, &pixels, &w, &h) && image_fill(image, pixels, w, h, w * 4);
+    if (ok) image_find_ink(image, pixels, w * 4);
     std::free(pixels);
     if (!ok) image_mark_failed(image);
     return image;

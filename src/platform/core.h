@@ -56,6 +56,10 @@ struct ImageSlot {
   bool hidden = false;             // a sheet's texture holder, never handed out
   bool drawable_target = false;    // make_image(): can be a draw target
   SDL_Rect cell{0, 0, 0, 0};       // the picture inside the texture (w, h = size)
+  // Pictures from files: the part of the cell inside its fully transparent
+  // margins, relative to the cell (w 0: the whole cell, or nothing to trim).
+  // Draws that map texels to pixels one to one draw only this part.
+  SDL_Rect ink{0, 0, 0, 0};
 };
 
 // The slot of a ready image, or nullptr (0, -1, unknown, loading, failed).
@@ -70,6 +74,9 @@ void release_all_images();
 void release_all_fonts();
 // Destroys a texture (and forgets its blending).
 void destroy_texture(SDL_Texture* texture);
+// Finds the cell's fully transparent margins in its premultiplied pixels
+// (rgba at the cell's top left) and keeps a texel of each as its ink.
+void find_ink(ImageSlot& s, const uint8_t* rgba, int pitch);
 // Multiplies colour by alpha in place (rows of pitch bytes, RGBA or BGRA).
 void premultiply(uint8_t* pixels, int w, int h, int pitch);
 

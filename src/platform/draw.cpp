@@ -7,6 +7,7 @@
 // stays premultiplied. Mode 0 copies without blending.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core.h"
@@ -28,9 +29,13 @@ SDL_Renderer* renderer() { return core::display().renderer; }
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
+// Whether draws now leave every pixel as it is: blended at opacity 0, the
+// source adds nothing and takes nothing away.
+bool invisible() { return g_draw.mode != kBlendNone && g_draw.opacity == 0; }
+
 // The drawable cell of an image, or nullptr when nothing is to be drawn.
 core::ImageSlot* drawable(int image) {
-  if (!renderer()) return nullptr;
+  if (!renderer() || invisible()) return nullptr;
   core::ImageSlot* s = core::ready_image(image);
   return s && s->texture ? s : nullptr;
 }
@@ -48,9 +53,14 @@ struct Prepared {
 };
 Prepared g_prepared;
 
+// Whether a draw copies its texels instead of blending them.
+bool copies(bool transparent) {
+  return g_draw.mode == kBlendNone || (!transparent && g_draw.opacity == 255);
+}
+
 // Sets the texture's blending for one draw (see copy_texture).
 void prepare(SDL_Texture* texture, bool transparent) {
-  bool copy = g_draw.mode == kBlendNone || (!transparent && g_draw.opacity == 255);
+  bool copy = copies(transparent);
   int opacity = copy ? 255 : g_draw.opacity;
   if (g_prepared.texture == texture && g_prepared.copy == copy && g_prepared.opacity == opacity)
     return;
@@ -59,6 +69,38 @@ void prepare(SDL_Texture* texture, bool transparent) {
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : core::display().premultiplied);
   SDL_SetTextureColorMod(texture, op, op, op);
   SDL_SetTextureAlphaMod(texture, op);
+}
+
+// The size of the picture drawn into now; false when unknown.
+bool target_size(int* w, int* h) {
+  if (g_draw.target == kScreen) {
+    *w = core::display().logical_w;
+    *h = core::display().logical_h;
+    return true;
+  }
+  if (const core::ImageSlot* s = core::ready_image(g_draw.target)) {
+    *w = s->cell.w;
+    *h = s->cell.h;
+    return true;
+  }
+  return false;
+}
+
+// Whether a rectangle lies wholly outside the picture drawn into (or its
+// clip), so that drawing it would touch no pixel. A pixel of margin keeps
+// rounding at the edges out of the question. An empty clip clips nothing in
+// SDL, so it is left out here too.
+bool off_target(float x, float y, float w, float h) {
+  int tw = 0, th = 0;
+  if (!target_size(&tw, &th)) return false;
+  float left = 0, top = 0, right = float(tw), bottom = float(th);
+  if (g_draw.clipped && g_draw.clip.w > 0 && g_draw.clip.h > 0) {
+    left = std::max(left, float(g_draw.clip.x));
+    top = std::max(top, float(g_draw.clip.y));
+    right = std::min(right, float(g_draw.clip.x + g_draw.clip.w));
+    bottom = std::min(bottom, float(g_draw.clip.y + g_draw.clip.h));
+  }
+  return x + w < left - 1 || y + h < top - 1 || x > right + 1 || y > bottom + 1;
 }
 
 }  // namespace
@@ -147,16 +189,37 @@ void set_blend(int mode, int opacity) {
   if (g_draw.mode == kBlendNone) g_draw.opacity = 255;
 }
 
+namespace {
+
+// The whole cell at (x, y), texel for pixel. Blended at a whole-pixel
+// position only its ink is drawn: moved by whole pixels, every texel lands on
+// the pixel it did with the margins, and the margins' clear texels added
+// nothing (a copy writes them, so it draws the whole cell).
+void draw_whole(const core::ImageSlot& s, float x, float y, bool transparent) {
+  if (s.ink.w > 0 && !copies(transparent) && x == std::floor(x) && y == std::floor(y)) {
+    SDL_FRect dst{x + float(s.ink.x), y + float(s.ink.y), float(s.ink.w), float(s.ink.h)};
+    if (off_target(dst.x, dst.y, dst.w, dst.h)) return;
+    SDL_Rect src{s.cell.x + s.ink.x, s.cell.y + s.ink.y, s.ink.w, s.ink.h};
+    prepare(s.texture, transparent);
+    SDL_RenderCopyF(renderer(), s.texture, &src, &dst);
+    return;
+  }
+  if (off_target(x, y, float(s.cell.w), float(s.cell.h))) return;
+  draw_cell(s, SDL_FRect{x, y, float(s.cell.w), float(s.cell.h)}, transparent);
+}
+
+}  // namespace
+
 void draw_image(int x, int y, int image, bool transparent) {
   core::ImageSlot* s = drawable(image);
   if (!s) return;
-  draw_cell(*s, SDL_FRect{float(x), float(y), float(s->cell.w), float(s->cell.h)}, transparent);
+  draw_whole(*s, float(x), float(y), transparent);
 }
 
 void draw_image_f(float x, float y, int image, bool transparent) {
   core::ImageSlot* s = drawable(image);
   if (!s) return;
-  draw_cell(*s, SDL_FRect{x, y, float(s->cell.w), float(s->cell.h)}, transparent);
+  draw_whole(*s, x, y, transparent);
 }
 
 void draw_stretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
@@ -166,6 +229,7 @@ void draw_stretched(int x1, int y1, int x2, int y2, int image, bool transparent)
 void draw_stretched_f(float x1, float y1, float x2, float y2, int image, bool transparent) {
   core::ImageSlot* s = drawable(image);
   if (!s || x1 == x2 || y1 == y2) return;
+  if (off_target(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1))) return;
   draw_cell(*s, SDL_FRect{x1, y1, x2 - x1, y2 - y1}, transparent);
 }
 
@@ -178,6 +242,7 @@ void draw_part(int x, int y, int src_x, int src_y, int w, int h, int image, bool
   if (src_x + w > s->cell.w) w = s->cell.w - src_x;
   if (src_y + h > s->cell.h) h = s->cell.h - src_y;
   if (w <= 0 || h <= 0) return;
+  if (off_target(float(x), float(y), float(w), float(h))) return;
   SDL_Rect src{s->cell.x + src_x, s->cell.y + src_y, w, h};
   prepare(s->texture, transparent);
   SDL_FRect dst{float(x), float(y), float(w), float(h)};
@@ -211,6 +276,13 @@ void draw_rotated_pivot(float x, float y, float px, float py, double scale_x, do
   SDL_FPoint centre{float(pivot_x * scale_x), float(pivot_y * scale_y)};
   SDL_FRect dst{x - centre.x, y - centre.y, float(s->cell.w * scale_x),
                 float(s->cell.h * scale_y)};
+  // Turned about the pivot, the picture stays within the circle round the
+  // pivot through its farthest corner.
+  const float reach = std::max(std::hypot(centre.x, centre.y),
+                               std::max(std::hypot(dst.w - centre.x, centre.y),
+                                        std::max(std::hypot(centre.x, dst.h - centre.y),
+                                                 std::hypot(dst.w - centre.x, dst.h - centre.y))));
+  if (off_target(x - reach, y - reach, 2 * reach, 2 * reach)) return;
   prepare(s->texture, transparent);
   SDL_RenderCopyExF(renderer(), s->texture, &s->cell, &dst, angle * kDegreesPerRadian, &centre,
                     SDL_RendererFlip(flip));
@@ -225,16 +297,7 @@ bool box_opaque() { return g_draw.mode == kBlendNone || g_draw.opacity == 255; }
 bool covers_target(int x1, int y1, int x2, int y2) {
   if (g_draw.clipped || x1 > 0 || y1 > 0) return false;
   int w = 0, h = 0;
-  if (g_draw.target == kScreen) {
-    w = core::display().logical_w;
-    h = core::display().logical_h;
-  } else if (const core::ImageSlot* s = core::ready_image(g_draw.target)) {
-    w = s->cell.w;
-    h = s->cell.h;
-  } else {
-    return false;
-  }
-  return x2 >= w && y2 >= h;
+  return target_size(&w, &h) && x2 >= w && y2 >= h;
 }
 
 // Sets the draw colour for boxes: the colour is opaque, scaled by the opacity.
@@ -254,7 +317,8 @@ void prepare_box(uint32_t c) {
 }  // namespace
 
 void fill_box(int x1, int y1, int x2, int y2, uint32_t c) {
-  if (!renderer() || x2 <= x1 || y2 <= y1) return;
+  if (!renderer() || x2 <= x1 || y2 <= y1 || invisible()) return;
+  if (off_target(float(x1), float(y1), float(x2 - x1), float(y2 - y1))) return;
   prepare_box(c);
   // An opaque box over the whole picture is a clear in its colour: the same
   // pixels, without shading every one of them (and, on a software renderer,

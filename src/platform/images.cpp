@@ -79,6 +79,7 @@ bool fill_slot(ImageSlot& s, const uint8_t* rgba, int w, int h, int pitch) {
     if (rgba && !upload(s.texture, nullptr, rgba, pitch)) return false;
   }
   s.cell = SDL_Rect{0, 0, w, h};
+  s.ink = SDL_Rect{0, 0, 0, 0};
   s.state = SlotState::kReady;
   return true;
 }
@@ -144,6 +145,44 @@ bool read_texture(SDL_Texture* texture, const SDL_Rect& rect, uint8_t* rgba) {
   return ok;
 }
 
+namespace {
+
+bool row_clear(const uint8_t* row, int w) {
+  for (int x = 0; x < w; ++x)
+    if (row[x * 4 + 3] != 0) return false;
+  return true;
+}
+
+bool column_clear(const uint8_t* rgba, int pitch, int x, int top, int bottom) {
+  for (int y = top; y < bottom; ++y)
+    if (rgba[size_t(y) * pitch + x * 4 + 3] != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+// A fully transparent premultiplied texel draws nothing, so leaving it out
+// changes no pixel. One clear texel stays on each trimmed side: a draw's
+// edge then falls on clear texels whichever way it rounds.
+void find_ink(ImageSlot& s, const uint8_t* rgba, int pitch) {
+  s.ink = SDL_Rect{0, 0, 0, 0};
+  const int w = s.cell.w, h = s.cell.h;
+  if (!has_pixels() || !rgba || w <= 0 || h <= 0) return;
+  int top = 0, bottom = h;
+  while (top < h && row_clear(rgba + size_t(top) * pitch, w)) ++top;
+  if (top == h) return;   // wholly clear: drawn as it is (rare, and keeps sizes honest)
+  while (row_clear(rgba + size_t(bottom - 1) * pitch, w)) --bottom;
+  int left = 0, right = w;
+  while (column_clear(rgba, pitch, left, top, bottom)) ++left;
+  while (column_clear(rgba, pitch, right - 1, top, bottom)) --right;
+  top = top > 0 ? top - 1 : 0;
+  left = left > 0 ? left - 1 : 0;
+  bottom = bottom < h ? bottom + 1 : h;
+  right = right < w ? right + 1 : w;
+  if (left == 0 && top == 0 && right == w && bottom == h) return;
+  s.ink = SDL_Rect{left, top, right - left, bottom - top};
+}
+
 void premultiply(uint8_t* pixels, int w, int h, int pitch) {
   for (int y = 0; y < h; ++y) {
     uint8_t* p = pixels + y * pitch;
@@ -184,6 +223,11 @@ bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch) {
     return false;
   }
   return true;
+}
+
+void image_find_ink(int image, const uint8_t* rgba, int pitch) {
+  if (ImageSlot* s = core::slot_of(image); s && s->state == SlotState::kReady && !s->drawable_target)
+    core::find_ink(*s, rgba, pitch);
 }
 
 void image_mark_failed(int image) {
@@ -249,6 +293,7 @@ int load_image(const char* path) {
     core::free_slot(image);
     image = -1;
   }
+  if (image > 0) core::find_ink(g_images[image], rgba, w * 4);
   std::free(rgba);
   return image;
 }
@@ -269,8 +314,10 @@ int load_image_sheet(const char* path, int count, int x_count, int y_count, int 
       sheet = -1;
     }
   }
-  std::free(rgba);
-  if (sheet <= 0) return -1;
+  if (sheet <= 0) {
+    std::free(rgba);
+    return -1;
+  }
   ImageSlot& holder = g_images[sheet];
   holder.hidden = true;
   for (int k = 0; k < count; ++k) {
@@ -281,16 +328,19 @@ int load_image_sheet(const char* path, int count, int x_count, int y_count, int 
         out[j] = -1;
       }
       if (holder.frames_left == 0) core::free_slot(sheet);
+      std::free(rgba);
       return -1;
     }
     ImageSlot& f = g_images[frame];
     f.texture = holder.texture;
     f.parent = sheet;
     f.cell = SDL_Rect{(k % x_count) * w, (k / x_count) * h, w, h};
+    core::find_ink(f, rgba + (size_t(f.cell.y) * sw + f.cell.x) * 4, sw * 4);
     f.state = SlotState::kReady;
     ++holder.frames_left;
     out[k] = frame;
   }
+  std::free(rgba);
   return 0;
 }
 
@@ -329,6 +379,7 @@ int make_image_from_pixels(const uint8_t* rgba, int w, int h, int pitch) {
 bool update_image_pixels(int image, const uint8_t* rgba, int pitch) {
   ImageSlot* s = core::ready_image(image);
   if (!s || !rgba || pitch < s->cell.w * 4) return false;
+  s->ink = SDL_Rect{0, 0, 0, 0};
   if (!s->texture) return true;
   return core::upload(s->texture, &s->cell, rgba, pitch);
 }

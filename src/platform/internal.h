@@ -17,6 +17,8 @@ int image_reserve();
 // no pixels to show (video none) only the size is kept.
 bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch);
 void image_mark_failed(int image);
+// For a picture from a file, just filled: finds its transparent margins.
+void image_find_ink(int image, const uint8_t* rgba, int pitch);
 // Decodes a picture file into premultiplied RGBA (thread-safe, no renderer
 // needed). The caller frees *rgba with free().
 bool decode_image_file(const char* path, uint8_t** rgba, int* w, int* h);

@@ -396,11 +396,10 @@ bool flip() {
   if (!d.up) return false;
   internal::media_frame();
   if (!d.renderer) return true;
+  // The logical screen is copied without blending over the whole window, so
+  // the window needs no clear first (on a software renderer a clear of a
+  // full-screen window costs as much as a copy).
   SDL_SetRenderTarget(d.renderer, nullptr);
-  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(d.renderer);
-  SDL_SetTextureColorMod(d.screen, 255, 255, 255);
-  SDL_SetTextureAlphaMod(d.screen, 255);
   SDL_RenderCopy(d.renderer, d.screen, nullptr, nullptr);
   SDL_RenderPresent(d.renderer);
   if (d.options.video == Video::kWindow && !d.shown) {

@@ -6,6 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/frame_hooks.h"
 #include "platform/platform.h"
@@ -21,6 +24,49 @@ struct FrameTiming {
   Clock::time_point start;
   double seconds = 0;
 };
+
+// The window size asked with --size WxH: the game's full screen at that
+// size, a real window when there is an X display (DISPLAY), else SDL's
+// off-screen one. 0 x 0: the scripted runs' own (a hidden window).
+struct WindowSize {
+  int w = 0, h = 0;
+};
+
+inline WindowSize& window_size() {
+  static WindowSize size;
+  return size;
+}
+
+// Takes --size WxH out of the arguments (before the benchmark library reads
+// them); false when its value is not a size.
+inline bool take_size_option(int* argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < *argc; ++i) {
+    if (std::strcmp(argv[i], "--size") == 0 && i + 1 < *argc) {
+      WindowSize& s = window_size();
+      if (std::sscanf(argv[++i], "%dx%d", &s.w, &s.h) != 2 || s.w < 160 || s.h < 90 || s.w > 7680 ||
+          s.h > 4320) {
+        std::fprintf(stderr, "--size wants WxH, such as 1920x1080\n");
+        return false;
+      }
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  *argc = kept;
+  return true;
+}
+
+inline plat::RunOptions run_options(plat::Video video) {
+  plat::RunOptions o = zev2::testing::scripted_run_options(video);
+  const WindowSize& s = window_size();
+  if (s.w > 0 && video != plat::Video::kNone) {
+    o.monitor_w = s.w;
+    o.monitor_h = s.h;
+    if (std::getenv("DISPLAY")) o.video = plat::Video::kWindow;
+  }
+  return o;
+}
 
 inline double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -51,7 +97,7 @@ inline bool end_timed_frame(zev2::Game&, int frame, void* user) {
 inline void time_game_frames(benchmark::State& state, plat::Video video, int first, int frames,
                              void (*begin)(zev2::Game&, int, void*)) {
   for (auto _ : state) {
-    plat::configure(zev2::testing::scripted_run_options(video));
+    plat::configure(run_options(video));
     FrameTiming timing{first, frames};
     zev2::FrameHooks hooks;
     hooks.begin_frame = begin;
@@ -64,11 +110,15 @@ inline void time_game_frames(benchmark::State& state, plat::Video video, int fir
 
 inline void time_bare_loop(benchmark::State& state, plat::Video video, int frames) {
   for (auto _ : state) {
-    plat::configure(zev2::testing::scripted_run_options(video));
+    plat::configure(run_options(video));
     plat::set_logical_size(960, 540);
     if (plat::init() != 0) {
       state.SkipWithError("the platform did not start");
       return;
+    }
+    if (window_size().w > 0 && video != plat::Video::kNone) {
+      plat::set_window_position(0, 0);
+      plat::set_window_size(window_size().w, window_size().h);
     }
     const auto start = Clock::now();
     for (int frame = 0; frame < frames; ++frame) {

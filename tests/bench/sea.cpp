@@ -3,7 +3,8 @@
 // topped up to full, on screen, behind the title. The game's whole loop is
 // timed with no pixels and with pixels, beside a bare loop that only clears
 // and flips. Each run times 3,000 frames after the splash under the virtual
-// clock.
+// clock. --size WxH runs the pixel runs full screen at that size (see
+// bench::take_size_option).
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
@@ -75,4 +76,11 @@ BENCHMARK_CAPTURE(bare_loop, pixels, plat::Video::kHidden)->Iterations(1)->UseMa
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (!bench::take_size_option(&argc, argv)) return 2;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

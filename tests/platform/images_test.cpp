@@ -2,6 +2,7 @@
 // and the sizes kept without video.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -215,4 +216,103 @@ TEST_F(ImageTest, ExifOrientedJpegLoadsUpright) {
   EXPECT_GT(picture.at(3, 1).r, 200);
   EXPECT_LT(picture.at(3, 10).r, 60);
   plat::delete_image(image);
+}
+
+namespace {
+
+// A 12 x 10 picture: clear margins of 3 (left), 2 (top), 4 (right) and 3
+// (bottom) texels around a 5 x 5 core of half-transparent red with one
+// opaque green texel at the core's bottom right.
+constexpr int kInkW = 12, kInkH = 10, kCoreX = 3, kCoreY = 2, kCore = 5;
+constexpr Rgba kHalfRed{100, 0, 0, 128}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 200, 255};
+
+Rgba ink_texel(int x, int y) {
+  if (x < kCoreX || y < kCoreY || x >= kCoreX + kCore || y >= kCoreY + kCore) return Rgba{0, 0, 0, 0};
+  return x == kCoreX + kCore - 1 && y == kCoreY + kCore - 1 ? kGreen : kHalfRed;
+}
+
+std::string write_margined_picture() {
+  std::vector<uint8_t> px(size_t(kInkW) * kInkH * 4);
+  for (int y = 0; y < kInkH; ++y) {
+    for (int x = 0; x < kInkW; ++x) {
+      const Rgba c = ink_texel(x, y);
+      uint8_t* p = &px[(size_t(y) * kInkW + x) * 4];
+      p[0] = uint8_t(c.r), p[1] = uint8_t(c.g), p[2] = uint8_t(c.b), p[3] = uint8_t(c.a);
+    }
+  }
+  const int image = plat::make_image_from_pixels(px.data(), kInkW, kInkH, kInkW * 4);
+  const std::string path = temp_path("margined.png");
+  EXPECT_TRUE(plat::save_png(image, path.c_str()));
+  plat::delete_image(image);
+  return path;
+}
+
+}  // namespace
+
+// Pictures are drawn without their clear margins, which must not move or
+// change one pixel: every pixel of a 32 x 24 blue target is checked after
+// drawing the picture (loaded alone and as a sheet's frame) at whole and
+// part-pixel positions, blended and copied (a copy writes the clear texels
+// too), and after draws wholly outside the target or at opacity 0, which
+// leave it as it was.
+TEST_F(ImageTest, PicturesWithClearMarginsDrawEveryPixelWhereTheWholePictureWould) {
+  const std::string path = write_margined_picture();
+  const int picture = plat::load_image(path.c_str());
+  int frames[2] = {-1, -1};
+  ASSERT_GT(picture, 0);
+  ASSERT_EQ(plat::load_image_sheet(path.c_str(), 2, 1, 2, kInkW, kInkH / 2, frames), 0);
+  int w = 0, h = 0;
+  ASSERT_TRUE(plat::image_size(picture, &w, &h));
+  EXPECT_EQ(w, kInkW);
+  EXPECT_EQ(h, kInkH);
+
+  struct Case {
+    const char* name;
+    int image;
+    int texel_y0;    // the picture's first row (a sheet frame starts lower)
+    float x, y;      // where it is drawn
+    int at_x, at_y;  // the pixel its top left texel lands on
+    bool copied;     // drawn as not transparent: copied, clear margins and all
+  };
+  const Case cases[] = {
+      {"whole", picture, 0, 7, 9, 7, 9, false},
+      {"part_pixel", picture, 0, 7.25f, 9.75f, 7, 10, false},
+      {"frame_0", frames[0], 0, 20, 3, 20, 3, false},
+      {"frame_1", frames[1], kInkH / 2, 1, 14, 1, 14, false},
+      {"copied", picture, 0, 7, 9, 7, 9, true},
+      {"outside", picture, 0, -40, 30, 0, 999, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int target = plat::make_image(32, 24);
+    plat::set_draw_target(target);
+    plat::set_blend(plat::kBlendPremultiplied, 255);
+    plat::fill_box(0, 0, 32, 24, plat::colour(0, 0, 200));
+    plat::draw_image_f(c.x, c.y, c.image, !c.copied);
+    plat::set_blend(plat::kBlendPremultiplied, 0);
+    plat::draw_image(0, 0, picture, true);
+    plat::fill_box(0, 0, 8, 8, plat::colour(255, 255, 255));
+    plat::set_draw_target(plat::kScreen);
+    const zev2::test::Picture got = zev2::test::read_picture(target);
+    ASSERT_EQ(got.w, 32);
+    int wrong = 0;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const int tx = x - c.at_x, ty = y - c.at_y;
+        const int frame_h = c.image == picture ? kInkH : kInkH / 2;
+        Rgba want = kBlue;
+        if (tx >= 0 && ty >= 0 && tx < kInkW && ty < frame_h) {
+          const Rgba s = ink_texel(tx, c.texel_y0 + ty);
+          const double keep = c.copied ? 0.0 : 1.0 - s.a / 255.0;
+          want = Rgba{s.r, s.g, int(std::lround(s.b + 200 * keep)), c.copied ? s.a : 255};
+        }
+        const Rgba g = got.at(x, y);
+        if (std::abs(g.r - want.r) > 1 || std::abs(g.g - want.g) > 1 || std::abs(g.b - want.b) > 1 ||
+            g.a != want.a)
+          ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    plat::delete_image(target);
+  }
 }
