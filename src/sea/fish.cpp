@@ -525,7 +525,7 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
     }
   }
   f.spin = 0.15 + 0.02 * rnd(10);
-  if (rnd(1) != 0) f.spin = -f.spin;
+  if (rnd(1) == 0) f.spin = -f.spin;
   if (kind >= kFixedKindFirst) f.half_size = picture_half_height(f.picture, 25);
   if (is_fish_kind(kind)) place_by_class(sea, f);
   if (is_item(kind)) {
