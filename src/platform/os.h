@@ -132,6 +132,9 @@ bool display_available();
 // on Linux; nullptr on Windows, whose own driver keeps a hidden window hidden
 // and gives it every renderer.
 const char* hidden_video_driver();
+// Sets an environment variable of this process unless it is already set
+// (a value the player gave wins).
+void set_environment_default(const char* name, const char* value);
 
 // --- the main window's own messages ----------------------------------------
 

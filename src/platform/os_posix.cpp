@@ -308,6 +308,8 @@ bool display_available() { return std::getenv("DISPLAY") || std::getenv("WAYLAND
 
 const char* hidden_video_driver() { return "offscreen"; }
 
+void set_environment_default(const char* name, const char* value) { setenv(name, value, 0); }
+
 // Touch contacts come as SDL's touch events (input.cpp); the window has no
 // tablet settings here.
 void window_opened(void* sdl_window) {}

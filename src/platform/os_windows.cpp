@@ -407,6 +407,10 @@ bool display_available() { return true; }
 
 const char* hidden_video_driver() { return nullptr; }
 
+void set_environment_default(const char* name, const char* value) {
+  if (std::getenv(name) == nullptr) _putenv_s(name, value);
+}
+
 // ---------------------------------------------------------------------------
 // Shortcuts made by the shell: "*.lnk" files read through the shell-link
 // object, as Explorer's own "Create shortcut" writes them.
