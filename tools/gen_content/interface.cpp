@@ -134,23 +134,80 @@ void splash_logo(Canvas& c) {
   label(c, "うみのクイズ", 300, 158, 30, 240, pal::kSun, pal::kDeep, 3);
 }
 
-void plate_button(Canvas& c, int state, Color base, int kind) {
-  plate(c, 0, 0, W(c), H(c), H(c) * 0.3f, base, state);
-  const float shift = state == 2 ? 1.5f : 0;
-  if (kind == 1) {  // choice plate with arrows at both ends
-    icon_arrow(c, 16, H(c) / 2 + shift - 1, 16, kPi, pal::kWhite);
-    icon_arrow(c, W(c) - 16, H(c) / 2 + shift - 1, 16, 0, pal::kWhite);
-  } else if (kind == 2) {  // one-way choice: arrow on the right
-    icon_arrow(c, W(c) - 16, H(c) / 2 + shift - 1, 16, 0, pal::kWhite);
-  } else if (kind == 3) {  // number plate: minus and plus
-    label(c, "－", 16, H(c) / 2 + shift - 1, 18, 20);
-    label(c, "＋", W(c) - 16, H(c) / 2 + shift - 1, 18, 20);
-  } else if (kind == 4) {  // media folder plate: minus end, toggle middle, plus end (50 | 85 | 50)
-    for (const float x : {50.0f, W(c) - 50.0f})
-      fill(c, Capsule{x, 9 + shift, x, H(c) - 12 + shift, 0.8f}, with_alpha(pal::kWhite, 0.45f));
-    label(c, "－", 25, H(c) / 2 + shift - 1, 22, 30);
-    label(c, "＋", W(c) - 25, H(c) / 2 + shift - 1, 22, 30);
+// The plates of the option rows, the category weights and the media folders.
+// Each click zone of a plate carries its mark, centred where the row draws its
+// hover highlight; where a click does nothing the plate stays blank, and a
+// plate drawn for an empty category or folder (no zone live) has no mark.
+enum class PlateKind {
+  kBlank,          // nothing to click: a dimmed plain plate
+  kChoice,         // option row 28/0: back at 0..49, on at 135..184
+  kOneWay,         // option row 28/1 and key rows: switch at 0..49
+  kNumber,         // option row 28/2: minus at 0..49, plus at 120..169
+  kWeight,         // category weight 22: minus at 1..50, plus at 101..149
+  kMediaFolder,    // media folder 20: minus at 1..50, on/off in the middle, plus at 136..184
+};
+
+// A faint groove between a plate's click zones.
+void zone_divider(Canvas& c, float x, float shift) {
+  fill(c, Capsule{x, 9 + shift, x, H(c) - 12 + shift, 0.8f}, with_alpha(pal::kWhite, 0.45f));
+}
+
+void sign_marks(Canvas& c, float minus_x, float plus_x, float y, int size) {
+  label(c, "－", minus_x, y, size, 30);
+  label(c, "＋", plus_x, y, size, 30);
+}
+
+void plate_button(Canvas& c, int state, Color base, PlateKind kind) {
+  if (kind == PlateKind::kBlank) {
+    // Greyed and see-through, like the "Ｎ／Ａ" beside it.
+    plate(c, 0, 0, W(c), H(c), H(c) * 0.3f, mix(base, hex(0x5a6270), 0.65f));
+    for (int y = 0; y < c.h(); ++y)
+      for (int x = 0; x < c.w(); ++x) c.fade(x, y, 0.45f);
+    return;
   }
+  // A number row's zones end 15 pixels before the picture does, where the
+  // next row's plate may start: its plate ends with its plus zone.
+  const float right = kind == PlateKind::kNumber ? 170.0f : W(c);
+  plate(c, 0, 0, right, H(c), H(c) * 0.3f, base, state);
+  const float shift = state == 2 ? 1.5f : 0;
+  const float y = H(c) / 2 + shift - 1;
+  switch (kind) {
+    case PlateKind::kChoice:
+      zone_divider(c, 50, shift);
+      zone_divider(c, 135, shift);
+      icon_arrow(c, 25, y, 16, kPi, pal::kWhite);
+      icon_arrow(c, 160, y, 16, 0, pal::kWhite);
+      break;
+    case PlateKind::kOneWay:
+      zone_divider(c, 50, shift);
+      icon_cycle(c, 25, y, 22, pal::kWhite);
+      break;
+    case PlateKind::kNumber:
+      zone_divider(c, 50, shift);
+      zone_divider(c, 120, shift);
+      sign_marks(c, 25, 145, y, 22);
+      break;
+    case PlateKind::kWeight:
+      zone_divider(c, 50.5f, shift);
+      zone_divider(c, 100.5f, shift);
+      sign_marks(c, 25, 125, y, 22);
+      break;
+    case PlateKind::kMediaFolder:
+      zone_divider(c, 50, shift);
+      zone_divider(c, W(c) - 50, shift);
+      sign_marks(c, 25, W(c) - 25, y, 22);
+      break;
+    case PlateKind::kBlank:
+      break;
+  }
+}
+
+// The sheets of plates: variant 0 is the plate in use, 1 the plate of an
+// empty category or folder, 2 the same pressed.
+Frames plate_sheet(const PictureEntry& e, Color base, PlateKind kind) {
+  return each_frame(e, [&](Canvas& c, int k) {
+    plate_button(c, k == 2 ? 2 : 0, base, k == 1 ? PlateKind::kBlank : kind);
+  });
 }
 
 void pad_mark(Canvas& c, int k, bool coloured) {
@@ -473,9 +530,12 @@ bool make_interface_picture(const PictureEntry& e, std::vector<Canvas>& frames) 
   else if (f == "grat.png") one(banner);
   else if (f == "nxt.png") one(next_button);
   else if (f == "MRIV.png") one(splash_logo);
-  else if (f == "btn02.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, k, hex(0x2f8ad0), 4); });
-  else if (f == "btn01.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, k, hex(0xff8a3d), 0); });
-  else if (f == "kcf.png") frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, 0, hex(0x3a6aa8), k + 1); });
+  else if (f == "btn02.png") frames = plate_sheet(e, hex(0x2f8ad0), PlateKind::kMediaFolder);
+  else if (f == "btn01.png") frames = plate_sheet(e, hex(0xff8a3d), PlateKind::kWeight);
+  else if (f == "kcf.png") {
+    static const PlateKind kRow[3] = {PlateKind::kChoice, PlateKind::kOneWay, PlateKind::kNumber};
+    frames = each_frame(e, [](Canvas& c, int k) { plate_button(c, 0, hex(0x3a6aa8), kRow[k]); });
+  }
   else if (f == "XYAB_b.png") frames = each_frame(e, [](Canvas& c, int k) { pad_mark(c, k, true); });
   else if (f == "XYAB_n.png") frames = each_frame(e, [](Canvas& c, int k) { pad_mark(c, k, false); });
   else if (f == "OX.png") frames = each_frame(e, right_wrong);

@@ -60,6 +60,35 @@ void icon_arrow(Canvas& c, float cx, float cy, float s, float angle, Color color
   fill(c, p, color);
 }
 
+void icon_cycle(Canvas& c, float cx, float cy, float s, Color color) {
+  // The ring leaves a gap at the upper right; the head at its end points on
+  // clockwise (screen y grows downward, so growing angles turn clockwise).
+  const float r = s * 0.34f, half = s * 0.075f, gap = 0.55f;
+  const float a0 = -kPi / 4 + gap, a1 = -kPi / 4 - gap + 2 * kPi;
+  Polygon ring;
+  constexpr int kSteps = 24;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = a0 + (a1 - a0) * i / kSteps;
+    ring.pts.push_back(cx + std::cos(a) * (r + half));
+    ring.pts.push_back(cy + std::sin(a) * (r + half));
+  }
+  for (int i = kSteps; i >= 0; --i) {
+    const float a = a0 + (a1 - a0) * i / kSteps;
+    ring.pts.push_back(cx + std::cos(a) * (r - half));
+    ring.pts.push_back(cy + std::sin(a) * (r - half));
+  }
+  const float ex = cx + std::cos(a1) * r, ey = cy + std::sin(a1) * r;
+  const float tx = -std::sin(a1), ty = std::cos(a1);  // clockwise tangent
+  const float nx = std::cos(a1), ny = std::sin(a1);   // outward
+  const float head = s * 0.24f;
+  Polygon tip{{ex + nx * head, ey + ny * head, ex + tx * head * 1.3f, ey + ty * head * 1.3f, ex - nx * head,
+               ey - ny * head}};
+  fill(c, stroke(ring, 2.5f), darken(color, 0.6f));
+  fill(c, stroke(tip, 2.5f), darken(color, 0.6f));
+  fill(c, ring, color);
+  fill(c, tip, color);
+}
+
 void icon_cross(Canvas& c, float cx, float cy, float s, float width, Color color) {
   const float h = s / 2;
   fill(c, Capsule{cx - h, cy - h, cx + h, cy + h, width / 2}, color);

@@ -31,6 +31,8 @@ void label(Canvas& c, const std::string& text, float cx, float cy, int size, flo
 // Icons centred on (cx, cy) with size s (about the icon's full width).
 void icon_gear(Canvas& c, float cx, float cy, float s, Color color);
 void icon_arrow(Canvas& c, float cx, float cy, float s, float angle, Color color);
+// A ring turning clockwise with an arrowhead at its end: "on to the next one".
+void icon_cycle(Canvas& c, float cx, float cy, float s, Color color);
 void icon_cross(Canvas& c, float cx, float cy, float s, float width, Color color);
 void icon_star(Canvas& c, float cx, float cy, float r_out, float r_in, int points, float angle,
                Color color);
