@@ -155,6 +155,7 @@ int start_session(Game& game) {
 
 int start_practice(Game& game) {
   reset_quiz_session(game);
+  begin_sea_practice(game);
   return state::kPracticeNext;
 }
 

@@ -74,6 +74,12 @@ void begin_sea_dive(Game& game) {
   reset_dive_indicators(game);
 }
 
+void begin_sea_practice(Game& game) {
+  begin_practice(game.sea);
+  // The counter takes the sea's score as it grows from here: nothing of it fed yet.
+  game.progress.counter.fed = 0;
+}
+
 void write_sea_dump(const Game& game, JsonWriter& json) { dump_sea(game.sea, json); }
 
 bool sea_layers_shown(int s) {

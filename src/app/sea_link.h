@@ -12,6 +12,9 @@ class JsonWriter;
 void load_sea_kinds(Game& game);
 // The title's start button: a new dive.
 void begin_sea_dive(Game& game);
+// The practice button: the sea's figures of the last dive back to 0 (but for
+// the achievement counters); the score counter keeps what it shows.
+void begin_sea_practice(Game& game);
 // The sea's members of the state dump.
 void write_sea_dump(const Game& game, JsonWriter& json);
 

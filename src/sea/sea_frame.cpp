@@ -37,6 +37,14 @@ void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*)) {
 
 void begin_dive(SeaState& sea) { sea.dive = DiveFigures{}; }
 
+void begin_practice(SeaState& sea) {
+  DiveFigures& d = sea.dive;
+  d.score = 0;
+  d.distance = 0;
+  d.scrolled = 0;
+  d.catch_tonnes = 0;
+}
+
 // The world part of the sea step: the far layers and the bottom strip, the
 // spawner, then the world's update and contacts.
 void run_sea_world_step(SeaState& sea) {

@@ -109,6 +109,10 @@ void load_garbage_kinds_of_sea(SeaState& sea);
 void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*));
 // A dive starts from the title: its figures back to 0.
 void begin_dive(SeaState& sea);
+// Practice starts from the title: the score, the distance swum and its
+// scrolled total and the catch back to 0, so the sea of the practice starts
+// at 0 m; the three achievement counters of the last dive stay.
+void begin_practice(SeaState& sea);
 // The world part of the sea step (every frame that is not paused): the far
 // layers and the bottom strip, the spawner, the world update and contacts.
 void run_sea_world_step(SeaState& sea);

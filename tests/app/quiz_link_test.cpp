@@ -26,7 +26,27 @@ std::unique_ptr<Game> game_after_answers(int session_flag) {
   game->quiz.state.counters.correct_rate = 71;
   game->quiz.state.judge.answer_result_code = 2;
   post_answer(game->dive, kAnswerStrong);
+  // A deep dive behind it: its figures and the three achievement counters.
+  DiveFigures& d = game->sea.dive;
+  d.score = 1500;
+  d.distance = 420;
+  d.scrolled = 42012.5;
+  d.catch_tonnes = 3.25;
+  d.shells = 2;
+  d.bottom_fish = 4;
+  d.wreck_knockouts = 1;
+  game->progress.counter.fed = 1500;   // the score counter has taken the 1500
   return game;
+}
+
+// The figures a new run starts from: no score, no distance swum, nothing caught.
+void expect_dive_figures_reset(const Game& game) {
+  const DiveFigures& d = game.sea.dive;
+  EXPECT_EQ(d.score, 0);
+  EXPECT_EQ(d.distance, 0);
+  EXPECT_EQ(d.scrolled, 0.0);
+  EXPECT_EQ(d.catch_tonnes, 0.0);
+  EXPECT_EQ(game.progress.counter.fed, 0);
 }
 
 void expect_session_values_reset(Game& game) {
@@ -47,6 +67,10 @@ TEST(QuizLink, StartingASessionResetsTheSessionAndSetsTheFlag) {
   EXPECT_EQ(start_session(*game), state::kNextQuestion);
   EXPECT_EQ(game->dive.session_flag, 1);
   expect_session_values_reset(*game);
+  expect_dive_figures_reset(*game);
+  EXPECT_EQ(game->sea.dive.shells, 0);
+  EXPECT_EQ(game->sea.dive.bottom_fish, 0);
+  EXPECT_EQ(game->sea.dive.wreck_knockouts, 0);
 }
 
 TEST(QuizLink, PracticeResetsTheSessionButLeavesTheSessionFlag) {
@@ -55,6 +79,12 @@ TEST(QuizLink, PracticeResetsTheSessionButLeavesTheSessionFlag) {
     EXPECT_EQ(start_practice(*game), state::kPracticeNext);
     EXPECT_EQ(game->dive.session_flag, flag);
     expect_session_values_reset(*game);
+    // Practice swims from 0 m (its scenery, events and coins follow the
+    // distance) but keeps the dive's three achievement counters.
+    expect_dive_figures_reset(*game);
+    EXPECT_EQ(game->sea.dive.shells, 2);
+    EXPECT_EQ(game->sea.dive.bottom_fish, 4);
+    EXPECT_EQ(game->sea.dive.wreck_knockouts, 1);
   }
 }
 
