@@ -9,7 +9,7 @@
 namespace zev2 {
 namespace {
 
-constexpr int kVolumeByLevel[] = {0, 20, 40, 60, 80, 100, 120, 135, 160, 195, 230};
+constexpr int kVolumeByLevel[kEffectVolumeLevels] = {0, 20, 40, 60, 80, 100, 120, 135, 160, 195, 230};
 
 bool is_effect(int id) { return id >= 1 && id <= kSoundCount; }
 
@@ -70,7 +70,7 @@ void run_sound_pump(SoundRegistry& registry) {
 }
 
 int effect_volume_for_level(int level) {
-  if (level < 0 || level > 10) return -1;
+  if (level < 0 || level >= kEffectVolumeLevels) return -1;
   return kVolumeByLevel[level];
 }
 

@@ -21,7 +21,8 @@ constexpr int kSoundStartsPerFrame = 5;
 constexpr int kSoundCoolingFrames = 3;  // frames an effect may not restart
 constexpr int kSoundPlayBuffers = 3;    // one effect can sound three times at once
 constexpr int kSoundVolumeListSize = 200;
-constexpr int kDefaultEffectVolumeLevel = 7;
+constexpr int kEffectVolumeLevels = 11;       // levels 0..10
+constexpr int kDefaultEffectVolumeLevel = 7;  // volume 135
 
 struct SoundRegistry {
   int handles[kSoundCount + 1] = {};          // by sound id 1..30; -1 = failed load

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "assets/sound_registry.h"
 #include "platform/platform.h"
 
 namespace zev2 {
@@ -272,7 +273,7 @@ void set_save_defaults(SaveFile& save, int screen_h) {
   for (int slot = 1; slot <= 6; ++slot) save.settings[slot] = 1;
   save.settings[7] = 0;
   save.settings[8] = 7;
-  save.settings[kEffectVolumeSlot] = 7;
+  save.settings[kEffectVolumeSlot] = kDefaultEffectVolumeLevel;
   for (int32_t& weight : save.category_weights) weight = 1;
   for (int group = 0; group < 13; ++group) save.unused_table[group * 100] = 1;
   save.strong_throw_extra_ms = 1200;
@@ -330,7 +331,10 @@ bool save_save_file(const SaveFile& save, const char* path) {
 
 // --- guarded reads ---
 
-int effect_volume_level(const SaveFile& save) { return clamp_to(save.settings[kEffectVolumeSlot], 0, 10); }
+// A level outside 0..10 leaves the effect volume at its default (level 7, 135).
+int effect_volume_level(const SaveFile& save) {
+  return clamp_or(save.settings[kEffectVolumeSlot], 0, kEffectVolumeLevels - 1, kDefaultEffectVolumeLevel);
+}
 
 int category_weight(const SaveFile& save, int category) {
   if (category < 1 || category > kWeightedCategories) return 0;

@@ -143,7 +143,7 @@ void read_save_record(SaveFile& save, const uint8_t* record);
 // Guarded reads for values used as indices or table choices
 // ---------------------------------------------------------------------------
 
-int effect_volume_level(const SaveFile& save);                 // 0..10
+int effect_volume_level(const SaveFile& save);                 // 0..10; the default 7 outside
 int category_weight(const SaveFile& save, int category);       // -10..10; 0 outside 1..25
 
 // The category weights: every weight brought into -10..10, those of categories

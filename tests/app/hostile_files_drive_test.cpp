@@ -172,6 +172,28 @@ TEST(HostileFiles, AnAllOnesSaveGivesDumpsThatAreJson) {
   }
 }
 
+// A save whose effect volume level (settings slot 9) lies outside 0..10 plays
+// the effects at the default volume 135; a level in range gives its own.
+TEST(HostileFiles, AnEffectVolumeLevelOutOfRangeKeepsTheDefaultVolume) {
+  struct Case {
+    int32_t level;
+    int volume;
+  };
+  for (const Case c : {Case{15, 135}, Case{-2, 135}, Case{2, 40}}) {
+    SCOPED_TRACE(c.level);
+    const fs::path folder = fresh_game_folder("effect_level_" + std::to_string(c.level));
+    std::string bytes(zev2::kSaveFileBytes, '\0');
+    constexpr size_t kSettingsOffset = 0xA0;
+    const uint32_t level = static_cast<uint32_t>(c.level);
+    for (int i = 0; i < 4; ++i) bytes[kSettingsOffset + 4 * zev2::kEffectVolumeSlot + i] = char((level >> (8 * i)) & 0xFF);
+    write_bytes(folder / "system/save_zev2.dat", bytes);
+    const auto run = run_drive(folder, "140 dump\n141 end\n", "--video none");
+    REQUIRE_PLATFORM(run);
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_EQ(dump_int(run.dumps[0], "effect_volume"), c.volume);
+  }
+}
+
 // The close button (930, 0) opens the quit dialog; "する" sits at (380, 300),
 // "しない" at (580, 300) on a 540-high screen.
 constexpr const char* kToQuitDialog = "140 click 940 10\n";

@@ -175,6 +175,21 @@ TEST(SaveFileSave, UnwritablePlaceLeavesNothingBehind) {
   EXPECT_EQ(file_bytes(dir.str("good.dat")).size(), static_cast<size_t>(kSaveFileBytes));
 }
 
+// A damaged effect volume level keeps the default level 7 (volume 135): it is
+// neither pulled to the nearest end nor taken as silence.
+TEST(SaveFileGuards, AnEffectVolumeLevelOutsideItsRangeKeepsTheDefault) {
+  struct Case {
+    int32_t stored;
+    int level;
+  };
+  for (const Case c : {Case{0, 0}, Case{10, 10}, Case{3, 3}, Case{11, 7}, Case{15, 7}, Case{-1, 7},
+                       Case{std::numeric_limits<int32_t>::min(), 7}}) {
+    auto save = fresh();
+    save->settings[kEffectVolumeSlot] = c.stored;
+    EXPECT_EQ(effect_volume_level(*save), c.level) << c.stored;
+  }
+}
+
 TEST(SaveFileGuards, OutOfRangeValuesNeverIndexPastATable) {
   auto save = fresh();
   save->settings[9] = 99;
@@ -188,7 +203,7 @@ TEST(SaveFileGuards, OutOfRangeValuesNeverIndexPastATable) {
   save->body_part_selected[0] = 50;
   save->garbage_state[5] = 3;
   save->picture_question_scale = 0.0;
-  EXPECT_EQ(effect_volume_level(*save), 10);
+  EXPECT_EQ(effect_volume_level(*save), 7);    // the default level, not the loudest
   EXPECT_EQ(category_weight(*save, 3), -10);
   EXPECT_EQ(category_weight(*save, 26), 0);
   EXPECT_EQ(assigned_button(*save, 2), 3);

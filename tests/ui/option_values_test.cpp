@@ -114,6 +114,18 @@ TEST(OptionValues, UnmatchedStoredValuesShowTheFirstChoice) {
   EXPECT_EQ(s.derived.movie_dy, 0);
 }
 
+// The prologue's pass over a damaged effect volume level keeps the default
+// volume 135 (and tells the sounds so) instead of the loudest 230.
+TEST(OptionValues, AnEffectVolumeLevelOutsideItsRangeGivesTheDefaultVolume) {
+  Settings s;
+  s.derived.effect_volume = 0;
+  s.save->settings[kEffectVolumeSlot] = 15;
+  apply_saved_settings(s.targets, false);
+  EXPECT_EQ(s.derived.effect_volume, 135);
+  EXPECT_EQ(s.applied_level, 7);
+  EXPECT_EQ(s.save->settings[kEffectVolumeSlot], 15);   // the stored value is left as it was
+}
+
 TEST(OptionValues, StoredZeroScalesReadAsOneAndOneHalf) {
   Settings s;
   s.save->theater_movie_scale = 0;
