@@ -211,15 +211,24 @@ void report(const char* what, const Tally& tally) {
               tally.runs, kSaveCalls, tally.injected, tally.lost);
 }
 
-TEST(SaveFaultsDrive, IoErrorsAndAFullDiskAtEveryCallOfASave) {
+TEST(SaveFaultsDrive, AnIoErrorAtEveryCallOfASave) {
   const Reference ref = make_reference();
   ASSERT_FALSE(::testing::Test::HasFailure());
   Tally tally;
   run_faults(plat::FileFault::kIoError, ref, tally);
-  run_faults(plat::FileFault::kDiskFull, ref, tally);
-  EXPECT_EQ(tally.injected, 2 * kSaveCalls);
+  EXPECT_EQ(tally.injected, kSaveCalls);
   EXPECT_EQ(tally.lost, 0);
-  report("I/O error, disk full", tally);
+  report("I/O error", tally);
+}
+
+TEST(SaveFaultsDrive, AFullDiskAtEveryCallOfASave) {
+  const Reference ref = make_reference();
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  Tally tally;
+  run_faults(plat::FileFault::kDiskFull, ref, tally);
+  EXPECT_EQ(tally.injected, kSaveCalls);
+  EXPECT_EQ(tally.lost, 0);
+  report("disk full", tally);
 }
 
 TEST(SaveFaultsDrive, TheProcessEndingAtEveryCallOfASave) {
@@ -232,8 +241,13 @@ TEST(SaveFaultsDrive, TheProcessEndingAtEveryCallOfASave) {
   report("crash", tally);
 }
 
-// After a failed save "する" again saves both files and ends the game.
+// After a failed save "する" again saves both files and ends the game: the
+// save file as the save without a fault wrote it, the theater state file
+// with the old music volume and a new resume point (the music went on while
+// the dialog stayed open, so the point is a later one).
 TEST(SaveFaultsDrive, SavingAgainAfterAFaultSavesBoth) {
+  const Reference ref = make_reference();
+  ASSERT_FALSE(::testing::Test::HasFailure());
   Tally tally;
   for (int nth = 1; nth <= kSaveCalls; ++nth) {
     SCOPED_TRACE("I/O error at call " + std::to_string(nth));
@@ -246,9 +260,20 @@ TEST(SaveFaultsDrive, SavingAgainAfterAFaultSavesBoth) {
     ASSERT_FALSE(run.dumps.empty());
     EXPECT_EQ(dump_int(run.dumps.back(), "frame"), 300) << "the second \"する\" ends the game before frame 399";
     tally.injected += dump_int_in(run.dumps.back(), "file_faults", "injected");
-    tally.lost += lost_on_next_start(folder, true, true);
+    const bool save_new = bytes_of(folder / kSaveFilePath) == ref.new_files.save;
+    const std::string theater = bytes_of(folder / kTheaterStatePath);
+    TheaterState state;
+    set_theater_state_defaults(state);
+    read_theater_record(state, reinterpret_cast<const uint8_t*>(theater.data()), static_cast<int>(theater.size()));
+    const bool theater_new = theater.size() == static_cast<size_t>(kTheaterStateBytes) &&
+                             state.music_volume == kOldMusicVolume && state.resume_position_ms != kOldResumeMs;
+    EXPECT_TRUE(save_new);
+    EXPECT_TRUE(theater_new);
+    tally.lost += (save_new ? 0 : 1) + (theater_new ? 0 : 1);
+    EXPECT_EQ(temporary_files(folder), std::vector<std::string>{});
     fs::remove_all(folder);
   }
+  EXPECT_EQ(tally.injected, kSaveCalls);
   EXPECT_EQ(tally.lost, 0);
   report("saved again after an I/O error", tally);
 }
