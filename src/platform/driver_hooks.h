@@ -33,3 +33,37 @@ void set_virtual_time_ms(int64_t ms);
 void set_date(int year, int month, int day);
 
 }  // namespace plat
+
+namespace plat {
+
+// Injected faults in the file calls of a save: the writes, flushes and
+// closes of the file a save writes first, the rename that puts it in place
+// and the folder sync that makes the rename durable (the atomic whole-file
+// write, and the copy of the installed defaults). Reads are never touched.
+// Only the driver (--file-fault) and the tests arm a plan; without one each
+// of these calls costs one null check more.
+enum class FileCall { kAny, kWrite, kFlush, kClose, kRename, kFolderSync };
+enum class FileFault {
+  kIoError,    // the call fails as with a broken disk; a write puts down nothing
+  kDiskFull,   // the call fails as on a full disk; a write puts down half its bytes first
+  kCrash,      // the process ends in the call, without any clean-up (a write puts down half its bytes first)
+};
+struct FileFaultPlan {
+  FileCall call = FileCall::kAny;   // the calls that count toward nth (kAny: all five kinds together)
+  int nth = 0;                      // the nth counted call, from 1, meets the fault; 0: count only
+  FileFault fault = FileFault::kIoError;
+};
+// The exit status of a process the plan ended (kCrash).
+constexpr int kFileFaultCrashStatus = 86;
+// Arms a plan (its counts start from zero) or, with nullptr, takes it away.
+void set_file_faults(const FileFaultPlan* plan);
+struct FileFaultCounts {
+  int calls = 0;      // covered calls made since the plan was armed (of every kind)
+  int injected = 0;   // faults injected since then
+};
+FileFaultCounts file_fault_counts();
+// Reads "[CALL:]N:KIND" (CALL write, flush, close, rename or sync; KIND io,
+// full or crash) into *plan; false when the text is not one.
+bool parse_file_fault(const char* text, FileFaultPlan* plan);
+
+}  // namespace plat

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/driver_hooks.h"
+
 namespace plat::os {
 
 // --- files -------------------------------------------------------------------
@@ -44,7 +46,10 @@ File create_temp(const char* path, int mode, std::string* temp);
 // none and answers fallback).
 int file_mode(const char* path, int fallback);
 // Puts the file temp in the place of path in one step (the old path, if any,
-// is replaced) and makes the change durable where the system allows it.
+// is replaced) and makes the change durable where the system allows it:
+// false when the rename fails, and also when the folder's sync after it
+// reports an error (the new file is then in place, but may not survive a
+// power cut).
 bool replace_file(const char* temp, const char* path);
 bool remove_file(const char* path);
 
@@ -77,6 +82,28 @@ bool is_separator(char c);
 bool is_absolute(const std::string& path);
 // Makes one folder; true when it exists as a folder afterwards.
 bool make_folder(const char* path);
+
+// --- injected faults (file_faults.cpp) ---------------------------------------
+
+// What an armed fault plan (driver_hooks.h) makes of one call.
+enum class Injected {
+  kNone,       // the call does its work
+  kIoError,    // the call fails (EIO, or ERROR_WRITE_FAULT) without doing its work
+  kDiskFull,   // the call fails (ENOSPC, or ERROR_DISK_FULL); a write puts down half its bytes first
+  kCrash,      // the process ends in the call; a write puts down half its bytes first
+};
+struct FaultLayer;
+// nullptr in every run but those of the driver's --file-fault and of the
+// tests; the file calls above ask inject() only when it is set.
+extern FaultLayer* g_faults;
+// Counts a covered call and answers what it must do. A close counts only
+// for a file create_temp made while the plan was armed.
+Injected inject(FileCall call, File file);
+// create_temp made file: its close is a covered call.
+void note_temp_file(File file);
+// Ends the process at once with status: no destructors, no flushing of
+// buffered output, no handlers (the system closes what it held).
+[[noreturn]] void end_process_now(int status);
 
 // --- the game folder's lock -------------------------------------------------
 

@@ -54,9 +54,11 @@ int read(File file, void* data, int bytes) {
   }
 }
 
-bool write_all(File file, const void* data, int bytes) {
+namespace {
+
+bool put_bytes(File file, const void* data, size_t bytes) {
   const char* p = static_cast<const char*>(data);
-  size_t left = static_cast<size_t>(bytes);
+  size_t left = bytes;
   while (left > 0) {
     ssize_t n = ::write(fd_of(file), p, left);
     if (n < 0 && errno == EINTR) continue;
@@ -67,17 +69,53 @@ bool write_all(File file, const void* data, int bytes) {
   return true;
 }
 
+// A covered call under an armed fault plan: true when it is to fail, with
+// errno set as the system would; a crash ends the process here.
+bool faulted(FileCall call, File file) {
+  const Injected fault = inject(call, file);
+  if (fault == Injected::kCrash) end_process_now(kFileFaultCrashStatus);
+  if (fault == Injected::kNone) return false;
+  errno = fault == Injected::kDiskFull ? ENOSPC : EIO;
+  return true;
+}
+
+}  // namespace
+
+bool write_all(File file, const void* data, int bytes) {
+  if (g_faults != nullptr) {
+    const Injected fault = inject(FileCall::kWrite, file);
+    if (fault != Injected::kNone) {
+      // a full disk takes the bytes it has room for; a crash comes in the middle
+      if (fault != Injected::kIoError) put_bytes(file, data, static_cast<size_t>(bytes) / 2);
+      if (fault == Injected::kCrash) end_process_now(kFileFaultCrashStatus);
+      errno = fault == Injected::kDiskFull ? ENOSPC : EIO;
+      return false;
+    }
+  }
+  return put_bytes(file, data, static_cast<size_t>(bytes));
+}
+
 bool rewind(File file) { return ::lseek(fd_of(file), 0, SEEK_SET) == 0; }
 
-bool flush(File file) { return ::fsync(fd_of(file)) == 0; }
+bool flush(File file) {
+  if (g_faults != nullptr && faulted(FileCall::kFlush, file)) return false;
+  return ::fsync(fd_of(file)) == 0;
+}
 
-bool close(File file) { return ::close(fd_of(file)) == 0; }
+bool close(File file) {
+  if (g_faults != nullptr && faulted(FileCall::kClose, file)) {
+    ::close(fd_of(file));   // a failed close still lets the descriptor go
+    return false;
+  }
+  return ::close(fd_of(file)) == 0;
+}
 
 File create_temp(const char* path, int mode, std::string* temp) {
   *temp = std::string(path) + ".tmpXXXXXX";
   int fd = ::mkstemp(temp->data());
   if (fd < 0) return kNoFile;
   ::fchmod(fd, static_cast<mode_t>(mode));
+  if (g_faults != nullptr) note_temp_file(fd);
   return fd;
 }
 
@@ -86,15 +124,22 @@ int file_mode(const char* path, int fallback) {
   return ::stat(path, &st) == 0 ? static_cast<int>(st.st_mode & 07777) : fallback;
 }
 
+// The rename, then the folder's sync, so that the rename itself survives a
+// power cut. A folder that cannot be synced (a file system without it) is
+// no failure; an error of the sync is: the new file is in place, but the
+// system did not promise to keep it.
 bool replace_file(const char* temp, const char* path) {
+  if (g_faults != nullptr && faulted(FileCall::kRename, kNoFile)) return false;
   if (::rename(temp, path) != 0) return false;
+  if (g_faults != nullptr && faulted(FileCall::kFolderSync, kNoFile)) return false;
   int dir = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);   // the rename itself survives a crash
-    ::close(dir);
-  }
-  return true;
+  if (dir < 0) return true;
+  bool synced = ::fsync(dir) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+  ::close(dir);
+  return synced;
 }
+
+[[noreturn]] void end_process_now(int status) { ::_exit(status); }
 
 bool remove_file(const char* path) { return ::unlink(path) == 0; }
 

@@ -99,7 +99,9 @@ int read(File file, void* data, int bytes) {
   return static_cast<int>(got);
 }
 
-bool write_all(File file, const void* data, int bytes) {
+namespace {
+
+bool put_bytes(File file, const void* data, int bytes) {
   const char* p = static_cast<const char*>(data);
   while (bytes > 0) {
     DWORD put = 0;
@@ -110,15 +112,54 @@ bool write_all(File file, const void* data, int bytes) {
   return true;
 }
 
+void set_fault_error(Injected fault) {
+  SetLastError(fault == Injected::kDiskFull ? ERROR_DISK_FULL : ERROR_WRITE_FAULT);
+}
+
+// A covered call under an armed fault plan: true when it is to fail, with
+// the system's last error set; a crash ends the process here.
+bool faulted(FileCall call, File file) {
+  const Injected fault = inject(call, file);
+  if (fault == Injected::kCrash) end_process_now(kFileFaultCrashStatus);
+  if (fault == Injected::kNone) return false;
+  set_fault_error(fault);
+  return true;
+}
+
+}  // namespace
+
+bool write_all(File file, const void* data, int bytes) {
+  if (g_faults != nullptr) {
+    const Injected fault = inject(FileCall::kWrite, file);
+    if (fault != Injected::kNone) {
+      // a full disk takes the bytes it has room for; a crash comes in the middle
+      if (fault != Injected::kIoError) put_bytes(file, data, bytes / 2);
+      if (fault == Injected::kCrash) end_process_now(kFileFaultCrashStatus);
+      set_fault_error(fault);
+      return false;
+    }
+  }
+  return put_bytes(file, data, bytes);
+}
+
 bool rewind(File file) {
   LARGE_INTEGER start;
   start.QuadPart = 0;
   return SetFilePointerEx(handle_of(file), start, nullptr, FILE_BEGIN) != 0;
 }
 
-bool flush(File file) { return FlushFileBuffers(handle_of(file)) != 0; }
+bool flush(File file) {
+  if (g_faults != nullptr && faulted(FileCall::kFlush, file)) return false;
+  return FlushFileBuffers(handle_of(file)) != 0;
+}
 
-bool close(File file) { return CloseHandle(handle_of(file)) != 0; }
+bool close(File file) {
+  if (g_faults != nullptr && faulted(FileCall::kClose, file)) {
+    CloseHandle(handle_of(file));   // a failed close still lets the handle go
+    return false;
+  }
+  return CloseHandle(handle_of(file)) != 0;
+}
 
 File create_temp(const char* path, int mode, std::string* temp) {
   (void)mode;   // Windows files have no permission bits to copy
@@ -134,7 +175,10 @@ File create_temp(const char* path, int mode, std::string* temp) {
     *temp = std::string(path) + ".tmp" + unique;
     HANDLE h = CreateFileW(wide(temp->c_str()).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h != INVALID_HANDLE_VALUE) return reinterpret_cast<File>(h);
+    if (h != INVALID_HANDLE_VALUE) {
+      if (g_faults != nullptr) note_temp_file(reinterpret_cast<File>(h));
+      return reinterpret_cast<File>(h);
+    }
     if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
   return kNoFile;
@@ -142,8 +186,19 @@ File create_temp(const char* path, int mode, std::string* temp) {
 
 int file_mode(const char* path, int fallback) { return fallback; }
 
+// The move writes through: it returns once the rename is on the disk, so the
+// folder's sync that follows it on Linux has nothing left to do here. It is
+// still a covered call, so that a save makes the same calls on both systems.
 bool replace_file(const char* temp, const char* path) {
-  return MoveFileExW(wide(temp).c_str(), wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  if (g_faults != nullptr && faulted(FileCall::kRename, kNoFile)) return false;
+  if (!MoveFileExW(wide(temp).c_str(), wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return false;
+  return g_faults == nullptr || !faulted(FileCall::kFolderSync, kNoFile);
+}
+
+[[noreturn]] void end_process_now(int status) {
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+  ExitProcess(static_cast<UINT>(status));   // not reached
 }
 
 bool remove_file(const char* path) { return DeleteFileW(wide(path).c_str()) != 0; }

@@ -28,6 +28,8 @@ struct Options {
   plat::Video video = plat::Video::kHidden;
   bool realtime = false;
   bool live = false;   // the script comes from standard input while the game runs
+  bool file_fault = false;          // --file-fault: a fault plan for the file calls of saves
+  plat::FileFaultPlan fault_plan;
 };
 
 struct Driver {
@@ -153,7 +155,15 @@ bool on_end_frame(zev2::Game& game, int frame, void* user) {
   Driver& d = *static_cast<Driver*>(user);
   on_frame_drawn(game, frame, user);   // shots of a frame that ended early
   if (d.dump) {
-    std::printf("%s\n", zev2::state_dump(game, frame).c_str());
+    std::string line = zev2::state_dump(game, frame);
+    if (d.options.file_fault && !line.empty() && line.back() == '}') {
+      // the fault plan's counts, in runs that have one
+      const plat::FileFaultCounts counts = plat::file_fault_counts();
+      line.pop_back();
+      line += ",\"file_faults\":{\"calls\":" + std::to_string(counts.calls) +
+              ",\"injected\":" + std::to_string(counts.injected) + "}}";
+    }
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     d.dump = false;
   }
@@ -169,7 +179,7 @@ int usage(const char* why) {
   std::fprintf(stderr,
                "zev2-drive: %s\nusage: zev2-drive [--dir DIR] [--script FILE|-] [--seed N] "
                "[--frames N] [--monitor WxH] [--gamepad] [--video hidden|window|none] "
-               "[--realtime] [--live]\n",
+               "[--realtime] [--live] [--file-fault [CALL:]N:KIND]\n",
                why);
   return 1;
 }
@@ -199,6 +209,11 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
           o.monitor_h <= 0) {
         return error = "--monitor wants WxH", false;
       }
+    } else if (arg == "--file-fault" && (v = value())) {
+      if (!plat::parse_file_fault(v, &o.fault_plan)) {
+        return error = "--file-fault wants [write:|flush:|close:|rename:|sync:]N:io|full|crash", false;
+      }
+      o.file_fault = true;
     } else if (arg == "--video" && (v = value())) {
       const std::string mode = v;
       if (mode == "hidden") o.video = plat::Video::kHidden;
@@ -270,6 +285,7 @@ int main(int argc, char** argv) {
   hooks.skip_waits = !o.realtime;
   hooks.user = &driver;
   zev2::set_frame_hooks(&hooks);
+  if (o.file_fault) plat::set_file_faults(&o.fault_plan);
   const int result = zev2::run_game();
   return driver.failed ? 1 : result;
 }
