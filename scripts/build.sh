@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
 # Configures and builds zev2 into build/ (the default content is generated into
-# build/game by the build itself).
+# build/game by the build itself). Without arguments it builds the game, its
+# tools and every test; arguments name the targets to build instead, e.g.
+#   scripts/build.sh game         # the game, its content and zev2-check only
+#   scripts/build.sh benchmarks   # every bench_<name> (not built by default)
+# The compiler cache (ccache, installed by scripts/install-deps.sh) keeps its
+# objects outside the checkout, so a fresh clone rebuilds quickly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -18,7 +18,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV2_FUZZ=ON >/dev/null
+  scripts/configure-checked.sh
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then

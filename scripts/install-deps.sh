@@ -4,7 +4,8 @@
 # Extra package names given as arguments are installed the same way (the
 # Windows scripts add what they need).
 # clang and its sanitizer and libFuzzer runtimes serve the checked build
-# (scripts/test-sanitized.sh) and the fuzz targets (scripts/fuzz.sh).
+# (scripts/test-sanitized.sh) and the fuzz targets (scripts/fuzz.sh). ccache
+# keeps compiled objects outside the checkout (scripts/build.sh).
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev
+  ccache
 )
 packages+=("$@")
 

@@ -43,7 +43,9 @@ PREFIX=$(scripts/windows-deps.sh | tail -n 1)
 say "libraries: $PREFIX"
 
 # --- the default content, generated on the Linux side ------------------------------
-cmake -S . -B "$LINUX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Configured as scripts/build.sh configures it, so that nothing there is rebuilt.
+cmake -S . -B "$LINUX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$LINUX_BUILD" -j "$JOBS" --target content_pack >&2
 CONTENT="$LINUX_BUILD/default_content"
 for d in questions bgm img system; do

@@ -28,7 +28,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:abort_on_erro
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV2_FUZZ=ON >/dev/null
+  scripts/configure-checked.sh
 fi
 cmake --build "$build" -j"$(nproc)" --target zev2-drive content_pack pointgate
 work="$(mktemp -d "${TMPDIR:-/tmp}/zev2_soak.XXXXXX")"

@@ -17,7 +17,7 @@ scripts/install-deps.sh
 build=build-san
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV2_FUZZ=ON >/dev/null
+scripts/configure-checked.sh
 cmake --build "$build" -j"$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 900 -E '^PracticeAllocations\.' "$@"

@@ -43,7 +43,7 @@ GTEST_EXCLUDE=(
   # pointer ids only the Linux touch library can ask about; on Windows
   # pointgate.dll asks user32, which knows no such pointer (and under Wine
   # knows no touch pointer at all). The Windows touch path is tested with
-  # pointer messages posted to the window (test_windows).
+  # pointer messages posted to the window (tests/windows/).
   ShortPressDrive.TouchTapsShorterThanAFramePauseTheTitle
   MenusDrive.OptionsWithTouch
   # Starts its first program in the background through the POSIX shell
@@ -59,7 +59,7 @@ GTEST_EXCLUDE=(
   ContentCheckEncodings.SaysPerFileWhichEncodingItUsedAndWhatDidNotDecode
   # A symbolic link stands for a shortcut in these fixtures; Wine cannot make
   # symbolic links, and Windows follows shell links and text shortcuts, not
-  # symbolic links (test_shortcuts covers shell links made by Wine's shell).
+  # symbolic links (tests/shortcuts/ covers shell links made by Wine's shell).
   ShortcutEncodings.ATextShortcutLeadsToItsFolderInEveryEncoding
   MediaScan.ShortcutsBecomeSortedLabelledFolders
   MediaScan.TenShortcutsLeaveTheRootWithoutARow
@@ -178,20 +178,31 @@ filter="-"
 for pattern in "${GTEST_EXCLUDE[@]}"; do filter+="$pattern:"; done
 filter="${filter%:}"
 [ "$filter" = "-" ] && filter="*"
-mapfile -t TESTS < <(find "$WIN_BUILD" -path "$WORK" -prune -o -path "$WIN_BUILD/package" -prune -o \
-                        -name 'test_*.exe' -type f -print | sort)
-[ "${#TESTS[@]}" -gt 0 ] || fail "no unit test executables in $WIN_BUILD"
-for t in "${TESTS[@]}"; do
-  name=$(basename "$t" .exe)
-  log="$WORK/$name.log"
-  if (cd "$WIN_BUILD" && ZEV2_GAME_DIR="$WIN_BUILD/game" ZEV2_BIN_DIR="$WIN_BUILD" ZEV2_SOURCE_DIR="$ROOT" \
-        wine_run "$t" --gtest_filter="$filter" >"$log" 2>&1); then
-    pass "$name ($(grep -a -o '\[  PASSED  \] [0-9]* test' "$log" | grep -o '[0-9]*' || echo '?') tests)"
-  else
-    fail "$name (log: $log)"
-    grep -a -E '^\[  FAILED  \]|Failure|error' "$log" | head -n 20
-  fi
-done
+# One program holds every test folder (test_all.exe). It runs as two shards
+# side by side (GoogleTest's GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX), one per
+# core, each with its own log; each shard is a check of its own.
+TESTS_EXE="$WIN_BUILD/test_all.exe"
+SHARDS=${ZEV2_TEST_SHARDS:-2}
+if [ ! -f "$TESTS_EXE" ]; then
+  fail "no unit test program $TESTS_EXE"
+else
+  shard_pids=()
+  for ((shard = 0; shard < SHARDS; ++shard)); do
+    (cd "$WIN_BUILD" && ZEV2_GAME_DIR="$WIN_BUILD/game" ZEV2_BIN_DIR="$WIN_BUILD" ZEV2_SOURCE_DIR="$ROOT" \
+       GTEST_TOTAL_SHARDS=$SHARDS GTEST_SHARD_INDEX=$shard WINE_TIMEOUT=${WINE_TIMEOUT:-2400} \
+       wine_run "$TESTS_EXE" --gtest_filter="$filter" >"$WORK/test_all-$shard.log" 2>&1) &
+    shard_pids+=($!)
+  done
+  for ((shard = 0; shard < SHARDS; ++shard)); do
+    log="$WORK/test_all-$shard.log"
+    if wait "${shard_pids[$shard]}"; then
+      pass "test_all shard $((shard + 1)) of $SHARDS ($(grep -a -o '\[  PASSED  \] [0-9]* test' "$log" | grep -o '[0-9]*' || echo '?') tests)"
+    else
+      fail "test_all shard $((shard + 1)) of $SHARDS (log: $log)"
+      grep -a -E '^\[  FAILED  \]|Failure|error' "$log" | head -n 20
+    fi
+  done
+fi
 
 # --- 1b. the touch library in the package ---------------------------------------------------
 # system/plox_sys/pointgate.dll exports pgpint alone, imports only Windows' own
