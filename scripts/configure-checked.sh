@@ -6,9 +6,6 @@
 # of them makes the others rebuild.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+. scripts/ccache.bash
 CC=clang CXX=clang++ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV2_FUZZ=ON \
-  "${launcher[@]}" >/dev/null
+  "${ccache_args[@]}" >/dev/null

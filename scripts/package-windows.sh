@@ -35,7 +35,7 @@ say() { echo "package-windows: $*" >&2; }
 # --- what the packaging itself needs -----------------------------------------
 need=(python3 unzip fonts-noto-cjk ccache nsis)
 scripts/install-deps.sh "${need[@]}" >&2
-export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+. scripts/ccache.bash
 
 # --- the libraries --------------------------------------------------------------
 PREFIX=$(scripts/windows-deps.sh | tail -n 1)
@@ -44,8 +44,7 @@ say "libraries: $PREFIX"
 
 # --- the default content, generated on the Linux side ------------------------------
 # Configured as scripts/build.sh configures it, so that nothing there is rebuilt.
-cmake -S . -B "$LINUX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+cmake -S . -B "$LINUX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ccache_args[@]}" >/dev/null
 cmake --build "$LINUX_BUILD" -j "$JOBS" --target content_pack >&2
 CONTENT="$LINUX_BUILD/default_content"
 for d in questions bgm img system; do
@@ -55,7 +54,7 @@ done
 # --- the Windows build ---------------------------------------------------------------
 cmake -S . -B "$WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
   -DZEV2_WINDOWS_DEPS="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_BUILD_TYPE=Release \
-  -DZEV2_CONTENT_DIR="$CONTENT" >/dev/null
+  -DZEV2_CONTENT_DIR="$CONTENT" "${ccache_args[@]}" >/dev/null
 # shellcheck disable=SC2086
 cmake --build "$WIN_BUILD" -j "$JOBS" --target zev2 zev2-check ${ZEV2_WINDOWS_TARGETS:-} >&2
 

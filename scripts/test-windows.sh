@@ -99,7 +99,6 @@ WINE=/usr/lib/wine/wine64
 ZIP=$(scripts/package-windows.sh | tail -n 1) || { fail "build and package"; finish; }
 [ -f "$ZIP" ] || { fail "build and package: no zip"; finish; }
 pass "build and package: $(basename "$ZIP")"
-export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 # The rest of the Windows build (the driver, the unit tests); what fails to
 # build is a failure, and what did build is still run.
 if cmake --build "$WIN_BUILD" -j "$JOBS" >"$WIN_BUILD/build-all.log" 2>&1; then
