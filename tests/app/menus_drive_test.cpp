@@ -143,6 +143,76 @@ TEST(MenusDrive, PauseOnTheTitleAndResume) {
   EXPECT_EQ(dump_int(run.dumps[1], "state"), 0);
 }
 
+// The text of the value after "key": (an object, an array or a number).
+std::string value_of(const std::string& line, const std::string& key) {
+  // A key may end in the quote, colon and bracket of its value, to tell a
+  // top-level array from a count of the same name ("fish\":[").
+  const bool whole = key.back() == '[';
+  const size_t at = line.find("\"" + key + (whole ? "" : "\":"));
+  if (at == std::string::npos) return "";
+  const size_t start = at + key.size() + (whole ? 0 : 3);
+  int depth = 0;
+  size_t end = start;
+  for (; end < line.size(); ++end) {
+    const char c = line[end];
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') {
+      if (depth == 0) break;
+      --depth;
+    }
+    if (c == ',' && depth == 0) break;
+  }
+  return line.substr(start, end - start);
+}
+
+// The frame of the picture show's second pick (its history gains a second
+// entry), -1 if none.
+int second_pick_frame(const DriveResult& run) {
+  for (const std::string& d : run.dumps) {
+    const std::string history = value_of(value_of(d, "picture_show"), "history");
+    if (history.size() > 3 && history.compare(0, 3, "[0,") != 0) {
+      const size_t comma = history.find(',');
+      if (comma != std::string::npos && history.compare(comma, 3, ",0,") != 0) return dump_int(d, "frame");
+    }
+  }
+  return -1;
+}
+
+// While paused the sea stands still (fish, the surface, the depth) and the
+// picture show's timer stops: the next picture (every 10 seconds by default)
+// comes exactly as many frames later as the pause lasted.
+TEST(MenusDrive, PauseFreezesTheSeaAndThePictureTimer) {
+  std::string dumps;
+  for (int f = 130; f <= 1400; ++f) dumps += dump(f);
+  const fs::path plain_folder = fresh_game_folder("pause_timer_plain");
+  const DriveResult plain = run_drive(plain_folder, dumps + "1401 end\n");
+  REQUIRE_PLATFORM(plain);
+  const fs::path paused_folder = fresh_game_folder("pause_timer_paused");
+  const DriveResult paused = run_drive(
+      paused_folder, in_frame_order(click(200, "79 29") + click(500, "480 300") + dumps) + "1401 end\n");
+  ASSERT_EQ(plain.exit_code, 0);
+  ASSERT_EQ(paused.exit_code, 0);
+  const int plain_pick = second_pick_frame(plain);
+  ASSERT_GT(plain_pick, 600) << "the second picture comes 600 frames after the first";
+
+  int paused_frames = 0;
+  std::string frozen;
+  for (const std::string& d : paused.dumps) {
+    if (dump_int(d, "state") != 90) continue;
+    ++paused_frames;
+    const std::string sea = value_of(d, "fish\":[") + value_of(d, "surface_line") + value_of(d, "depth_offset") +
+                            value_of(d, "effects") + value_of(d, "fish_spawned");
+    if (frozen.empty()) frozen = sea;
+    EXPECT_EQ(sea, frozen) << "the sea moved in the pause at frame " << dump_int(d, "frame");
+  }
+  EXPECT_GT(paused_frames, 250);
+  // The pause button acts late in its frame, after the timer has counted
+  // it; the click that resumes acts before, so that frame counts again.
+  EXPECT_EQ(second_pick_frame(paused), plain_pick + paused_frames - 1);
+  // Outside the pause the same sea moves.
+  EXPECT_NE(value_of(plain.dumps[100], "fish\":["), value_of(plain.dumps[130], "fish\":["));
+}
+
 TEST(MenusDrive, QuitDialogSavesBothFilesOnlyWithSave) {
   for (bool save : {true, false}) {
     const fs::path folder = fresh_game_folder(save ? "quit_save" : "quit_nosave");
