@@ -267,6 +267,66 @@ TEST(MenusDrive, ChangedSettingsSurviveSavingAndARestart) {
   EXPECT_EQ(dump_int(run2.dumps[0], "effect_volume"), 120);
 }
 
+// The text of the string after "key": inside the object named object.
+std::string text_in(const std::string& line, const std::string& object, const std::string& key) {
+  const size_t o = line.find("\"" + object + "\":{");
+  if (o == std::string::npos) return "";
+  const size_t k = line.find("\"" + key + "\":\"", o);
+  if (k == std::string::npos) return "";
+  const size_t start = k + key.size() + 4;
+  return line.substr(start, line.find('"', start) - start);
+}
+
+// What the player changes in play reaches the save file through "する" and
+// comes back after a restart: a question registered for review in practice,
+// a category weight raised on the second options page, a garbage kind bought
+// in the shop with the money it cost.
+TEST(MenusDrive, ChangesMadeInPlaySurviveSavingAndARestart) {
+  const fs::path folder = fresh_game_folder("play_restart");
+  {
+    auto save = std::make_unique<SaveFile>();
+    set_save_defaults(*save, 540);
+    save->money = 1000;
+    ASSERT_TRUE(save_save_file(*save, (folder / kSaveFilePath).string().c_str()));
+  }
+  const std::string first = click(140, "931 511") +      // practice
+                            click(200, "129 29") +        // the register button
+                            dump(230) + click(240, kNextButton) +   // the options
+                            click(280, kNextButton) +     // the second page
+                            click(320, "260 44") +        // category 1, plus
+                            dump(340) + click(360, kNextButton) + click(400, kNextButton) +   // the title
+                            click(440, "480 408") +       // the shop
+                            click(470, "75 495") +        // kind 8, 800 yen
+                            dump(500) + click(510, kNextButton) + click(550, kNextButton) + dump(590) +
+                            click(600, kFullScreenClose) + click(630, kSaveAndQuit);
+  const DriveResult run1 = run_drive(folder, first, "--video none --frames 800");
+  REQUIRE_PLATFORM(run1);
+  ASSERT_EQ(run1.exit_code, 0);
+  ASSERT_EQ(run1.dumps.size(), 4u);
+  const std::string& registered = run1.dumps[0];
+  EXPECT_EQ(dump_int(registered, "state"), 21);
+  const std::string answer = text_in(registered, "question", "answer");
+  ASSERT_FALSE(answer.empty());
+  EXPECT_NE(run1.dumps[1].find("\"category_weights\":[1,2,1,1,1,1,1,1,0"), std::string::npos);
+  EXPECT_EQ(dump_int(run1.dumps[2], "money"), 200);
+  EXPECT_EQ(dump_int(run1.dumps[3], "state"), 0);
+
+  const DriveResult run2 = run_drive(folder, dump(135) + "136 end\n");
+  ASSERT_EQ(run2.dumps.size(), 1u);
+  const std::string& restarted = run2.dumps[0];
+  EXPECT_EQ(dump_int(restarted, "money"), 200);
+  EXPECT_NE(restarted.find("\"garbage_states\":[1,1,1,1,1,1,1,1,1,0"), std::string::npos);
+  EXPECT_NE(restarted.find("\"category_weights\":[1,2,1,1,1,1,1,1,0"), std::string::npos);
+  EXPECT_NE(restarted.find(",\"review_count\":1,"), std::string::npos);
+  auto save = std::make_unique<SaveFile>();
+  set_save_defaults(*save, 540);
+  ASSERT_TRUE(load_save_file(*save, (folder / kSaveFilePath).string().c_str()).found);
+  ASSERT_EQ(save->review_count, 1);
+  char kept[kReviewUnits * 3];
+  plat::utf16_to_utf8(save->review_answers[0], kept, sizeof kept);
+  EXPECT_EQ(std::string(kept), answer);
+}
+
 // Kind 1 was eaten 12 times, kind 0 never: the second row shows a count
 // beside its card, the first row none.
 TEST(MenusDrive, FishBookShowsTheCountOfEatenKindsOnly) {
