@@ -65,13 +65,6 @@ int run_options_button(Game& game, int s) {
   return state::kOptions;
 }
 
-// A session ends once the swimmer has cleared the session flag and no media
-// is loading; then the result screen follows.
-int check_session_end(const Game& game, int s) {
-  if (!session_question_state(s)) return s;
-  return game.dive.session_flag == 0 && media_idle(game.app) ? state::kSessionResult : s;
-}
-
 void reset_quiz_session(Game& game) {
   reset_session_counters(game.quiz.state);
   clear_answer(game.dive);
@@ -94,6 +87,13 @@ void register_past_question(int record, void* user) {
 void empty_review_list(void* user) { clear_review_list(static_cast<Game*>(user)->quiz.ctx.review); }
 
 }  // namespace
+
+// A session ends once the swimmer has cleared the session flag and no media
+// is loading; then the result screen follows.
+int check_session_end(const Game& game, int s) {
+  if (!session_question_state(s)) return s;
+  return game.dive.session_flag == 0 && media_idle(game.app) ? state::kSessionResult : s;
+}
 
 void set_up_quiz(Game& game) {
   QuizLink& quiz = game.quiz;

@@ -32,6 +32,12 @@ int start_practice(Game& game);
 // The screen step in states 10..15 and 20..25; returns the next state.
 int run_question_screen(Game& game);
 
+// The end of a dive, checked after everything else of a question state s:
+// once the swimmer has cleared the session flag and no question or theater
+// media is loading (nothing loaded nor pending), the result screen;
+// otherwise s. Practice states never end this way.
+int check_session_end(const Game& game, int s);
+
 // What the first options page uses of the quiz: the past-question viewer,
 // registering a past question for review, emptying the review list.
 void connect_quiz_to_options(Game& game, OptionsQuizHooks& hooks);

@@ -143,6 +143,76 @@ TEST(MenusDrive, PauseOnTheTitleAndResume) {
   EXPECT_EQ(dump_int(run.dumps[1], "state"), 0);
 }
 
+// The text of the value after "key": (an object, an array or a number).
+std::string value_of(const std::string& line, const std::string& key) {
+  // A key may end in the quote, colon and bracket of its value, to tell a
+  // top-level array from a count of the same name ("fish\":[").
+  const bool whole = key.back() == '[';
+  const size_t at = line.find("\"" + key + (whole ? "" : "\":"));
+  if (at == std::string::npos) return "";
+  const size_t start = at + key.size() + (whole ? 0 : 3);
+  int depth = 0;
+  size_t end = start;
+  for (; end < line.size(); ++end) {
+    const char c = line[end];
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') {
+      if (depth == 0) break;
+      --depth;
+    }
+    if (c == ',' && depth == 0) break;
+  }
+  return line.substr(start, end - start);
+}
+
+// The frame of the picture show's second pick (its history gains a second
+// entry), -1 if none.
+int second_pick_frame(const DriveResult& run) {
+  for (const std::string& d : run.dumps) {
+    const std::string history = value_of(value_of(d, "picture_show"), "history");
+    if (history.size() > 3 && history.compare(0, 3, "[0,") != 0) {
+      const size_t comma = history.find(',');
+      if (comma != std::string::npos && history.compare(comma, 3, ",0,") != 0) return dump_int(d, "frame");
+    }
+  }
+  return -1;
+}
+
+// While paused the sea stands still (fish, the surface, the depth) and the
+// picture show's timer stops: the next picture (every 10 seconds by default)
+// comes exactly as many frames later as the pause lasted.
+TEST(MenusDrive, PauseFreezesTheSeaAndThePictureTimer) {
+  std::string dumps;
+  for (int f = 130; f <= 1400; ++f) dumps += dump(f);
+  const fs::path plain_folder = fresh_game_folder("pause_timer_plain");
+  const DriveResult plain = run_drive(plain_folder, dumps + "1401 end\n");
+  REQUIRE_PLATFORM(plain);
+  const fs::path paused_folder = fresh_game_folder("pause_timer_paused");
+  const DriveResult paused = run_drive(
+      paused_folder, in_frame_order(click(200, "79 29") + click(500, "480 300") + dumps) + "1401 end\n");
+  ASSERT_EQ(plain.exit_code, 0);
+  ASSERT_EQ(paused.exit_code, 0);
+  const int plain_pick = second_pick_frame(plain);
+  ASSERT_GT(plain_pick, 600) << "the second picture comes 600 frames after the first";
+
+  int paused_frames = 0;
+  std::string frozen;
+  for (const std::string& d : paused.dumps) {
+    if (dump_int(d, "state") != 90) continue;
+    ++paused_frames;
+    const std::string sea = value_of(d, "fish\":[") + value_of(d, "surface_line") + value_of(d, "depth_offset") +
+                            value_of(d, "effects") + value_of(d, "fish_spawned");
+    if (frozen.empty()) frozen = sea;
+    EXPECT_EQ(sea, frozen) << "the sea moved in the pause at frame " << dump_int(d, "frame");
+  }
+  EXPECT_GT(paused_frames, 250);
+  // The pause button acts late in its frame, after the timer has counted
+  // it; the click that resumes acts before, so that frame counts again.
+  EXPECT_EQ(second_pick_frame(paused), plain_pick + paused_frames - 1);
+  // Outside the pause the same sea moves.
+  EXPECT_NE(value_of(plain.dumps[100], "fish\":["), value_of(plain.dumps[130], "fish\":["));
+}
+
 TEST(MenusDrive, QuitDialogSavesBothFilesOnlyWithSave) {
   for (bool save : {true, false}) {
     const fs::path folder = fresh_game_folder(save ? "quit_save" : "quit_nosave");
@@ -195,6 +265,66 @@ TEST(MenusDrive, ChangedSettingsSurviveSavingAndARestart) {
   ASSERT_EQ(run2.dumps.size(), 1u);
   EXPECT_EQ(dump_int_in(run2.dumps[0], "settings", "background_colour"), 2);
   EXPECT_EQ(dump_int(run2.dumps[0], "effect_volume"), 120);
+}
+
+// The text of the string after "key": inside the object named object.
+std::string text_in(const std::string& line, const std::string& object, const std::string& key) {
+  const size_t o = line.find("\"" + object + "\":{");
+  if (o == std::string::npos) return "";
+  const size_t k = line.find("\"" + key + "\":\"", o);
+  if (k == std::string::npos) return "";
+  const size_t start = k + key.size() + 4;
+  return line.substr(start, line.find('"', start) - start);
+}
+
+// What the player changes in play reaches the save file through "する" and
+// comes back after a restart: a question registered for review in practice,
+// a category weight raised on the second options page, a garbage kind bought
+// in the shop with the money it cost.
+TEST(MenusDrive, ChangesMadeInPlaySurviveSavingAndARestart) {
+  const fs::path folder = fresh_game_folder("play_restart");
+  {
+    auto save = std::make_unique<SaveFile>();
+    set_save_defaults(*save, 540);
+    save->money = 1000;
+    ASSERT_TRUE(save_save_file(*save, (folder / kSaveFilePath).string().c_str()));
+  }
+  const std::string first = click(140, "931 511") +      // practice
+                            click(200, "129 29") +        // the register button
+                            dump(230) + click(240, kNextButton) +   // the options
+                            click(280, kNextButton) +     // the second page
+                            click(320, "260 44") +        // category 1, plus
+                            dump(340) + click(360, kNextButton) + click(400, kNextButton) +   // the title
+                            click(440, "480 408") +       // the shop
+                            click(470, "75 495") +        // kind 8, 800 yen
+                            dump(500) + click(510, kNextButton) + click(550, kNextButton) + dump(590) +
+                            click(600, kFullScreenClose) + click(630, kSaveAndQuit);
+  const DriveResult run1 = run_drive(folder, first, "--video none --frames 800");
+  REQUIRE_PLATFORM(run1);
+  ASSERT_EQ(run1.exit_code, 0);
+  ASSERT_EQ(run1.dumps.size(), 4u);
+  const std::string& registered = run1.dumps[0];
+  EXPECT_EQ(dump_int(registered, "state"), 21);
+  const std::string answer = text_in(registered, "question", "answer");
+  ASSERT_FALSE(answer.empty());
+  EXPECT_NE(run1.dumps[1].find("\"category_weights\":[1,2,1,1,1,1,1,1,0"), std::string::npos);
+  EXPECT_EQ(dump_int(run1.dumps[2], "money"), 200);
+  EXPECT_EQ(dump_int(run1.dumps[3], "state"), 0);
+
+  const DriveResult run2 = run_drive(folder, dump(135) + "136 end\n");
+  ASSERT_EQ(run2.dumps.size(), 1u);
+  const std::string& restarted = run2.dumps[0];
+  EXPECT_EQ(dump_int(restarted, "money"), 200);
+  EXPECT_NE(restarted.find("\"garbage_states\":[1,1,1,1,1,1,1,1,1,0"), std::string::npos);
+  EXPECT_NE(restarted.find("\"category_weights\":[1,2,1,1,1,1,1,1,0"), std::string::npos);
+  EXPECT_NE(restarted.find(",\"review_count\":1,"), std::string::npos);
+  auto save = std::make_unique<SaveFile>();
+  set_save_defaults(*save, 540);
+  ASSERT_TRUE(load_save_file(*save, (folder / kSaveFilePath).string().c_str()).found);
+  ASSERT_EQ(save->review_count, 1);
+  char kept[kReviewUnits * 3];
+  plat::utf16_to_utf8(save->review_answers[0], kept, sizeof kept);
+  EXPECT_EQ(std::string(kept), answer);
 }
 
 // Kind 1 was eaten 12 times, kind 0 never: the second row shows a count

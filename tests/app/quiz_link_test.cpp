@@ -121,5 +121,30 @@ TEST(QuizLink, OptionsRegisterPastQuestionsAndClearTheReviewList) {
   EXPECT_EQ(game->content.save.review_count, 0);
 }
 
+// The dive is over once the swimmer clears the session flag, but the result
+// screen waits while a question picture or sound, or a theater item, is
+// loading (the one flag they share), and while a question's media is still
+// held; practice never ends this way.
+TEST(QuizLink, TheSessionEndWaitsWhileMediaIsLoading) {
+  struct Case {
+    int session_flag, pending, loaded_kind;
+    bool ends;
+  } cases[] = {
+      {0, 0, 0, true},  {0, 1, 0, false}, {0, 0, 1, false}, {0, 0, 2, false},
+      {0, 1, 2, false}, {1, 0, 0, false}, {1, 1, 0, false},
+  };
+  auto game = std::make_unique<Game>();
+  for (const Case& c : cases) {
+    game->dive.session_flag = c.session_flag;
+    game->app.media_load_pending = c.pending;
+    game->app.media_loaded_kind = c.loaded_kind;
+    for (int s = 10; s <= 15; ++s) {
+      EXPECT_EQ(check_session_end(*game, s), c.ends ? 16 : s)
+          << "state " << s << ", flag " << c.session_flag << ", pending " << c.pending << ", kind " << c.loaded_kind;
+    }
+    for (int s = 20; s <= 25; ++s) EXPECT_EQ(check_session_end(*game, s), s);
+  }
+}
+
 }  // namespace
 }  // namespace zev2

@@ -7,6 +7,13 @@
 #include "quiz/scheduling.h"
 #include "quiz_fixture.h"
 
+#include <filesystem>
+#include <string>
+
+#include "platform/platform.h"
+#include "support/media_files.h"
+#include "support/pixels.h"
+
 namespace zev2::test {
 namespace {
 
@@ -126,6 +133,176 @@ TEST_F(ReviewListTest, ASavedCountAboveFiftyIsReadAsFifty) {
   *review.count = 5000;
   register_for_review(review, u"a", u"b", u"");
   EXPECT_EQ(*review.count, 50);
+}
+
+// The question-state buttons and the past-question viewer on a hidden window:
+// what each draws is read back from the screen.
+class ReviewPixels : public QuizWorld {
+ protected:
+  static void SetUpTestSuite() { up = start_hidden_platform(960, 540); }
+  static void TearDownTestSuite() { stop_platform(); }
+
+  void SetUp() override {
+    QuizWorld::SetUp();
+    ASSERT_TRUE(up) << "the platform did not start";
+    ui.input = &input;
+    ui.click_cooldown = &cooldown;
+    ui.list_font = plat::make_font("メイリオ", 20, 7, plat::kFontAntialiasedEdge);
+    ui.light_grey = plat::colour(220, 220, 220);
+    ctx.ui = &ui;
+    ctx.image = button_image;
+    ctx.past_font = plat::make_font("メイリオ", 17, 7, plat::kFontAntialiasedEdge);
+    ctx.light_grey = ui.light_grey;
+  }
+
+  // Every registry picture the buttons ask for is a plain 50 x 50 plate of
+  // one colour per variant: the weak marker (0) blue, delete (1) green,
+  // register (2) red; the buttons compose them at opacity 190.
+  static int button_image(void*, int, int variant) {
+    static int made[3] = {-1, -1, -1};
+    if (variant < 0 || variant > 2) return -1;
+    if (made[variant] < 0) {
+      made[variant] = plat::make_image(50, 50);
+      plat::set_draw_target(made[variant]);
+      const uint32_t colours[3] = {plat::colour(0, 0, 255), plat::colour(0, 255, 0), plat::colour(255, 0, 0)};
+      plat::fill_box(0, 0, 50, 50, colours[variant]);
+      plat::set_draw_target(plat::kScreen);
+    }
+    return made[variant];
+  }
+
+  // One answering frame on a black screen, the pointer at the buttons'
+  // centre, clicking or not; the screen read back.
+  Picture frame(int click) {
+    input.input_lockout = 0;
+    plat::clear_screen();
+    ctx.pointer = PointerInput{click, 129, 29};
+    run_question_buttons(*quiz, ctx);
+    return read_picture(plat::kScreen);
+  }
+  // A click and the twelve frames its press takes.
+  void press() {
+    frame(1);
+    for (int f = 0; f < 14; ++f) frame(0);
+  }
+
+  static bool up;
+  InputState input = make_input_state(540);
+  int cooldown = 0;
+  UiContext ui;
+};
+
+bool ReviewPixels::up = false;
+
+// The colour in the middle of the button place.
+Rgba button_colour(const Picture& p) { return p.at(129, 29); }
+// Text of the delete hint right of the button.
+int hint_pixels(const Picture& p) { return light_pixels(p, 156, 4, 254, 54); }
+
+TEST_F(ReviewPixels, ADeleteRemovesTheReviewQuestionOnceAndItsHintGoes) {
+  add_review(u"q0", u"a0");
+  add_review(u"q1", u"a1");
+  add_review(u"q2", u"a2");
+  quiz->question.is_review = 1;
+  quiz->question.review_index = 1;
+  const Picture first = frame(0);
+  EXPECT_GT(button_colour(first).g, 150) << "the delete button";
+  EXPECT_LT(button_colour(first).r, 60);
+  EXPECT_GT(hint_pixels(first), 50) << "the hint \"<…削除\" beside it";
+  EXPECT_EQ(quiz->buttons.removed_this_question, 0);
+
+  press();
+  EXPECT_EQ(*review.count, 2);
+  EXPECT_EQ(utf8(review.answer[0]), "a0");
+  EXPECT_EQ(utf8(review.answer[1]), "a2");
+  EXPECT_EQ(quiz->buttons.removed_this_question, 1);
+  EXPECT_EQ(hint_pixels(frame(0)), 0) << "the hint goes once the question is removed";
+
+  press();   // a second delete of the same question does nothing
+  EXPECT_EQ(*review.count, 2);
+  EXPECT_EQ(utf8(review.answer[1]), "a2");
+
+  // The next question clears the flag.
+  add_numbered_category(12);
+  next_question(*quiz, ctx);
+  EXPECT_EQ(quiz->buttons.removed_this_question, 0);
+}
+
+TEST_F(ReviewPixels, AReaskShowsTheWeakMarkerAndRegistersNothing) {
+  quiz->question.is_reask = 1;
+  put_text(quiz->question.answer, kAnswerUnits, u"answer");
+  put_text(quiz->question.line1, kAnswerUnits, u"question");
+  const Picture marked = frame(0);
+  EXPECT_GT(button_colour(marked).b, 150) << "the weak-item marker";
+  EXPECT_LT(button_colour(marked).r, 60);
+  EXPECT_EQ(hint_pixels(marked), 0);
+  press();
+  EXPECT_EQ(*review.count, 0);
+
+  // The same question asked normally: the register button keeps it.
+  quiz->question.is_reask = 0;
+  const Picture plain = frame(0);
+  EXPECT_GT(button_colour(plain).r, 150) << "the register button";
+  EXPECT_LT(button_colour(plain).b, 60);
+  press();
+  ASSERT_EQ(*review.count, 1);
+  EXPECT_EQ(utf8(review.answer[0]), "answer");
+  EXPECT_EQ(utf8(review.question[0]), "question");
+}
+
+// The viewer shows a picture record as the picture, a sound record as
+// "～音声問題～" with its sound playing, and a record whose file cannot be
+// loaded as its two text lines.
+TEST_F(ReviewPixels, ThePastQuestionViewerShowsPicturesSoundsAndFallsBackToText) {
+  const std::string root = test_support::test_temp_dir() + "/viewer_questions";
+  std::filesystem::create_directories(root + "/shapes");
+  std::filesystem::create_directories(root + "/birds");
+  ASSERT_TRUE(test_support::write_test_picture(root + "/shapes/star.png", 64, 64));
+  ASSERT_TRUE(test_support::write_test_wav(root + "/birds/song.wav", 300));
+  plat::utf8_to_utf16(root.c_str(), lib->root, kPathUnits);
+  PastHistory& h = quiz->history;
+  const struct {
+    const char16_t *line1, *line2;
+  } records[] = {
+      {u"shapes/st", u"ar.png"},     // record 0: a picture cut over two lines
+      {u"birds/song.w", u"av"},      // record 1: a sound
+      {u"shapes/gone", u".png"},     // record 2: a picture that is not there
+  };
+  for (int r = 0; r < 3; ++r) {
+    put_text(h.line1[r], kAnswerUnits, records[r].line1);
+    put_text(h.line2[r], kAnswerUnits, records[r].line2);
+    put_text(h.answer[r], kAnswerUnits, u"ans");
+  }
+  auto view = [&](int selection) {
+    plat::clear_screen();
+    past_question_viewer(*quiz, ctx, selection);
+    return read_picture(plat::kScreen);
+  };
+  // The picture: light on its left half, stretched into (122, 100)-(628, 365).
+  const Picture picture = view(1);
+  EXPECT_GT(quiz->viewer.picture, 0);
+  EXPECT_EQ(quiz->viewer.transparent, 1);
+  EXPECT_GT(picture.at(200, 250).r, 200);
+  EXPECT_LT(picture.at(550, 250).r, 60);
+  EXPECT_GT(light_pixels(picture, 102, 66, 200, 90), 0) << "the answer";
+
+  const Picture sound = view(2);
+  EXPECT_GT(quiz->viewer.sound, 0);
+  EXPECT_TRUE(plat::sound_playing(quiz->viewer.sound));
+  EXPECT_GT(light_pixels(sound, 122, 100, 300, 125), 50) << "～音声問題～";
+  EXPECT_EQ(light_pixels(sound, 122, 130, 628, 365), 0) << "no second line, no picture";
+
+  const Picture text = view(3);
+  EXPECT_EQ(quiz->viewer.media_kind, kPngPicture);
+  EXPECT_LE(quiz->viewer.picture, 0);
+  EXPECT_GT(light_pixels(text, 122, 100, 628, 125), 30) << "line 1";
+  EXPECT_GT(light_pixels(text, 122, 130, 628, 155), 10) << "line 2";
+  EXPECT_LT(light_pixels(text, 122, 160, 628, 365), 10) << "no picture";
+
+  // 0 keeps the selection: still the text record.
+  const Picture kept = view(0);
+  EXPECT_EQ(quiz->viewer.selection, 3);
+  EXPECT_GT(light_pixels(kept, 122, 130, 628, 155), 10);
 }
 
 }  // namespace

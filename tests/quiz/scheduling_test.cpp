@@ -256,6 +256,63 @@ TEST_F(SchedulingTest, FullArithmeticShareStillAsksReviewsNeverTwoInARow) {
   EXPECT_LT(reviews, total / 6);
 }
 
+// How often a review question comes at each size of the list: after a
+// review the next question is never one, then each question is one with a
+// chance of 1 in 7 (1..9 entries), 1 in 5 (10..24) or 1 in 4 (25 and more),
+// so that one question in 8, 6 or 5 is a review question.
+TEST_F(SchedulingTest, ReviewQuestionsComeAsOftenAsTheListSizeSays) {
+  add_numbered_category(10);
+  settings.arithmetic_share = 10;
+  const struct {
+    int entries;
+    double share;
+  } tiers[] = {{1, 1.0 / 8}, {9, 1.0 / 8}, {10, 1.0 / 6}, {24, 1.0 / 6}, {25, 1.0 / 5}, {50, 1.0 / 5}};
+  for (const auto& tier : tiers) {
+    clear_review_list(review);
+    for (int i = 0; i < tier.entries; ++i) {
+      char16_t number[16];
+      put_number(number, 16, i);
+      add_review(u"r" + std::u16string(number), u"x" + std::u16string(number));
+    }
+    quiz->review_counter = 0;
+    const int total = 20000;
+    int reviews = 0;
+    for (int i = 0; i < total; ++i) {
+      next_question(*quiz, ctx);
+      reviews += quiz->question.is_review;
+    }
+    EXPECT_NEAR(static_cast<double>(reviews) / total, tier.share, 0.012) << tier.entries << " entries";
+  }
+}
+
+// How often a weak item comes back: never in the three questions after a
+// re-ask, then each question is one with a chance of 1 in 11 (1..4 queued),
+// 1 in 8 (5..7) or 1 in 5 (8 and more): one question in 14, 11 or 8. The
+// queue is kept at its size by queueing each re-asked item again.
+TEST_F(SchedulingTest, ReasksComeAsOftenAsTheQueueSizeSays) {
+  add_numbered_category(30);
+  settings.arithmetic_share = 10;
+  const struct {
+    int queued;
+    double share;
+  } tiers[] = {{1, 1.0 / 14}, {4, 1.0 / 14}, {5, 1.0 / 11}, {7, 1.0 / 11}, {8, 1.0 / 8}, {20, 1.0 / 8}};
+  for (const auto& tier : tiers) {
+    while (weak_items_queued(*quiz) > 0) pop_weak_item(*quiz);
+    quiz->weak.counter = 0;
+    for (int i = 0; i < tier.queued; ++i) push_weak_item(*quiz, i * 1000 + 101);
+    const int total = 20000;
+    int reasks = 0;
+    for (int i = 0; i < total; ++i) {
+      next_question(*quiz, ctx);
+      if (!quiz->question.is_reask) continue;
+      ++reasks;
+      push_weak_item(*quiz, quiz->weak.popped);
+    }
+    EXPECT_EQ(weak_items_queued(*quiz), tier.queued);
+    EXPECT_NEAR(static_cast<double>(reasks) / total, tier.share, 0.01) << tier.queued << " queued";
+  }
+}
+
 TEST_F(SchedulingTest, WeakQueueKeepsTwentyAndGivesTheOldestBack) {
   for (int id = 1; id <= 21; ++id) push_weak_item(*quiz, id * 1000 + 101);
   EXPECT_EQ(weak_items_queued(*quiz), 20);

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/media_library.h"
 #include "content/save_file.h"
@@ -220,6 +221,114 @@ TEST(WeightList, ChangeAppliedOnceWhenThePressEnds) {
   EXPECT_EQ(o.input.list_action_code, 1032);
   o.frame(run_options_page_2, 0, 0, 0);
   EXPECT_EQ(o.save->category_weights[3], 2);
+}
+
+// The second page's rows driven through the page at 600 lines (offset 30):
+// each zone of the six position rows (x at 488, y at 658; minus 100..150,
+// plus 220..270 right of the row) steps its value by 10 within its limits,
+// and the two choice rows write the choice width and the picture scale.
+TEST(SecondPage, PositionAndChoiceRowsWriteTheirSettings) {
+  Options o(600);
+  SaveFile& save = *o.save;
+  const struct {
+    int x, y;
+    int32_t* value;
+    int before, after;
+  } zones[] = {
+      {488 + 100, 401, &save.question_x, 30, 20},  {488 + 269, 440, &save.question_x, 20, 30},
+      {658 + 149, 401, &save.question_y, 180, 170}, {658 + 220, 420, &save.question_y, 170, 180},
+      {488 + 120, 441, &save.choice_x, 30, 20},    {488 + 240, 441, &save.choice_x, 20, 30},
+      {658 + 120, 441, &save.choice_y, 260, 250},  {658 + 240, 441, &save.choice_y, 250, 260},
+      {488 + 120, 481, &save.picture_x, 210, 200}, {488 + 240, 481, &save.picture_x, 200, 210},
+      {658 + 120, 481, &save.picture_y, 160, 150}, {658 + 240, 481, &save.picture_y, 150, 160},
+  };
+  for (const auto& z : zones) {
+    EXPECT_EQ(*z.value, z.before) << z.x << "," << z.y;
+    o.click(run_options_page_2, z.x, o.offset + z.y);
+    EXPECT_EQ(*z.value, z.after) << z.x << "," << z.y;
+  }
+  // Outside the zones (the value between them, above and below the row)
+  // nothing changes.
+  for (const auto& [x, y] : {std::pair{488 + 185, 401 + 20}, std::pair{488 + 99, 401 + 20},
+                             std::pair{658 + 271, 481 + 20}, std::pair{488 + 120, 521}}) {
+    o.click(run_options_page_2, x, o.offset + y);
+  }
+  EXPECT_EQ(save.question_x, 30);
+  EXPECT_EQ(save.picture_y, 160);
+  // The limits: 0..750 across, 0..600 down.
+  save.question_x = 745;
+  o.click(run_options_page_2, 488 + 240, o.offset + 401 + 20);
+  EXPECT_EQ(save.question_x, 750);
+  save.choice_y = 5;
+  o.click(run_options_page_2, 658 + 120, o.offset + 441 + 20);
+  EXPECT_EQ(save.choice_y, 0);
+  save.picture_y = 600;
+  o.click(run_options_page_2, 658 + 240, o.offset + 481 + 20);
+  EXPECT_EQ(save.picture_y, 600);
+
+  // "選択肢問題(幅)" at 558: from "やや短め" (limit 384) right to "やや長め"
+  // (480), then left twice to "短め" (288).
+  EXPECT_EQ(save.choice_width, 2);
+  o.click(run_options_page_2, 558 + 260, o.offset + 298 + 20);
+  EXPECT_EQ(save.choice_width, 3);
+  EXPECT_EQ(o.derived.choice_width_limit, 480);
+  o.click(run_options_page_2, 558 + 125, o.offset + 298 + 20);
+  o.click(run_options_page_2, 558 + 125, o.offset + 298 + 20);
+  EXPECT_EQ(save.choice_width, 1);
+  EXPECT_EQ(o.derived.choice_width_limit, 288);
+  // "画像問題(倍率)": from "0.40" right to "0.45", right again wraps to "0.50".
+  EXPECT_DOUBLE_EQ(save.picture_question_scale, 0.4);
+  o.click(run_options_page_2, 558 + 260, o.offset + 338 + 20);
+  EXPECT_DOUBLE_EQ(save.picture_question_scale, 0.45);
+  o.click(run_options_page_2, 558 + 260, o.offset + 338 + 20);
+  EXPECT_DOUBLE_EQ(save.picture_question_scale, 0.5);
+  o.click(run_options_page_2, 558 + 125, o.offset + 338 + 20);
+  EXPECT_DOUBLE_EQ(save.picture_question_scale, 0.45);
+}
+
+// The theater settings page: per folder row w (base y = offset + 97 + 44w,
+// live for base - 38 < y <= base + 12) the sound folders' zones (265, 315],
+// (315, 400], (400, 450] give 1001, 1000, 1002 + 10w and the picture
+// folders' (715, 765], (765, 850], (850, 900] give 2001, 2000, 2002 + 10w,
+// only on rows whose folder holds files.
+TEST(TheaterPage, ZonesGiveTheirCodesOnRowsWithFiles) {
+  Options o(600);
+  MediaLibrary& media = *o.media;
+  media.lists[kSoundList].scanned_count[0] = 3;
+  media.lists[kSoundList].scanned_count[4] = 1;
+  media.lists[kPictureList].scanned_count[2] = 5;
+  auto code_at = [&](int x, int y) {
+    o.frame(run_theater_settings_page, x, y, 1);
+    const int code = o.input.list_action_code;
+    for (int f = 0; f < 15; ++f) o.frame(run_theater_settings_page, 0, 0, 0);
+    return code;
+  };
+  const int top = o.offset + 97;
+  const struct {
+    int x, y, code;
+  } cases[] = {
+      {266, top - 37, 1001}, {315, top + 12, 1001}, {316, top, 1000}, {400, top, 1000},
+      {401, top, 1002},      {450, top, 1002},      {265, top, 0},    {451, top, 0},
+      {300, top - 38, 0},    {300, top + 13, 0},    {300, top + 4 * 44, 1041},
+      {350, top + 4 * 44 - 37, 1040}, {420, top + 4 * 44 + 12, 1042},
+      {300, top + 44, 0},    // row 1 has no sound files
+      {716, top + 2 * 44, 2021}, {765, top + 2 * 44, 2021}, {766, top + 2 * 44, 2020},
+      {850, top + 2 * 44, 2020}, {851, top + 2 * 44, 2022}, {900, top + 2 * 44, 2022},
+      {715, top + 2 * 44, 0},    {901, top + 2 * 44, 0},
+      {800, top, 0},             // row 0 has no picture files
+  };
+  for (const auto& c : cases) EXPECT_EQ(code_at(c.x, c.y), c.code) << c.x << "," << c.y;
+  // Hovering without a click marks the zone's small button.
+  o.frame(run_theater_settings_page, 290, top, 0);
+  EXPECT_EQ(o.input.hover[0], 279);
+  EXPECT_EQ(o.input.hover[1], top - 26);
+  EXPECT_EQ(o.input.hover[2], 301);
+  EXPECT_EQ(o.input.hover[3], top);
+  o.frame(run_theater_settings_page, 800, top + 2 * 44, 0);
+  EXPECT_EQ(o.input.hover[0], 767);
+  EXPECT_EQ(o.input.hover[1], top + 2 * 44 - 32);
+  EXPECT_EQ(o.input.hover[2], 848);
+  EXPECT_EQ(o.input.hover[3], top + 2 * 44 + 6);
 }
 
 TEST(ControlSettings, ListeningStopsWhenThePageIsLeft) {
