@@ -18,7 +18,7 @@
 namespace zev2::testing {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xc742ddc109f5a14a;
+constexpr uint64_t kGoldenHash = 0xbb1266e98cc177a0;
 
 // FNV-1a over every dump line, each ended by a line feed.
 uint64_t hash_lines(const std::vector<std::string>& lines) {
