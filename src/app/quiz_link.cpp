@@ -56,12 +56,16 @@ bool media_idle(const AppState& app) {
 
 // The options button (the title's, at the same place) leaves the question
 // flow while no question media is loading. From a session the options pages
-// come back to state 10; practice ends.
+// come back to state 10; practice ends, and with it the touch pad until a
+// finger is the pointer again.
 int run_options_button(Game& game, int s) {
   AppState& app = game.app;
   if (!run_press_button(game.widgets.options, game.pointer, game.ui)) return s;
   if (!media_idle(app)) return s;
-  if (!session_question_state(s)) app.practice_flag = 0;
+  if (!session_question_state(s)) {
+    app.practice_flag = 0;
+    game.input.touch_seen = 0;
+  }
   return state::kOptions;
 }
 

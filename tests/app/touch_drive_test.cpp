@@ -190,5 +190,26 @@ TEST(TouchDrive, ADiveAndAnArithmeticQuestionAnsweredOnThePad) {
   }
 }
 
+// A finger starts the practice and leaves it for the options; the player
+// comes back with the mouse: the pad is gone and the quiz is as for keys.
+TEST(TouchDrive, LeavingThePracticeForTheOptionsForgetsTheTouch) {
+  const fs::path folder = library_folder("practice_options");
+  std::string script = touch_tap(kStart, "931 511") + dump_at(kFirstAsked) +   // practice (906, H - 54)
+                       touch_tap(kOptions, "29 29") + dump_at(kOptions + 30);
+  for (int page = 0; page < 3; ++page) script += click_at(kOptions + 40 + 35 * page, "29 29");
+  script += click_at(kOptions + 180, "931 511") + dump_at(kOptions + 220);
+  const DriveResult run = run_drive(folder, in_frame_order(script), "--video none --frames 2000");
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 3u);
+  EXPECT_EQ(dump_int(run.dumps[0], "state"), 21);
+  EXPECT_EQ(dump_int(run.dumps[0], "touch_seen"), 1);
+  EXPECT_EQ(dump_list(run.dumps[0], "touch_pad", "drawn"), "4,5,6,7,12");
+  EXPECT_EQ(dump_int(run.dumps[1], "state"), 2);
+  EXPECT_EQ(dump_int(run.dumps[1], "touch_seen"), 0);
+  EXPECT_EQ(dump_int(run.dumps[2], "state"), 21);
+  EXPECT_EQ(dump_int(run.dumps[2], "touch_seen"), 0);
+  EXPECT_EQ(dump_list(run.dumps[2], "touch_pad", "drawn"), "");
+}
+
 }  // namespace
 }  // namespace zev2::testing
