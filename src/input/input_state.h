@@ -49,6 +49,7 @@ struct VirtualCursor {
   int y = 270;
   double scale = 1.0;       // shrinks to 0.75 on a click and grows back
   int toggle_counter = 0;   // 0..15
+  int last_draw = 0;        // switched off by its toggle this poll: drawn once more
 };
 
 struct InputState {
