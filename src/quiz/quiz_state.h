@@ -179,6 +179,14 @@ struct ReviewButtons {
   LabelPlate weak_marker;
   LabelPlate delete_hint;
   int removed_this_question = 0;
+  // What a press acts on, taken on its click: the press ends 11 frames later,
+  // when an answer may have brought the next question.
+  char16_t kept_answer[kAnswerUnits] = {};     // register: the question on screen
+  char16_t kept_line1[kAnswerUnits] = {};
+  char16_t kept_line2[kAnswerUnits] = {};
+  int kept_entry = 0;                          // delete: 1 while an entry is kept
+  char16_t kept_entry_question[kReviewUnits] = {};
+  char16_t kept_entry_answer[kReviewUnits] = {};
 };
 
 struct PastViewer {

@@ -6,6 +6,8 @@
 // the question on screen, then runs it again with the answer it read.
 #include <gtest/gtest.h>
 
+#include "content/save_file.h"
+#include "quiz/quiz_text.h"
 #include "support/drive_run.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -206,6 +209,33 @@ TEST(QuizDrive, ThePointerRegistersTheQuestionButDoesNotAnswer) {
   EXPECT_EQ(number(run.dumps[1], {"counters", "asked"}), 0);
   EXPECT_EQ(state(run.dumps[2]), 21);
   EXPECT_EQ(number(run.dumps[2], {"weak_queue", "review_count"}), 1);
+}
+
+// The register button's press ends 11 frames after its click; an answer given
+// meanwhile brings the next question, but the question kept is the one on
+// screen when the button was clicked. Kept in the save file by "する".
+TEST(QuizDrive, TheRegisterButtonKeepsTheQuestionItWasClickedOn) {
+  const fs::path folder = library_folder("register_fast", "spanish.txt", kSpanish);
+  std::string script = std::string(kPracticeButton) + dump_at(170);
+  const DriveRun first = drive(folder, script);
+  REQUIRE_PLATFORM(first);
+  ASSERT_EQ(first.dumps.size(), 1u);
+  const std::string asked = raw(first.dumps[0], {"question", "answer"});
+  script += "175 click 129 29\n" + press(177, correct_choice(first.dumps[0])) + dump_at(184) +
+            dump_at(190) + "200 click 940 10\n" + "230 click 380 320\n";   // close, "する"
+  const DriveRun run = drive(folder, script);
+  ASSERT_EQ(run.dumps.size(), 3u);
+  EXPECT_EQ(number(run.dumps[1], {"counters", "asked"}), 1);
+  EXPECT_NE(raw(run.dumps[1], {"question", "answer"}), asked) << "the next question is up";
+  EXPECT_EQ(number(run.dumps[1], {"weak_queue", "review_count"}), 0) << "the press still runs";
+  EXPECT_EQ(number(run.dumps[2], {"weak_queue", "review_count"}), 1);
+  auto save = std::make_unique<zev2::SaveFile>();
+  zev2::set_save_defaults(*save, 540);
+  ASSERT_TRUE(zev2::load_save_file(*save, (folder / zev2::kSaveFilePath).string().c_str()).found);
+  ASSERT_EQ(save->review_count, 1);
+  char answer[64];
+  zev2::text_to_utf8(save->review_answers[0], answer, sizeof answer);
+  EXPECT_EQ(std::string(answer), asked);
 }
 
 TEST(QuizDrive, DigitEntryTakesTheAnswerDigitByDigit) {
