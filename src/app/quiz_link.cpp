@@ -76,6 +76,21 @@ int check_session_end(const Game& game, int s) {
   return game.dive.session_flag == 0 && media_idle(game.app) ? state::kSessionResult : s;
 }
 
+// A click or tap on a choice panel, let go where it began, is that choice's
+// answer action on the frame it is let go (choice questions only; the panels
+// as the previous frame drew them, which is what the player saw).
+void answer_by_panel_click(Game& game) {
+  QuizLink& quiz = game.quiz;
+  PanelClick& click = quiz.state.panel_click;
+  if (quiz.last_frame != game.frame - 1) click = PanelClick{};   // the question screen was away
+  quiz.last_frame = game.frame;
+  const int panel = quiz.panels_frame == game.frame - 1
+                        ? choice_panel_at(quiz.state, game.pointer.x, game.pointer.y)
+                        : 0;
+  const int choice = track_panel_click(click, panel, game.pointer.click, game.input.locked != 0);
+  if (choice >= 1 && choice <= kChoiceCount) game.input.actions[kActionAnswer1 + choice - 1] = 1;
+}
+
 void reset_quiz_session(Game& game) {
   reset_session_counters(game.quiz.state);
   clear_answer(game.dive);
@@ -173,11 +188,14 @@ int run_question_screen(Game& game) {
   AppState& app = game.app;
   QuizLink& quiz = game.quiz;
   refresh_quiz_context(game);
+  answer_by_panel_click(game);
   int held[kChoiceCount];
   held_answer_buttons(game.input, held);
   request_picture_for_question(game);
   take_media_flags(game);
+  quiz.state.choice_panels.shown = 0;
   int next = run_question_state(quiz.state, quiz.ctx, app.screen_state, held);
+  if (quiz.state.choice_panels.shown) quiz.panels_frame = game.frame;
   hand_back_media_flags(game);
   publish_session_counters(game);
   next = run_options_button(game, next);

@@ -124,7 +124,8 @@ int poll_input(InputState& in, const DeviceSample& devices, const int assignment
   for (int& a : in.actions) a = 0;
   in.cursor.last_draw = 0;
 
-  if (in.input_lockout > 0) {
+  in.locked = in.input_lockout > 0 ? 1 : 0;
+  if (in.locked) {
     --in.input_lockout;
     return in.cursor_shown;
   }

@@ -66,6 +66,7 @@ struct InputState {
   int last_x = 0;
   int last_y = 0;
   int input_lockout = 0;        // frames during which the poll returns nothing
+  int locked = 0;               // this frame's poll was one of them
   VirtualCursor cursor;
   int list_action_code = 0;     // written by list rows, read by list pages
   int hover[4] = {};            // hover rectangle of a list row: x1, y1, x2, y2

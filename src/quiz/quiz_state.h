@@ -159,11 +159,19 @@ struct ChoicePanel {
   int strip = -1;
   int width = 0;
   int icon = -1;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // icon and strip as last drawn (x2, y2 exclusive)
 };
 
 struct ChoicePanels {
   ChoicePanel panel[kPanelCount];
   int counter = 0;
+  int shown = 0;                 // the four choices were drawn by the last call
+};
+
+// A click or tap on a choice panel, followed from frame to frame.
+struct PanelClick {
+  int armed = 0;                 // the panel (1..4) the click began on, 0 none
+  int last_click = 1;            // the click level of the last frame (1: unknown counts as held)
 };
 
 struct DigitHint {
@@ -218,6 +226,7 @@ struct QuizState {
   Judgement judge;
   QuestionPanel question_panel;
   ChoicePanels choice_panels;
+  PanelClick panel_click;
   DigitHint hint;
   ReviewButtons buttons;
   PastViewer viewer;
