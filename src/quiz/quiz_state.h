@@ -143,7 +143,7 @@ struct Judgement {
   int penalty_frames = 0;
   int media_wait_frames = 0;
   int answer_result_code = 0;   // the last settled answer: 0 wrong, 1 correct, 2 strong
-  int held_before[kChoiceCount] = {};   // answer buttons held on the last answering or release frame
+  int held_before[kChoiceCount] = {};   // buttons held on the last answering or release frame
 };
 
 struct QuestionPanel {

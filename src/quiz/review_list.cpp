@@ -67,9 +67,8 @@ void keep_entry(QuizState& quiz, const QuizContext& ctx) {
   const ReviewList& list = ctx.review;
   const int index = quiz.question.review_index;
   b.kept_entry = 0;
-  if (list.count == nullptr || b.removed_this_question || index < 0 || index >= clamp_count(*list.count)) {
-    return;
-  }
+  if (list.count == nullptr || b.removed_this_question) return;
+  if (index < 0 || index >= clamp_count(*list.count)) return;
   b.kept_entry = 1;
   put_text(b.kept_entry_question, kReviewUnits, list.question[index]);
   put_text(b.kept_entry_answer, kReviewUnits, list.answer[index]);
@@ -84,9 +83,9 @@ void remove_kept_entry(QuizState& quiz, const QuizContext& ctx) {
   b.kept_entry = 0;
   const int count = clamp_count(*list.count);
   for (int i = 0; i < count; ++i) {
-    if (!same_text(list.question[i], b.kept_entry_question) || !same_text(list.answer[i], b.kept_entry_answer)) {
-      continue;
-    }
+    const bool same = same_text(list.question[i], b.kept_entry_question) &&
+                      same_text(list.answer[i], b.kept_entry_answer);
+    if (!same) continue;
     remove_entry(list, count, i);
     CurrentQuestion& q = quiz.question;
     if (i == q.review_index) b.removed_this_question = 1;
