@@ -78,15 +78,18 @@ int check_session_end(const Game& game, int s) {
 
 // A click or tap on a choice panel, let go where it began, is that choice's
 // answer action on the frame it is let go (choice questions only; the panels
-// as the previous frame drew them, which is what the player saw).
+// as the previous frame drew them, which is what the player saw). Where the
+// touch pads lie over a panel, the touch is the pad's.
 void answer_by_panel_click(Game& game) {
   QuizLink& quiz = game.quiz;
   PanelClick& click = quiz.state.panel_click;
   if (quiz.last_frame != game.frame - 1) click = PanelClick{};   // the question screen was away
   quiz.last_frame = game.frame;
-  const int panel = quiz.panels_frame == game.frame - 1
-                        ? choice_panel_at(quiz.state, game.pointer.x, game.pointer.y)
-                        : 0;
+  const int x = game.pointer.x, y = game.pointer.y;
+  const bool on_pad = pad_zone_at(game.menus.pad, game.input, game.menus.pad_settings,
+                                  game.app.screen_state, x, y);   // the pads lie over the panels
+  const bool panels_shown = quiz.panels_frame == game.frame - 1;
+  const int panel = panels_shown && !on_pad ? choice_panel_at(quiz.state, x, y) : 0;
   const int choice = track_panel_click(click, panel, game.pointer.click, game.input.locked != 0);
   if (choice >= 1 && choice <= kChoiceCount) game.input.actions[kActionAnswer1 + choice - 1] = 1;
 }

@@ -2,6 +2,7 @@
 #include "input/touch_pad.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "assets/asset_tables.h"
 #include "core/screen_state.h"
@@ -128,6 +129,17 @@ void run_pad_input(TouchPad& pad, InputState& in, const PadSettings& settings, i
   for (int a = 0; a < 4; ++a) {
     if (pad.hold[a] > 0) in.actions[kActionAnswer1 + a] = 1;
   }
+}
+
+bool pad_zone_at(const TouchPad& pad, const InputState& in, const PadSettings& settings,
+                 int screen_state, int x, int y) {
+  if (!question_state(screen_state) || !in.touch_seen) return false;
+  const int s = settings.size;
+  const int rdx = x - pad.rx, rdy = y - pad.ry;
+  if (std::abs(rdx) < s && std::abs(rdy) < s) return true;
+  if (rdy > -s - 60 && rdy < -s && rdx > -40 && rdx < 40) return true;
+  if (in_practice_states(screen_state)) return false;
+  return std::abs(x - pad.lx) < s && std::abs(y - pad.ly) < s;
 }
 
 double pad_button_scale(int counter, int pad_size) {

@@ -51,6 +51,11 @@ void lay_out_touch_pad(TouchPad& pad, const PadSettings& settings);
 // been the pointer; the left pad is not read in practice (20..25).
 void run_pad_input(TouchPad& pad, InputState& in, const PadSettings& settings, int state);
 
+// Whether (x, y) falls where the pads read touches this frame: the right pad
+// square, the flush zone and, outside practice, the left pad square.
+bool pad_zone_at(const TouchPad& pad, const InputState& in, const PadSettings& settings, int state,
+                 int x, int y);
+
 // Drawn in states 3, 10..15 and 20..25 once a touch has been the pointer:
 // the answer keys of digit entry (8..11) or of the choices (4..7), the flush
 // button (12, pressed while the flush action is set or a boost runs) and,

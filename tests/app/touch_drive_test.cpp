@@ -190,6 +190,26 @@ TEST(TouchDrive, ADiveAndAnArithmeticQuestionAnsweredOnThePad) {
   }
 }
 
+// Panel 4 lies under the left pad's up key (the pad square reaches from
+// (0, 340) to (200, 540)): in a dive a tap there moves the swimmer and
+// answers nothing; in practice, without the left pad, it answers 4.
+TEST(TouchDrive, WhereThePadLiesOverAChoicePanelATouchIsThePads) {
+  const fs::path folder = library_folder("pad_over_panel");
+  const std::string tap = touch_tap(kAnswer, "40 377") + dump_at(kAnswer) + dump_at(kAnswer + 1);
+  const DriveResult dive = run_drive(folder, in_frame_order(touch_tap(kStart, "480 270") + tap),
+                                     "--video none --frames 2000");
+  REQUIRE_PLATFORM(dive);
+  ASSERT_EQ(dive.dumps.size(), 2u);
+  EXPECT_EQ(top_list(dive.dumps[0], "actions"), "1,0,1,0,0,0,0,0,0,0");   // up and left
+  EXPECT_EQ(dump_int(dive.dumps[1], "state"), 11);
+  EXPECT_EQ(dump_int_in(dive.dumps[1], "question", "chosen_button"), 0);
+
+  const DriveResult practice = run_drive(folder, in_frame_order(touch_tap(kStart, "931 511") + tap),
+                                         "--video none --frames 2000");
+  ASSERT_EQ(practice.dumps.size(), 2u);
+  EXPECT_EQ(dump_int_in(practice.dumps[1], "question", "chosen_button"), 4);
+}
+
 // A finger starts the practice and leaves it for the options; the player
 // comes back with the mouse: the pad is gone and the quiz is as for keys.
 TEST(TouchDrive, LeavingThePracticeForTheOptionsForgetsTheTouch) {

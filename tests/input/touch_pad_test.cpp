@@ -117,6 +117,24 @@ TEST(TouchPad, AnswerHeldTwoFramesAfterRelease) {
   EXPECT_EQ(p.in.actions[kActionAnswer1], 0);
 }
 
+TEST(TouchPad, ZonesWhereThePadsReadTouches) {
+  Pad p;   // right centre (860, 440), left (100, 440), size 100
+  const struct {
+    int x, y, state;
+    bool zone;
+  } cases[] = {
+      {860, 440, 11, true},  {761, 341, 11, true},  {760, 440, 11, false},  // right square
+      {860, 310, 11, true},  {860, 281, 11, true},  {900, 310, 11, false},  // flush zone
+      {860, 280, 11, false}, {40, 377, 11, true},   {40, 377, 21, false},   // left: not in practice
+      {200, 440, 11, false}, {860, 440, 0, false},  {860, 440, 3, false},   // only question states
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pad_zone_at(p.pad, p.in, p.settings, c.state, c.x, c.y), c.zone) << c.x << "," << c.y;
+  }
+  p.in.touch_seen = 0;
+  EXPECT_FALSE(pad_zone_at(p.pad, p.in, p.settings, 11, 860, 440));
+}
+
 TEST(TouchPad, ButtonScales) {
   EXPECT_DOUBLE_EQ(pad_button_scale(10, 100), 0.75);
   EXPECT_DOUBLE_EQ(pad_button_scale(5, 100), 1.0);
