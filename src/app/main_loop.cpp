@@ -61,7 +61,8 @@ bool clear_and_read_keys(Game& game) {
 
 // The input poll; its pointer and click as the widgets test them.
 void poll_input(Game& game) {
-  run_input_poll(game.input, game.keys, game.button_assignment, game.screen.h);
+  run_input_poll(game.input, game.keys, game.button_assignment, game.screen.h,
+                 image(game.images, kImageInterface, kInterfaceArrow));
   game.pointer = {game.input.click, game.input.pointer_x, game.input.pointer_y};
 }
 

@@ -170,10 +170,13 @@ void run_touch_pad_input(Game& game) {
   run_pad_input(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state);
 }
 
-// The messages step.
+// The messages step: the digit keys while a question takes digits, the
+// flush button down while its action is set or a boost runs.
 void draw_touch_pad_of_game(Game& game) {
-  draw_touch_pad(game.menus.pad, game.input, game.menus.pad_settings, game.app.screen_state,
-                 false, false);
+  const int s = game.app.screen_state;
+  const bool digit_entry = question_state(s) && game.quiz.state.judge.digit_entry != 0;
+  draw_touch_pad(game.menus.pad, game.input, game.menus.pad_settings, s, digit_entry,
+                 flush_running(game));
 }
 
 // ---------------------------------------------------------------------------
@@ -233,6 +236,19 @@ void write_menu_dump(const Game& game, JsonWriter& json) {
   for (int a = 0; a < kActionCount; ++a) json.number(nullptr, in.actions[a]);
   json.end_array();
   json.number("touch_seen", in.touch_seen);
+  // The pad buttons drawn this frame (0..3 directions, 4..7 choice keys,
+  // 8..11 digit keys, 12 flush), in drawing order, and those drawn pressed.
+  const TouchPad& pad = game.menus.pad;
+  json.begin_object("touch_pad");
+  json.begin_array("drawn");
+  for (int i = 0; i < pad.drawn_count; ++i) json.number(nullptr, pad.drawn[i]);
+  json.end_array();
+  json.begin_array("pressed");
+  for (int i = 0; i < pad.drawn_count; ++i) {
+    if (pad.buttons[pad.drawn[i]].pressed) json.number(nullptr, pad.drawn[i]);
+  }
+  json.end_array();
+  json.end_object();
   const VirtualCursor& c = in.cursor;
   json.begin_object("virtual_cursor");
   json.number("on", c.on);

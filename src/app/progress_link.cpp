@@ -111,6 +111,8 @@ void run_popup_banner(Game& game) {
 
 bool flush_pressed(const Game& game) { return game.input.actions[kActionFlush] != 0; }
 
+bool flush_running(const Game& game) { return game.progress.flush.boost > 0; }
+
 void trigger_flush_boost(Game& game) { press_flush(game.progress.flush); }
 
 void run_achievement_notices(Game& game) { run_achievement_banner(progress_screen(game)); }

@@ -35,6 +35,8 @@ void run_flush_boost_step(Game& game);
 void run_popup_banner(Game& game);
 // The bell and flush step.
 bool flush_pressed(const Game& game);
+// A flush boost is running (its frame counter is above 0).
+bool flush_running(const Game& game);
 void trigger_flush_boost(Game& game);
 // The notices step: the achievement banner.
 void run_achievement_notices(Game& game);

@@ -56,13 +56,35 @@ bool media_idle(const AppState& app) {
 
 // The options button (the title's, at the same place) leaves the question
 // flow while no question media is loading. From a session the options pages
-// come back to state 10; practice ends.
+// come back to state 10; practice ends, and with it the touch pad until a
+// finger is the pointer again.
 int run_options_button(Game& game, int s) {
   AppState& app = game.app;
   if (!run_press_button(game.widgets.options, game.pointer, game.ui)) return s;
   if (!media_idle(app)) return s;
-  if (!session_question_state(s)) app.practice_flag = 0;
+  if (!session_question_state(s)) {
+    app.practice_flag = 0;
+    game.input.touch_seen = 0;
+  }
   return state::kOptions;
+}
+
+// A click or tap on a choice panel, let go where it began, is that choice's
+// answer action on the frame it is let go (choice questions only; the panels
+// as the previous frame drew them, which is what the player saw). Where the
+// touch pads lie over a panel, the touch is the pad's.
+void answer_by_panel_click(Game& game) {
+  QuizLink& quiz = game.quiz;
+  PanelClick& click = quiz.state.panel_click;
+  if (quiz.last_frame != game.frame - 1) click = PanelClick{};   // the question screen was away
+  quiz.last_frame = game.frame;
+  const int x = game.pointer.x, y = game.pointer.y;
+  const bool on_pad = pad_zone_at(game.menus.pad, game.input, game.menus.pad_settings,
+                                  game.app.screen_state, x, y);   // the pads lie over the panels
+  const bool panels_shown = quiz.panels_frame == game.frame - 1;
+  const int panel = panels_shown && !on_pad ? choice_panel_at(quiz.state, x, y) : 0;
+  const int choice = track_panel_click(click, panel, game.pointer.click, game.input.locked != 0);
+  if (choice >= 1 && choice <= kChoiceCount) game.input.actions[kActionAnswer1 + choice - 1] = 1;
 }
 
 void reset_quiz_session(Game& game) {
@@ -170,11 +192,14 @@ int run_question_screen(Game& game) {
   AppState& app = game.app;
   QuizLink& quiz = game.quiz;
   refresh_quiz_context(game);
+  answer_by_panel_click(game);
   int held[kChoiceCount];
   held_answer_buttons(game.input, held);
   request_picture_for_question(game);
   take_media_flags(game);
+  quiz.state.choice_panels.shown = 0;
   int next = run_question_state(quiz.state, quiz.ctx, app.screen_state, held);
+  if (quiz.state.choice_panels.shown) quiz.panels_frame = game.frame;
   hand_back_media_flags(game);
   publish_session_counters(game);
   next = run_options_button(game, next);

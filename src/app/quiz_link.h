@@ -15,6 +15,8 @@ struct QuizLink {
   QuizState state;
   QuizSettings settings;
   QuizContext ctx;
+  int panels_frame = -1;   // the frame whose question screen last drew the four choices
+  int last_frame = -1;     // the frame the question screen last ran
 };
 
 // Prologue: a fresh quiz bound to the game's services.

@@ -5,7 +5,8 @@
 //   3  clear click, actions, list code and hover rectangle
 //   4  input lockout: count down and return, keeping pointer and pad bits
 //   5  keyboard actions        6  gamepad directions and assigned buttons
-//   7  virtual cursor toggle   8  mouse button   9  mouse position
+//   7  virtual cursor toggle (switched off, it is drawn once more)
+//   8  mouse button            9  mouse position
 //   10 touch slots 5..0        11 cursor visibility   12 last pointer
 //   13 virtual cursor update (swallows directions and answers)
 #include "input/input_poll.h"
@@ -68,6 +69,7 @@ void toggle_virtual_cursor(InputState& in) {
   VirtualCursor& c = in.cursor;
   if (c.toggle_counter < kCursorToggleFrames) ++c.toggle_counter;
   if (!in.actions[kActionCursor] || c.toggle_counter != kCursorToggleFrames) return;
+  c.last_draw = c.on;
   c.on = c.on ? 0 : 1;
   c.toggle_counter = 0;
 }
@@ -120,8 +122,10 @@ int poll_input(InputState& in, const DeviceSample& devices, const int assignment
   for (int& v : in.hover) v = 0;
   in.click = 0;
   for (int& a : in.actions) a = 0;
+  in.cursor.last_draw = 0;
 
-  if (in.input_lockout > 0) {
+  in.locked = in.input_lockout > 0 ? 1 : 0;
+  if (in.locked) {
     --in.input_lockout;
     return in.cursor_shown;
   }
@@ -152,7 +156,7 @@ int poll_input(InputState& in, const DeviceSample& devices, const int assignment
 }
 
 void run_input_poll(InputState& in, const uint8_t keys[256],
-                    const int assignment[kAssignableActions], int h) {
+                    const int assignment[kAssignableActions], int h, int arrow_image) {
   DeviceSample devices;
   devices.keys = keys;
   devices.gamepad_count = in.gamepad_count < 0 ? plat::gamepad_count() : in.gamepad_count;
@@ -162,6 +166,7 @@ void run_input_poll(InputState& in, const uint8_t keys[256],
   const int was_shown = in.cursor_shown;
   const int shown = poll_input(in, devices, assignment, h);
   if (shown != was_shown) plat::show_cursor(shown != 0);
+  if (in.cursor.last_draw) draw_virtual_cursor(in.cursor, arrow_image);
 }
 
 void draw_virtual_cursor(VirtualCursor& cursor, int arrow_image) {

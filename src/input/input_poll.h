@@ -13,9 +13,11 @@ int poll_input(InputState& in, const DeviceSample& devices, const int assignment
                int h);
 
 // Reads the devices through the platform, polls, and shows or hides the
-// mouse cursor. keys is the key table read at the start of the frame.
+// mouse cursor. keys is the key table read at the start of the frame. A
+// virtual cursor switched off by its toggle is drawn once more, with
+// arrow_image, where it stood.
 void run_input_poll(InputState& in, const uint8_t keys[256],
-                    const int assignment[kAssignableActions], int h);
+                    const int assignment[kAssignableActions], int h, int arrow_image);
 
 // Draws the virtual cursor (image handle of its arrow) and lets a click's
 // shrink grow back.

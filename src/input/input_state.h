@@ -49,6 +49,7 @@ struct VirtualCursor {
   int y = 270;
   double scale = 1.0;       // shrinks to 0.75 on a click and grows back
   int toggle_counter = 0;   // 0..15
+  int last_draw = 0;        // switched off by its toggle this poll: drawn once more
 };
 
 struct InputState {
@@ -65,6 +66,7 @@ struct InputState {
   int last_x = 0;
   int last_y = 0;
   int input_lockout = 0;        // frames during which the poll returns nothing
+  int locked = 0;               // this frame's poll was one of them
   VirtualCursor cursor;
   int list_action_code = 0;     // written by list rows, read by list pages
   int hover[4] = {};            // hover rectangle of a list row: x1, y1, x2, y2

@@ -2,6 +2,7 @@
 #include "input/touch_pad.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "assets/asset_tables.h"
 #include "core/screen_state.h"
@@ -50,7 +51,10 @@ void set_left_pad(InputState& in, double dx, double dy, int s, int f, int d) {
   }
 }
 
-void draw_pad_button(PadButton& b, bool pressed, int pad_size) {
+void draw_pad_button(TouchPad& pad, int number, bool pressed, int pad_size) {
+  PadButton& b = pad.buttons[number];
+  pad.drawn[pad.drawn_count++] = number;
+  b.pressed = pressed ? 1 : 0;
   if (pressed) {
     if (b.counter > 0) --b.counter;
   } else if (b.counter < 10) {
@@ -127,6 +131,17 @@ void run_pad_input(TouchPad& pad, InputState& in, const PadSettings& settings, i
   }
 }
 
+bool pad_zone_at(const TouchPad& pad, const InputState& in, const PadSettings& settings,
+                 int screen_state, int x, int y) {
+  if (!question_state(screen_state) || !in.touch_seen) return false;
+  const int s = settings.size;
+  const int rdx = x - pad.rx, rdy = y - pad.ry;
+  if (std::abs(rdx) < s && std::abs(rdy) < s) return true;
+  if (rdy > -s - 60 && rdy < -s && rdx > -40 && rdx < 40) return true;
+  if (in_practice_states(screen_state)) return false;
+  return std::abs(x - pad.lx) < s && std::abs(y - pad.ly) < s;
+}
+
 double pad_button_scale(int counter, int pad_size) {
   double scale = 1.0;
   if (counter >= 10) scale = 0.75;
@@ -141,16 +156,17 @@ double pad_button_scale(int counter, int pad_size) {
 
 void draw_touch_pad(TouchPad& pad, const InputState& in, const PadSettings& settings, int screen_state,
                     bool digit_entry, bool flush_running) {
+  pad.drawn_count = 0;
   if (!in.touch_seen || !(screen_state == state::kControls || question_state(screen_state))) return;
   const int first = digit_entry ? 8 : 4;
   for (int a = 0; a < 4; ++a) {
-    draw_pad_button(pad.buttons[first + a], in.actions[kActionAnswer1 + a] != 0, settings.size);
+    draw_pad_button(pad, first + a, in.actions[kActionAnswer1 + a] != 0, settings.size);
   }
-  draw_pad_button(pad.buttons[12], in.actions[kActionFlush] || flush_running, settings.size);
+  draw_pad_button(pad, 12, in.actions[kActionFlush] || flush_running, settings.size);
   if (in_practice_states(screen_state)) return;
   const int directions[4] = {kActionUp, kActionDown, kActionLeft, kActionRight};
   for (int i = 0; i < 4; ++i) {
-    draw_pad_button(pad.buttons[i], in.actions[directions[i]] != 0, settings.size);
+    draw_pad_button(pad, i, in.actions[directions[i]] != 0, settings.size);
   }
 }
 

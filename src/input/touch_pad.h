@@ -28,6 +28,7 @@ struct PadButton {
   int w = 0, h = 0;       // source size
   int counter = 10;       // 0..10: grows the button while pressed
   double scale = 1.0;
+  int pressed = 0;        // drawn pressed in the last drawing
 };
 
 struct TouchPad {
@@ -36,6 +37,8 @@ struct TouchPad {
   int size = 100;
   PadButton buttons[kPadButtonCount];
   int hold[4] = {};       // answer hold counters
+  int drawn[kPadButtonCount] = {};   // the buttons drawn this frame, in drawing order
+  int drawn_count = 0;
 };
 
 // Once at start-up: the thirteen half-transparent button pictures.
@@ -48,7 +51,15 @@ void lay_out_touch_pad(TouchPad& pad, const PadSettings& settings);
 // been the pointer; the left pad is not read in practice (20..25).
 void run_pad_input(TouchPad& pad, InputState& in, const PadSettings& settings, int state);
 
-// Drawn in states 3, 10..15 and 20..25 once a touch has been the pointer.
+// Whether (x, y) falls where the pads read touches this frame: the right pad
+// square, the flush zone and, outside practice, the left pad square.
+bool pad_zone_at(const TouchPad& pad, const InputState& in, const PadSettings& settings, int state,
+                 int x, int y);
+
+// Drawn in states 3, 10..15 and 20..25 once a touch has been the pointer:
+// the answer keys of digit entry (8..11) or of the choices (4..7), the flush
+// button (12, pressed while the flush action is set or a boost runs) and,
+// outside practice, the direction keys (0..3). Records what it drew.
 void draw_touch_pad(TouchPad& pad, const InputState& in, const PadSettings& settings, int state,
                     bool digit_entry, bool flush_running);
 // The zones drawn under the buttons on the control settings page.

@@ -34,6 +34,20 @@ void fill_digit_list(Judgement& j) {
   } while (v != 0 && j.digit_count < kMaxDigits);
 }
 
+// The buttons held now that were up on the last answering or release frame.
+bool newly_pressed(const Judgement& j, const int held[kChoiceCount], int fresh[kChoiceCount]) {
+  bool any = false;
+  for (int b = 0; b < kChoiceCount; ++b) {
+    fresh[b] = held[b] && !j.held_before[b] ? 1 : 0;
+    any = any || fresh[b];
+  }
+  return any;
+}
+
+void remember_held(Judgement& j, const int held[kChoiceCount]) {
+  for (int b = 0; b < kChoiceCount; ++b) j.held_before[b] = held[b] ? 1 : 0;
+}
+
 bool picture_question(const CurrentQuestion& q) {
   return q.media_kind == kPngPicture || q.media_kind == kJpegPicture;
 }
@@ -196,11 +210,23 @@ int judge_held_buttons(QuizState& quiz, const int held[kChoiceCount], int base) 
   return next;
 }
 
-int run_answer_state(QuizState& quiz, QuizContext& ctx, const int held[kChoiceCount], int base) {
-  const int next = judge_held_buttons(quiz, held, base);
+namespace {
+
+// A frame of the answering state for the buttons given: judged, then drawn
+// with the time running.
+int answer_frame(QuizState& quiz, QuizContext& ctx, const int buttons[kChoiceCount], int base) {
+  const int next = judge_held_buttons(quiz, buttons, base);
   run_question_buttons(quiz, ctx);
   question_panel(quiz, ctx, kPanelDraw, 0);
   choice_panels(quiz, ctx, kChoicesAnswering);
+  return next;
+}
+
+}  // namespace
+
+int run_answer_state(QuizState& quiz, QuizContext& ctx, const int held[kChoiceCount], int base) {
+  const int next = answer_frame(quiz, ctx, held, base);
+  remember_held(quiz.judge, held);
   return next;
 }
 
@@ -220,6 +246,16 @@ int run_penalty_state(QuizState& quiz, QuizContext& ctx, int base) {
 }
 
 int run_release_state(QuizState& quiz, QuizContext& ctx, const int held[kChoiceCount], int base) {
+  Judgement& j = quiz.judge;
+  int fresh[kChoiceCount];
+  if (j.digit_entry && j.next_digit >= 0 && newly_pressed(j, held, fresh)) {
+    // Typing overlaps: a button pressed while the last digit's is still down
+    // is the next digit, as if the release had come first.
+    const int next = answer_frame(quiz, ctx, fresh, base);
+    remember_held(j, held);
+    return next;
+  }
+  remember_held(j, held);
   int next = base + kStepRelease;
   if (!any_held(held)) {
     next = (quiz.judge.digit_entry && quiz.judge.next_digit != -1) ? base + kStepAnswer

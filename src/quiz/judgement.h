@@ -10,7 +10,8 @@
 //   base + 5  media wait           -> +1 loaded, +0 failed or over 200 frames
 //   base + 1  answering            -> +3 right (or a right digit), +2 wrong
 //   base + 2  penalty              -> +3 after penalty x 60 frames (sound 26 first)
-//   base + 3  release wait         -> +4 when all four buttons are up (+1 while digits remain)
+//   base + 3  release wait         -> +4 when all four buttons are up (+1 while digits remain);
+//                                     while digits remain, a newly pressed button is the next digit
 //   base + 4  settle               -> +0 (practice: sound 9 first when right)
 #pragma once
 

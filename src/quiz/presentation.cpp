@@ -76,9 +76,16 @@ void set_panel_text(const QuizContext& ctx, ChoicePanel& panel, const char16_t* 
   plat::set_draw_target(plat::kScreen);
 }
 
-void draw_panel(const QuizContext& ctx, const ChoicePanel& panel, int y, int mark) {
+constexpr int kIconWidth = 24;        // the icon left of the strip
+constexpr int kStripEndWidth = 12;    // the strip's rounded right end
+
+void draw_panel(const QuizContext& ctx, ChoicePanel& panel, int y, int mark) {
   const int x = ctx.settings->choice_x;
   const int right = right_end(x, panel.width, ctx.settings->choice_width_limit);
+  panel.x1 = x - kIconWidth;
+  panel.y1 = y;
+  panel.x2 = right + kStripEndWidth;
+  panel.y2 = y + kStripHeight;
   plat::draw_image(right, y, quiz_image(ctx, kImageInterface, kInterfaceStripRight), true);
   plat::draw_image(x - 24, y, panel.icon, true);
   plat::draw_stretched(x, y, right, y + kStripHeight, panel.strip, true);
@@ -236,6 +243,7 @@ void digit_entry_text(const QuizState& quiz, char16_t* out, int units, int* icon
 
 void choice_panels(QuizState& quiz, QuizContext& ctx, int mode) {
   ChoicePanels& panels = quiz.choice_panels;
+  panels.shown = 0;
   if (mode == kChoicesReset) {
     panels.counter = 0;
     return;
@@ -249,6 +257,7 @@ void choice_panels(QuizState& quiz, QuizContext& ctx, int mode) {
     for (int k = 1; k <= kChoiceCount; ++k) {
       draw_panel(ctx, panels.panel[k], y0 + kChoiceRowStep * (k - 1), choice_mark(quiz, k));
     }
+    panels.shown = 1;
     return;
   }
   const int c = panels.counter;
@@ -260,8 +269,36 @@ void choice_panels(QuizState& quiz, QuizContext& ctx, int mode) {
     for (int k = 1; k <= kChoiceCount; ++k) {
       draw_panel(ctx, panels.panel[k], y0 + kChoiceRowStep * (k - 1), kMarkNone);
     }
+    panels.shown = 1;
   }
   if (panels.counter < kCounterTop) panels.counter += 1;
+}
+
+int choice_panel_at(const QuizState& quiz, int x, int y) {
+  const ChoicePanels& panels = quiz.choice_panels;
+  if (!panels.shown || quiz.judge.digit_entry) return 0;
+  for (int k = 1; k <= kChoiceCount; ++k) {
+    const ChoicePanel& p = panels.panel[k];
+    if (x >= p.x1 && x < p.x2 && y >= p.y1 && y < p.y2) return k;
+  }
+  return 0;
+}
+
+int track_panel_click(PanelClick& click, int panel, int click_level, bool locked) {
+  int answer = 0;
+  if (locked) {
+    click.armed = 0;        // what the button does during a lockout is not seen
+    click.last_click = 1;
+  } else if (click_level) {
+    if (!click.last_click) click.armed = panel;
+    else if (panel != click.armed) click.armed = 0;   // slid off its panel
+    click.last_click = 1;
+  } else {
+    if (click.last_click) answer = click.armed;
+    click.armed = 0;
+    click.last_click = 0;
+  }
+  return answer;
 }
 
 

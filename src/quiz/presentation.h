@@ -31,6 +31,15 @@ void question_panel(QuizState& quiz, QuizContext& ctx, int mode, int freeze);
 // mode 0 resets, 1 while answering, 2 with the marks.
 void choice_panels(QuizState& quiz, QuizContext& ctx, int mode);
 void reset_choice_counter(QuizState& quiz);
+// The choice panel (1..4) whose icon or strip the last call of choice_panels
+// drew at (x, y); 0 elsewhere, and always during digit entry.
+int choice_panel_at(const QuizState& quiz, int x, int y);
+// One frame of a click on the choice panels: panel is the one under the
+// pointer (choice_panel_at), click the click level, locked whether the input
+// poll was locked out. A click that began on a panel and is let go without
+// leaving it answers with that panel: the result, on the frame it is let go,
+// is the choice 1..4; 0 otherwise.
+int track_panel_click(PanelClick& click, int panel, int click_level, bool locked);
 // The mark choice panel k (1..4) shows after the answer.
 int choice_mark(const QuizState& quiz, int k);
 // The text digit entry shows in panel 1, with its icon variant of image 37.

@@ -143,6 +143,7 @@ struct Judgement {
   int penalty_frames = 0;
   int media_wait_frames = 0;
   int answer_result_code = 0;   // the last settled answer: 0 wrong, 1 correct, 2 strong
+  int held_before[kChoiceCount] = {};   // buttons held on the last answering or release frame
 };
 
 struct QuestionPanel {
@@ -158,11 +159,19 @@ struct ChoicePanel {
   int strip = -1;
   int width = 0;
   int icon = -1;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // icon and strip as last drawn (x2, y2 exclusive)
 };
 
 struct ChoicePanels {
   ChoicePanel panel[kPanelCount];
   int counter = 0;
+  int shown = 0;                 // the four choices were drawn by the last call
+};
+
+// A click or tap on a choice panel, followed from frame to frame.
+struct PanelClick {
+  int armed = 0;                 // the panel (1..4) the click began on, 0 none
+  int last_click = 1;            // the click level of the last frame (1: unknown counts as held)
 };
 
 struct DigitHint {
@@ -178,6 +187,14 @@ struct ReviewButtons {
   LabelPlate weak_marker;
   LabelPlate delete_hint;
   int removed_this_question = 0;
+  // What a press acts on, taken on its click: the press ends 11 frames later,
+  // when an answer may have brought the next question.
+  char16_t kept_answer[kAnswerUnits] = {};     // register: the question on screen
+  char16_t kept_line1[kAnswerUnits] = {};
+  char16_t kept_line2[kAnswerUnits] = {};
+  int kept_entry = 0;                          // delete: 1 while an entry is kept
+  char16_t kept_entry_question[kReviewUnits] = {};
+  char16_t kept_entry_answer[kReviewUnits] = {};
 };
 
 struct PastViewer {
@@ -209,6 +226,7 @@ struct QuizState {
   Judgement judge;
   QuestionPanel question_panel;
   ChoicePanels choice_panels;
+  PanelClick panel_click;
   DigitHint hint;
   ReviewButtons buttons;
   PastViewer viewer;

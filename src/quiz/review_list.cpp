@@ -41,9 +41,57 @@ void set_up_buttons(QuizState& quiz, QuizContext& ctx) {
   setup_label_plate(b.delete_hint, 154, 4, 100, 50, 0, u"<…削除      ", ui);
 }
 
-void register_current(QuizState& quiz, QuizContext& ctx) {
-  const CurrentQuestion& q = quiz.question;
-  register_for_review(ctx.review, q.answer, q.line1, q.line2);
+// Removes entry i of count entries, moving the later ones down.
+void remove_entry(const ReviewList& list, int count, int i) {
+  for (int k = i; k <= count - 2; ++k) copy_entry(list, k, k + 1);
+  list.question[count - 1][0] = 0;
+  list.answer[count - 1][0] = 0;
+  *list.count = count - 1;
+}
+
+// The register button's click: the question on screen is the one it keeps.
+void keep_question(ReviewButtons& b, const CurrentQuestion& q) {
+  put_text(b.kept_answer, kAnswerUnits, q.answer);
+  put_text(b.kept_line1, kAnswerUnits, q.line1);
+  put_text(b.kept_line2, kAnswerUnits, q.line2);
+}
+
+void register_kept(QuizState& quiz, QuizContext& ctx) {
+  const ReviewButtons& b = quiz.buttons;
+  register_for_review(ctx.review, b.kept_answer, b.kept_line1, b.kept_line2);
+}
+
+// The delete button's click: the entry the review question on screen came from.
+void keep_entry(QuizState& quiz, const QuizContext& ctx) {
+  ReviewButtons& b = quiz.buttons;
+  const ReviewList& list = ctx.review;
+  const int index = quiz.question.review_index;
+  b.kept_entry = 0;
+  if (list.count == nullptr || b.removed_this_question) return;
+  if (index < 0 || index >= clamp_count(*list.count)) return;
+  b.kept_entry = 1;
+  put_text(b.kept_entry_question, kReviewUnits, list.question[index]);
+  put_text(b.kept_entry_answer, kReviewUnits, list.answer[index]);
+}
+
+// Removes the kept entry wherever it stands now; the review question on
+// screen keeps pointing at its own entry.
+void remove_kept_entry(QuizState& quiz, const QuizContext& ctx) {
+  ReviewButtons& b = quiz.buttons;
+  const ReviewList& list = ctx.review;
+  if (!b.kept_entry || list.count == nullptr) return;
+  b.kept_entry = 0;
+  const int count = clamp_count(*list.count);
+  for (int i = 0; i < count; ++i) {
+    const bool same = same_text(list.question[i], b.kept_entry_question) &&
+                      same_text(list.answer[i], b.kept_entry_answer);
+    if (!same) continue;
+    remove_entry(list, count, i);
+    CurrentQuestion& q = quiz.question;
+    if (i == q.review_index) b.removed_this_question = 1;
+    if (i < q.review_index) q.review_index -= 1;
+    return;
+  }
 }
 
 }  // namespace
@@ -75,10 +123,7 @@ void remove_current_review_entry(QuizState& quiz, QuizContext& ctx) {
   const int count = clamp_count(*list.count);
   const int index = quiz.question.review_index;
   if (count < 1 || index < 0 || index >= count) return;
-  for (int i = index; i <= count - 2; ++i) copy_entry(list, i, i + 1);
-  list.question[count - 1][0] = 0;
-  list.answer[count - 1][0] = 0;
-  *list.count = count - 1;
+  remove_entry(list, count, index);
 }
 
 void clear_review_list(const ReviewList& list) {
@@ -120,29 +165,30 @@ void run_question_buttons(QuizState& quiz, QuizContext& ctx) {
     if (b.ready) draw_label_plate(b.weak_marker);
     return;
   }
+  if (!b.ready) return;
   if (q.is_review) {
-    const int pressed = b.ready ? run_press_button(b.delete_button, ctx.pointer, *ctx.ui) : 0;
-    if (pressed && !b.removed_this_question) {
-      remove_current_review_entry(quiz, ctx);
-      b.removed_this_question = 1;
-    }
-    if (b.ready && !b.removed_this_question) draw_label_plate(b.delete_hint);
+    const int was_pressed = b.delete_button.pressed;
+    const int done = run_press_button(b.delete_button, ctx.pointer, *ctx.ui);
+    if (!was_pressed && b.delete_button.pressed) keep_entry(quiz, ctx);
+    if (done) remove_kept_entry(quiz, ctx);
+    if (!b.removed_this_question) draw_label_plate(b.delete_hint);
     return;
   }
-  if (b.ready && run_press_button(b.register_button, ctx.pointer, *ctx.ui)) {
-    register_current(quiz, ctx);
-  }
+  const int was_pressed = b.register_button.pressed;
+  const int done = run_press_button(b.register_button, ctx.pointer, *ctx.ui);
+  if (!was_pressed && b.register_button.pressed) keep_question(b, q);
+  if (done) register_kept(quiz, ctx);
 }
 
-// A press that began while answering still completes (and registers the same
-// question); no new press starts.
+// A press that began while answering still completes, and registers the
+// question it was clicked on; no new press starts.
 void draw_question_buttons_idle(QuizState& quiz, QuizContext& ctx) {
   set_up_buttons(quiz, ctx);
   if (!quiz.buttons.ready) return;
   const PointerInput no_click{0, ctx.pointer.x, ctx.pointer.y};
   if (run_press_button(quiz.buttons.register_button, no_click, *ctx.ui) &&
       quiz.media_load_pending == 0) {
-    register_current(quiz, ctx);
+    register_kept(quiz, ctx);
   }
 }
 

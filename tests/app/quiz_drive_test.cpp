@@ -6,6 +6,8 @@
 // the question on screen, then runs it again with the answer it read.
 #include <gtest/gtest.h>
 
+#include "content/save_file.h"
+#include "quiz/quiz_text.h"
 #include "support/drive_run.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -190,22 +193,98 @@ TEST(QuizDrive, TheGamepadAnswersThroughTheButtonAssignment) {
   EXPECT_EQ(number(run.dumps[1], {"counters", "correct"}), 1);
 }
 
-// The pointer answers nothing by itself: a click on a choice panel leaves the
-// question open. It works the buttons: the register button keeps the question
-// for review.
-TEST(QuizDrive, ThePointerRegistersTheQuestionButDoesNotAnswer) {
+// A click or a tap on a choice panel (its icon or its strip) answers with that
+// choice when it is let go where it began; a press that slides onto a panel,
+// or a click during digit entry, answers nothing. The pointer still works the
+// buttons: the register button keeps the question for review.
+std::string panel_point(int choice, bool icon) {
+  const int y = 260 + 35 * (choice - 1) + 12;   // panels at (30, 260), 35 apart, 24 high
+  return std::to_string(icon ? 18 : 60) + " " + std::to_string(y);
+}
+
+TEST(QuizDrive, AClickOrATapOnAChoicePanelAnswersIt) {
   const fs::path folder = library_folder("pointer", "spanish.txt", kSpanish);
-  const std::string script = std::string(kPracticeButton) + dump_at(170) +
-                             "175 click 60 272\n" +   // choice panel 1 at (30, 260)
+  const DriveRun first = drive(folder, std::string(kPracticeButton) + dump_at(170));
+  REQUIRE_PLATFORM(first);
+  ASSERT_EQ(first.dumps.size(), 1u);
+  const int right = correct_choice(first.dumps[0]);
+  const int wrong = wrong_choice(first.dumps[0]);
+  struct Case {
+    const char* name;
+    std::string input;
+    int state;       // at frame 176, the one after the click
+    int chosen;
+    int later;       // at frame 178: 20 the next question is being built, 22 penalty, 21 still asked
+  } cases[] = {
+      {"a click on the right strip", "175 click " + panel_point(right, false) + "\n", 23, right, 20},
+      {"a click on a wrong icon", "175 click " + panel_point(wrong, true) + "\n", 22, wrong, 22},
+      {"a tap of a finger", "175 touch 1 tap " + panel_point(right, false) + "\n", 23, right, 20},
+      {"a finger let go on frame 178", "175 touch 1 down " + panel_point(wrong, false) + "\n178 touch 1 up " +
+                                           panel_point(wrong, false) + "\n", 21, 0, 22},
+      {"a press that slides onto the panel", "174 mouse 500 500\n174 button down\n176 mouse " +
+                                                 panel_point(right, false) + "\n177 button up\n", 21, 0, 21},
+      {"a press that slides off the panel", "174 mouse " + panel_point(right, false) +
+                                                "\n174 button down\n176 mouse 500 500\n177 button up\n", 21, 0, 21},
+      {"beside the panels", "175 click 500 " + panel_point(right, false).substr(3) + "\n", 21, 0, 21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DriveRun run = drive(folder, std::string(kPracticeButton) + c.input + dump_at(176) + dump_at(178));
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(state(run.dumps[0]), c.state);
+    EXPECT_EQ(number(run.dumps[0], {"question", "chosen_button"}), c.chosen);
+    EXPECT_EQ(state(run.dumps[1]), c.later);
+  }
+
+  // Answered by a click, then the register button keeps the next question.
+  const std::string script = std::string(kPracticeButton) + "175 click " + panel_point(right, true) + "\n" +
                              dump_at(200) + "210 click 129 29\n" + dump_at(240);
   const DriveRun run = drive(folder, script);
-  REQUIRE_PLATFORM(run);
-  ASSERT_EQ(run.dumps.size(), 3u);
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_EQ(state(run.dumps[0]), 21);
+  EXPECT_EQ(number(run.dumps[0], {"counters", "asked"}), 1);
+  EXPECT_EQ(number(run.dumps[0], {"counters", "correct"}), 1);
   EXPECT_EQ(number(run.dumps[0], {"weak_queue", "review_count"}), 0);
+  EXPECT_EQ(number(run.dumps[1], {"weak_queue", "review_count"}), 1);
+}
+
+// Digit entry has no choices to click: the digits come from the answer keys.
+TEST(QuizDrive, AClickOnTheDigitEntryPanelAnswersNothing) {
+  const fs::path folder = library_folder("pointer_digits", "times7.txt", kTimesSeven);
+  const DriveRun run = drive(folder, std::string(kPracticeButton) + dump_at(170) + "175 click 60 272\n" +
+                                         "185 touch 1 tap 60 272\n" + dump_at(200));
+  REQUIRE_PLATFORM(run);
+  ASSERT_EQ(run.dumps.size(), 2u);
+  ASSERT_EQ(number(run.dumps[0], {"question", "digit_entry"}), 1);
   EXPECT_EQ(state(run.dumps[1]), 21);
-  EXPECT_EQ(number(run.dumps[1], {"counters", "asked"}), 0);
-  EXPECT_EQ(state(run.dumps[2]), 21);
+  EXPECT_EQ(number(run.dumps[1], {"question", "chosen_button"}), 0);
+}
+
+// The register button's press ends 11 frames after its click; an answer given
+// meanwhile brings the next question, but the question kept is the one on
+// screen when the button was clicked. Kept in the save file by "する".
+TEST(QuizDrive, TheRegisterButtonKeepsTheQuestionItWasClickedOn) {
+  const fs::path folder = library_folder("register_fast", "spanish.txt", kSpanish);
+  std::string script = std::string(kPracticeButton) + dump_at(170);
+  const DriveRun first = drive(folder, script);
+  REQUIRE_PLATFORM(first);
+  ASSERT_EQ(first.dumps.size(), 1u);
+  const std::string asked = raw(first.dumps[0], {"question", "answer"});
+  script += "175 click 129 29\n" + press(177, correct_choice(first.dumps[0])) + dump_at(184) +
+            dump_at(190) + "200 click 940 10\n" + "230 click 380 320\n";   // close, "する"
+  const DriveRun run = drive(folder, script);
+  ASSERT_EQ(run.dumps.size(), 3u);
+  EXPECT_EQ(number(run.dumps[1], {"counters", "asked"}), 1);
+  EXPECT_NE(raw(run.dumps[1], {"question", "answer"}), asked) << "the next question is up";
+  EXPECT_EQ(number(run.dumps[1], {"weak_queue", "review_count"}), 0) << "the press still runs";
   EXPECT_EQ(number(run.dumps[2], {"weak_queue", "review_count"}), 1);
+  auto save = std::make_unique<zev2::SaveFile>();
+  zev2::set_save_defaults(*save, 540);
+  ASSERT_TRUE(zev2::load_save_file(*save, (folder / zev2::kSaveFilePath).string().c_str()).found);
+  ASSERT_EQ(save->review_count, 1);
+  char answer[64];
+  zev2::text_to_utf8(save->review_answers[0], answer, sizeof answer);
+  EXPECT_EQ(std::string(answer), asked);
 }
 
 TEST(QuizDrive, DigitEntryTakesTheAnswerDigitByDigit) {

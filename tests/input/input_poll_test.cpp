@@ -108,10 +108,31 @@ TEST(InputPoll, LockoutSwallowsTwelvePollsAndKeepsPointer) {
     EXPECT_EQ(p.in.click, 0) << i;
     EXPECT_EQ(p.in.actions[kActionAnswer1], 0) << i;
     EXPECT_EQ(p.in.pointer_x, 100) << i;
+    EXPECT_EQ(p.in.locked, 1) << i;
   }
   p.run();
   EXPECT_EQ(p.in.click, 1);
   EXPECT_EQ(p.in.pointer_x, 300);
+  EXPECT_EQ(p.in.locked, 0);
+}
+
+// Enter switches the virtual cursor on and, 15 polls later at the earliest,
+// off again; the poll that switches it off asks for its last draw.
+TEST(InputPoll, TheCursorSwitchedOffIsDrawnOnceMore) {
+  Poll p;
+  p.run(15);
+  p.keys[plat::key::kReturn] = 1;
+  p.run();
+  EXPECT_EQ(p.in.cursor.on, 1);
+  EXPECT_EQ(p.in.cursor.last_draw, 0);
+  p.run(14);
+  EXPECT_EQ(p.in.cursor.on, 1);
+  p.run();
+  EXPECT_EQ(p.in.cursor.on, 0);
+  EXPECT_EQ(p.in.cursor.last_draw, 1);
+  p.keys[plat::key::kReturn] = 0;
+  p.run();
+  EXPECT_EQ(p.in.cursor.last_draw, 0);
 }
 
 TEST(InputPoll, CursorHidesAfterIdleAndReturnsOnMovement) {

@@ -35,6 +35,55 @@ TEST_F(JudgementTest, DigitEntryOf305ByGroups) {
   EXPECT_EQ(run_release_state(*quiz, ctx, kNone, 10), 14);
 }
 
+// While the 2's button is still down, the 0's pressed is the next digit; once
+// the entry is over (or in choice mode) a new button only prolongs the wait.
+TEST_F(JudgementTest, ANewButtonDuringTheReleaseWaitIsTheNextDigit) {
+  put_text(quiz->question.answer, kAnswerUnits, u"205");
+  choose_answer_mode(*quiz, kSessionBase);
+  int held[4];
+  buttons(held, {1});
+  ASSERT_EQ(run_answer_state(*quiz, ctx, held, 10), 13);   // 2
+  EXPECT_EQ(run_release_state(*quiz, ctx, held, 10), 13);
+  buttons(held, {1, 4});
+  EXPECT_EQ(run_release_state(*quiz, ctx, held, 10), 13);   // 0, with 1 still down
+  EXPECT_EQ(quiz->judge.next_digit, 0);
+  EXPECT_EQ(quiz->judge.chosen_button, 4);
+  EXPECT_EQ(run_release_state(*quiz, ctx, held, 10), 13);   // both still down: nothing new
+  EXPECT_EQ(quiz->judge.next_digit, 0);
+  buttons(held, {4});
+  EXPECT_EQ(run_release_state(*quiz, ctx, held, 10), 13);
+  buttons(held, {4, 2});
+  EXPECT_EQ(run_release_state(*quiz, ctx, held, 10), 13);   // 5: the entry is finished
+  EXPECT_EQ(quiz->judge.next_digit, -1);
+  EXPECT_EQ(quiz->question.correct, 1);
+  buttons(held, {4, 2, 3});
+  EXPECT_EQ(run_release_state(*quiz, ctx, held, 10), 13);   // after the last digit: ignored
+  EXPECT_EQ(quiz->question.correct, 1);
+  EXPECT_EQ(run_release_state(*quiz, ctx, kNone, 10), 14);
+
+  // A wrong newly pressed button ends the entry with the penalty.
+  put_text(quiz->question.answer, kAnswerUnits, u"20");
+  quiz->question.correct = 0;
+  choose_answer_mode(*quiz, kSessionBase);
+  buttons(held, {1});
+  run_answer_state(*quiz, ctx, held, 10);
+  buttons(held, {1, 2});
+  EXPECT_EQ(run_release_state(*quiz, ctx, held, 10), 12);
+  EXPECT_EQ(quiz->judge.next_digit, -1);
+
+  // Choice mode waits for every button to be let go.
+  put_text(quiz->question.answer, kAnswerUnits, u"word");
+  quiz->question.correct = 0;
+  quiz->question.correct_choice = 2;
+  choose_answer_mode(*quiz, kSessionBase);
+  buttons(held, {2});
+  ASSERT_EQ(run_answer_state(*quiz, ctx, held, 10), 13);
+  buttons(held, {2, 3});
+  EXPECT_EQ(run_release_state(*quiz, ctx, held, 10), 13);
+  EXPECT_EQ(quiz->judge.chosen_button, 2);
+  EXPECT_EQ(run_release_state(*quiz, ctx, kNone, 10), 14);
+}
+
 TEST_F(JudgementTest, AWrongGroupEndsTheEntry) {
   put_text(quiz->question.answer, kAnswerUnits, u"305");
   choose_answer_mode(*quiz, kSessionBase);

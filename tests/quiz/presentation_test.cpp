@@ -5,6 +5,9 @@
 #include "quiz/quiz_text.h"
 #include "quiz_fixture.h"
 
+#include <string>
+#include <vector>
+
 namespace zev2::test {
 namespace {
 
@@ -83,6 +86,66 @@ TEST_F(PresentationTest, ChoicePanelsAreBuiltOnePerFrame) {
   for (int frame = 0; frame < 8; ++frame) {
     EXPECT_EQ(quiz->choice_panels.counter, frame < 5 ? frame : 5);
     choice_panels(*quiz, ctx, kChoicesAnswering);
+  }
+}
+
+// Panel k: its icon 24 px left of the choice x (30), its strip as wide as its
+// text (10 px a character here, plus 2) and the strip's 12 px end; 24 high,
+// rows 35 apart from the choice y (260). Only once all four are drawn, and
+// never during digit entry.
+TEST_F(PresentationTest, ChoicePanelsAreHitWhereTheyAreDrawn) {
+  put_text(quiz->question.answer, kAnswerUnits, u"word");
+  const char16_t* choices[4] = {u"one", u"two", u"three", u"four"};
+  for (int k = 0; k < 4; ++k) put_text(quiz->question.choices[k], kAnswerUnits, choices[k]);
+  choose_answer_mode(*quiz, kSessionBase);
+  choice_panels(*quiz, ctx, kChoicesReset);
+  for (int frame = 0; frame < 5; ++frame) {
+    choice_panels(*quiz, ctx, kChoicesAnswering);
+    EXPECT_EQ(choice_panel_at(*quiz, 40, 270), 0) << "not drawn yet, frame " << frame;
+  }
+  choice_panels(*quiz, ctx, kChoicesAnswering);
+  const struct {
+    int x, y, panel;
+  } cases[] = {
+      {6, 260, 1},   {5, 260, 0},   {73, 283, 1},  {74, 270, 0},  {40, 284, 0},  {40, 295, 2},
+      {93, 330, 3},  {94, 330, 0},  {18, 365, 4},  {83, 388, 4},  {40, 389, 0},  {500, 270, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(choice_panel_at(*quiz, c.x, c.y), c.panel) << c.x << "," << c.y;
+  choice_panels(*quiz, ctx, kChoicesMarked);   // after the answer, with the marks
+  EXPECT_EQ(choice_panel_at(*quiz, 40, 270), 1);
+
+  put_text(quiz->question.answer, kAnswerUnits, u"42");
+  choose_answer_mode(*quiz, kSessionBase);
+  choice_panels(*quiz, ctx, kChoicesAnswering);
+  EXPECT_EQ(choice_panel_at(*quiz, 40, 270), 0) << "digit entry";
+}
+
+// Frame by frame: the panel under the pointer, the click level, a locked
+// poll; the choice answered on each frame.
+TEST_F(PresentationTest, AClickAnswersWhenLetGoOnThePanelItBeganOn) {
+  struct Frame {
+    int panel, click, locked, answer;
+  };
+  const struct {
+    const char* name;
+    std::vector<Frame> frames;
+  } cases[] = {
+      {"a one-frame click", {{0, 0, 0, 0}, {2, 1, 0, 0}, {2, 0, 0, 2}, {2, 0, 0, 0}}},
+      {"held, then let go", {{0, 0, 0, 0}, {3, 1, 0, 0}, {3, 1, 0, 0}, {3, 1, 0, 0}, {0, 0, 0, 3}}},
+      {"began beside the panels", {{0, 0, 0, 0}, {0, 1, 0, 0}, {2, 1, 0, 0}, {2, 0, 0, 0}}},
+      {"slid to another panel and back", {{0, 0, 0, 0}, {2, 1, 0, 0}, {3, 1, 0, 0}, {2, 1, 0, 0}, {2, 0, 0, 0}}},
+      {"held through a lockout", {{0, 0, 0, 0}, {1, 1, 0, 0}, {1, 0, 1, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}}},
+      {"held when first seen", {{4, 1, 0, 0}, {4, 0, 0, 0}}},
+      {"two clicks", {{0, 0, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 1}, {4, 1, 0, 0}, {4, 0, 0, 4}}},
+  };
+  for (const auto& c : cases) {
+    PanelClick click;
+    std::string answers, expected;
+    for (const Frame& f : c.frames) {
+      answers += std::to_string(track_panel_click(click, f.panel, f.click, f.locked != 0));
+      expected += std::to_string(f.answer);
+    }
+    EXPECT_EQ(answers, expected) << c.name;
   }
 }
 

@@ -90,6 +90,67 @@ TEST_F(ReviewListTest, DeletingTheOnlyEntryLeavesAnEmptyList) {
   EXPECT_EQ(*review.count, 0);
 }
 
+// The buttons at (104, 4): a press ends on the 11th frame after its click.
+// An answer in between brings the next question; the press still acts on the
+// question it was clicked on.
+class ReviewButtonsTest : public QuizWorld {
+ protected:
+  void SetUp() override {
+    QuizWorld::SetUp();
+    ui.input = &input;
+    ctx.ui = &ui;
+  }
+  // The click frame on the answering state, then frames without a click.
+  void click_then(int frames, void (*between)(QuizState&)) {
+    ctx.pointer = {1, 129, 29};
+    run_question_buttons(*quiz, ctx);
+    ctx.pointer = {0, 129, 29};
+    between(*quiz);
+    for (int f = 0; f < frames; ++f) run_question_buttons(*quiz, ctx);
+  }
+  void ask(const char16_t* line1, const char16_t* answer) {
+    put_text(quiz->question.line1, kAnswerUnits, line1);
+    quiz->question.line2[0] = 0;
+    put_text(quiz->question.answer, kAnswerUnits, answer);
+  }
+  InputState input = make_input_state(540);
+  UiContext ui;
+};
+
+TEST_F(ReviewButtonsTest, RegisterKeepsTheQuestionItWasClickedOn) {
+  ask(u"first", u"one");
+  click_then(11, [](QuizState& q) {
+    put_text(q.question.line1, kAnswerUnits, u"second");
+    put_text(q.question.answer, kAnswerUnits, u"two");
+  });
+  ASSERT_EQ(*review.count, 1);
+  EXPECT_EQ(utf8(review.question[0]), "first");
+  EXPECT_EQ(utf8(review.answer[0]), "one");
+}
+
+TEST_F(ReviewButtonsTest, DeleteRemovesTheEntryItWasClickedOn) {
+  add_review(u"q0", u"a0");
+  add_review(u"q1", u"a1");
+  add_review(u"q2", u"a2");
+  quiz->question.is_review = 1;
+  quiz->question.review_index = 1;
+  click_then(11, [](QuizState& q) {   // the next question: a review of entry 2
+    q.question.review_index = 2;
+    q.buttons.removed_this_question = 0;
+  });
+  ASSERT_EQ(*review.count, 2);
+  EXPECT_EQ(utf8(review.answer[0]), "a0");
+  EXPECT_EQ(utf8(review.answer[1]), "a2");
+  EXPECT_EQ(quiz->question.review_index, 1) << "still pointing at its own entry";
+  EXPECT_EQ(quiz->buttons.removed_this_question, 0);
+
+  // Its own delete, twice: the second click does nothing.
+  for (int twice = 0; twice < 2; ++twice) click_then(11, [](QuizState&) {});
+  ASSERT_EQ(*review.count, 1);
+  EXPECT_EQ(utf8(review.answer[0]), "a0");
+  EXPECT_EQ(quiz->buttons.removed_this_question, 1);
+}
+
 TEST_F(ReviewListTest, HistoryKeepsThirtyOneRecords) {
   EXPECT_EQ(utf8(quiz->history.line1[0]), "N/A");
   add_numbered_category(40);

@@ -551,7 +551,8 @@ bool make_interface_picture(const PictureEntry& e, std::vector<Canvas>& frames) 
     static const char* kNum[4] = {"1", "4", "2", "3"};
     frames = each_frame(e, [](Canvas& c, int k) { pad_key(c, kNum[k], 0, hex(0xff7a3a)); });
   } else if (f == "nk.png") {
-    static const char* kNum[4] = {"1", "4", "2", "3"};
+    // Digit entry: answer 1 (top) takes 1..3, 2 (left) 4..6, 3 (right) 7..9, 4 (bottom) 0.
+    static const char* kNum[4] = {"123", "0", "456", "789"};
     frames = each_frame(e, [](Canvas& c, int k) { pad_key(c, kNum[k], 0, hex(0x2fbf6f)); });
   } else if (f == "clrscrn.png") frames = each_frame(e, layout_tile);
   else if (f.rfind("btm", 0) == 0) one([&](Canvas& c) { sea_bottom(c, e.variant); });
