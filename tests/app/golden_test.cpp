@@ -39,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint64_t kGoldenHash = 0xf15b2a7bf490e549;
+constexpr uint64_t kGoldenHash = 0xa641810437eb7262;
 
 // The money the run starts with: enough for the garbage kind it buys
 // whatever the dive earns.
