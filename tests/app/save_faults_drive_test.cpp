@@ -60,8 +60,10 @@ void write_bytes(const fs::path& path, const std::string& bytes) {
 }
 
 // The game's folder with the old save file and the old theater state file.
+// The folder is named after the test too: the tests run side by side.
 fs::path folder_with_old_files(const std::string& name) {
-  const fs::path folder = fresh_game_folder(name);
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const fs::path folder = fresh_game_folder(test + "_" + name);
   auto save = std::make_unique<SaveFile>();
   set_save_defaults(*save, 540);
   save->money = kOldMoney;
