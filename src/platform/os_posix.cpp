@@ -313,8 +313,7 @@ const char* hidden_video_driver() { return "offscreen"; }
 
 void set_environment_default(const char* name, const char* value) { setenv(name, value, 0); }
 
-// Touch contacts come as SDL's touch events (input.cpp); the window has no
-// tablet settings here.
+// Programs hold no icons here: the window takes the picture.
 int set_window_icon(void* sdl_window, int resource, const char* picture_path) {
   if (sdl_window == nullptr || resource <= 0) return 0;
   SDL_Surface* icon = IMG_Load(picture_path);
@@ -325,6 +324,8 @@ int set_window_icon(void* sdl_window, int resource, const char* picture_path) {
   return size;
 }
 
+// Touch contacts come as SDL's touch events (input.cpp); the window has no
+// tablet settings here.
 void window_opened(void* sdl_window) {}
 void window_closing() {}
 void set_tablet_behaviour(void* sdl_window) {}
