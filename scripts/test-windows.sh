@@ -579,22 +579,28 @@ play_shot() {
   import -display "$DISPLAY" -window root "$WORK/gui/screen.png" 2>/dev/null &&
     convert "$WORK/gui/screen.png" -crop "$geo" +repage "$PLAY_SHOTS/$1.png"
 }
-# crop_rmse A B X Y W H [light]: the RMSE (0..1) between the same logical
-# rectangle of two pictures of the play-through; with "light", of its light
-# pixels alone (the white digits of the money, without the sea behind them).
+# crop_rmse A B X Y W H [light|edges]: the RMSE (0..1) between the same
+# logical rectangle of two pictures of the play-through; with "light", of its
+# light pixels alone (the white digits of the money, without the sea behind
+# them); with "edges", of the outlines in it (a shop card, whatever light
+# falls on the sea behind it).
 crop_rmse() {
   local w h x y scale box
   IFS='x+' read -r w h x y <<<"$geo"
   scale=$(awk -v w="$w" 'BEGIN {print w / 960}')
   box=$(awk -v s="$scale" -v x="$3" -v y="$4" -v w="$5" -v h="$6" \
     'BEGIN {printf "%dx%d+%d+%d", w * s, h * s, x * s, y * s}')
-  local only_light=()
-  [ "${7:-}" = light ] && only_light=(-colorspace Gray -threshold 80%)
-  convert "$PLAY_SHOTS/$1.png" -crop "$box" +repage "${only_light[@]}" "$WORK/gui/crop-a.png"
-  convert "$PLAY_SHOTS/$2.png" -crop "$box" +repage "${only_light[@]}" "$WORK/gui/crop-b.png"
+  local only=()
+  case "${7:-}" in
+    light) only=(-colorspace Gray -threshold 80%) ;;
+    edges) only=(-colorspace Gray -morphology EdgeIn Diamond -threshold 12%) ;;
+  esac
+  convert "$PLAY_SHOTS/$1.png" -crop "$box" +repage "${only[@]}" "$WORK/gui/crop-a.png"
+  convert "$PLAY_SHOTS/$2.png" -crop "$box" +repage "${only[@]}" "$WORK/gui/crop-b.png"
   compare -metric RMSE "$WORK/gui/crop-a.png" "$WORK/gui/crop-b.png" null: 2>&1 |
     sed -n 's/.*(\([0-9.e-]*\)).*/\1/p'
 }
+min_of() { awk -v a="$1" -v b="${2:-1}" 'BEGIN {print (b < a ? b : a)}'; }
 # light_share SHOT X Y W H: the share (0..1) of light pixels in a logical
 # rectangle of a picture of the play-through.
 light_share() {
@@ -772,16 +778,20 @@ EOF
   if wait_title; then
     press_logical 480 408
     sleep 4
-    play_shot 10-shop-after-restart
     # The kind's cell (a price card before buying, the kind's own card
-    # after) and the money's digits, against the pictures of the first run.
-    local cell_same cell_before money_same money_before
-    cell_same=$(crop_rmse 08-shop-bought 10-shop-after-restart 30 470 90 50)
-    cell_before=$(crop_rmse 07-shop 10-shop-after-restart 30 470 90 50)
-    money_same=$(crop_rmse 08-shop-bought 10-shop-after-restart 405 20 135 42 light)
-    money_before=$(crop_rmse 07-shop 10-shop-after-restart 405 20 135 42 light)
+    # after: their outlines) and the money's digits, against the pictures of
+    # the first run; the best of three pictures, in case a fish swims by.
+    local cell_same=1 cell_before=1 money_same=1 money_before=1 shot_n
+    for shot_n in 1 2 3; do
+      play_shot "10-shop-after-restart-$shot_n"
+      cell_same=$(min_of "$cell_same" "$(crop_rmse 08-shop-bought "10-shop-after-restart-$shot_n" 30 470 90 50 edges)")
+      cell_before=$(min_of "$cell_before" "$(crop_rmse 07-shop "10-shop-after-restart-$shot_n" 30 470 90 50 edges)")
+      money_same=$(min_of "$money_same" "$(crop_rmse 08-shop-bought "10-shop-after-restart-$shot_n" 405 20 135 42 light)")
+      money_before=$(min_of "$money_before" "$(crop_rmse 07-shop "10-shop-after-restart-$shot_n" 405 20 135 42 light)")
+      sleep 1
+    done
     if awk -v s="$cell_same" -v b="$cell_before" -v m="$money_same" -v mb="$money_before" \
-         'BEGIN {exit !(s < 0.08 && b > s + 0.06 && m < 0.05 && mb > m + 0.1)}'; then
+         'BEGIN {exit !(s < 0.15 && b > s + 0.08 && m < 0.05 && mb > m + 0.1)}'; then
       pass "play-through: started again, the shop shows the money and the kind as saved (RMSE against the shop after buying / before buying: cell $cell_same / $cell_before, money's digits $money_same / $money_before)"
     else
       fail "play-through: started again, the shop does not show what was saved (RMSE against after / before buying: cell $cell_same / $cell_before, money's digits $money_same / $money_before; see $PLAY_SHOTS)"
@@ -845,7 +855,7 @@ for bit, name in ((0x04, "name"), (0x08, "relative path"), (0x10, "working folde
         count = struct.unpack_from("<H", data, at)[0]
         width = 2 if unicode else 1
         raw = data[at + 2:at + 2 + count * width]
-        strings[name] = raw.decode("utf-16-le" if unicode else "cp1252")
+        strings[name] = raw.decode("utf-16-le" if unicode else "cp1252").rstrip("\0")
         at += 2 + count * width
 assert target.lower().endswith("\\zev2\\zev2.exe"), f"target {target!r}"
 assert strings.get("icon", "").lower().endswith("\\zev2\\zev2.exe"), f"icon {strings.get('icon')!r}"
