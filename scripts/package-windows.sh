@@ -50,11 +50,15 @@ CONTENT="$LINUX_BUILD/default_content"
 for d in questions bgm img system; do
   [ -d "$CONTENT/$d" ] || { say "the default content has no $d/ ($CONTENT)"; exit 1; }
 done
+# The programs' icon (resource 101 of zev2.exe and zev2-check.exe, and the
+# installer's), drawn by the same generator.
+ICON="$LINUX_BUILD/icons/zev2.ico"
+[ -f "$ICON" ] || { say "the content generator made no $ICON"; exit 1; }
 
 # --- the Windows build ---------------------------------------------------------------
 cmake -S . -B "$WIN_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
   -DZEV2_WINDOWS_DEPS="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_BUILD_TYPE=Release \
-  -DZEV2_CONTENT_DIR="$CONTENT" "${ccache_args[@]}" >/dev/null
+  -DZEV2_CONTENT_DIR="$CONTENT" -DZEV2_ICON_FILE="$ICON" "${ccache_args[@]}" >/dev/null
 # shellcheck disable=SC2086
 cmake --build "$WIN_BUILD" -j "$JOBS" --target zev2 zev2-check ${ZEV2_WINDOWS_TARGETS:-} >&2
 
@@ -153,7 +157,7 @@ make_installer() {
   for f in "$STAGE"/*; do
     [ -f "$f" ] && printf 'Delete "$INSTDIR\\%s"\n' "$(basename "$f")"
   done >"$list"
-  makensis -V2 -NOCD -DVERSION="$VERSION" -DSTAGE="$STAGE" -DPROGRAM_FILES="$list" -DOUTFILE="$setup" \
+  makensis -V2 -NOCD -DVERSION="$VERSION" -DSTAGE="$STAGE" -DPROGRAM_FILES="$list" -DICON="$ICON" -DOUTFILE="$setup" \
     packaging/windows/zev2.nsi >&2 || { say "makensis failed"; return 1; }
   say "$(du -h "$setup" | cut -f1) $setup"
 }

@@ -7,15 +7,21 @@
 #      the Linux driver's dumps of the same scripts,
 #   4. zev2.exe itself from the unzipped package: the title shows, compared
 #      with the Linux driver's picture of the title; it quits through its
-#      close button and "する", saving, and starts again from that save,
+#      close button and "する", saving, and starts again from that save;
+#      the resources of zev2.exe and zev2-check.exe (icon 101, manifest,
+#      version information); a play-through of its window with synthetic
+#      input (a dive answered by keys, its result, a purchase in the shop,
+#      "する", and the purchase and the money there after a restart),
 #   5. the installer: silent install, the installed game plays and saves in
-#      the per-user folder, silent uninstall keeps that folder.
+#      the per-user folder, its uninstall and Start-menu entries, silent
+#      uninstall keeps that folder.
 # It builds first (scripts/package-windows.sh: cached libraries, Linux
 # content, the cross build, the zip). Exits non-zero on any failure; the last
 # line says "N passed, N failed".
 #
 # Environment: ZEV2_WINE_PREFIX (default ~/.cache/zev2/wineprefix-<version>: made
-# once with wineboot, reused), ZEV2_LINUX_BUILD, ZEV2_WINDOWS_BUILD, ZEV2_JOBS.
+# once with wineboot, reused), ZEV2_LINUX_BUILD, ZEV2_WINDOWS_BUILD, ZEV2_JOBS,
+# ZEV2_GUI_PANEL_CLICKS (0: the play-through answers by keys alone).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -425,7 +431,469 @@ fi
 kill "$GUI_PID" 2>/dev/null
 wineserver -k >/dev/null 2>&1
 
+# --- 4b. the programs' resources ------------------------------------------------------------
+# Read back from the unzipped programs with the cross toolchain's windres (its
+# .res output, parsed here): zev2.exe and zev2-check.exe hold the icon 101 in
+# six sizes, each image of the size its directory says; the manifest makes
+# them per-monitor aware of display scaling (v2), names Windows 7 to 11 and
+# Common Controls 6, and leaves the ANSI code page alone; the version
+# information names the program and carries the project's version.
+check_program_resources() {
+  local exe=$1 description=$2 res report
+  res="$WORK/resources/$(basename "$exe" .exe).res"
+  mkdir -p "$WORK/resources"
+  if ! x86_64-w64-mingw32-windres -i "$exe" -O res -o "$res" 2>"$res.log"; then
+    fail "$(basename "$exe"): windres cannot read its resources (see $res.log)"; return
+  fi
+  if report=$(python3 - "$res" "$ZEV2_VERSION" "$description" 2>&1 <<'EOF'
+import struct, sys
+import xml.etree.ElementTree as ET
+sys.excepthook = lambda kind, error, trace: print(f"{kind.__name__}: {error}")
+data = open(sys.argv[1], "rb").read()
+version, description = sys.argv[2], sys.argv[3]
+
+def ident(raw, at):
+    """A resource type or name: an ordinal (0xFFFF, id) or a UTF-16 string."""
+    if struct.unpack_from("<H", raw, at)[0] == 0xFFFF:
+        return struct.unpack_from("<H", raw, at + 2)[0], at + 4
+    end = at
+    while struct.unpack_from("<H", raw, end)[0]:
+        end += 2
+    return raw[at:end].decode("utf-16-le"), end + 2
+
+resources, at = {}, 0
+while at + 8 <= len(data):
+    size, header = struct.unpack_from("<II", data, at)
+    kind, p = ident(data, at + 8)
+    name, _ = ident(data, p)
+    if size:
+        resources[(kind, name)] = data[at + header:at + header + size]
+    at = (at + header + size + 3) & ~3
+
+# The icon group 101 and its images.
+group = resources.get((14, 101))
+assert group, "no icon group 101"
+count = struct.unpack_from("<H", group, 4)[0]
+sizes = []
+for i in range(count):
+    w, h, _, _, planes, bits, length, image_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+    image = resources.get((3, image_id))
+    assert image and len(image) == length, f"icon image {image_id} missing or cut"
+    if image[:8] == b"\x89PNG\r\n\x1a\n":
+        iw, ih = struct.unpack_from(">II", image, 16)
+    else:
+        iw, ih = struct.unpack_from("<ii", image, 4)
+        ih //= 2   # the colour rows and the mask rows
+    assert (iw, ih) == (w or 256, h or 256), f"icon image {image_id} is {iw} x {ih}, listed as {w or 256}"
+    assert bits == 32, f"icon image {iw} x {ih} has {bits} bits per pixel"
+    sizes.append(iw)
+assert sorted(sizes) == [16, 24, 32, 48, 64, 256], f"icon sizes {sorted(sizes)}"
+
+# The application manifest.
+manifest = resources.get((24, 1))
+assert manifest, "no application manifest (resource 24/1)"
+root = ET.fromstring(manifest)
+def texts(local):
+    return [e.text.strip() for e in root.iter() if e.tag.split("}")[-1] == local and e.text]
+awareness = texts("dpiAwareness")
+assert awareness and awareness[0].split(",")[0].strip() == "PerMonitorV2", f"dpiAwareness {awareness}"
+assert texts("dpiAware") == ["true/pm"], f"dpiAware {texts('dpiAware')}"
+assert not texts("activeCodePage") and not any(e.tag.endswith("activeCodePage") for e in root.iter()), \
+    "the manifest sets an active code page"
+os_ids = {e.get("Id").lower() for e in root.iter() if e.tag.endswith("supportedOS")}
+windows = {"7": "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "8": "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+           "8.1": "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "10 and 11": "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}
+missing = [name for name, guid in windows.items() if guid not in os_ids]
+assert not missing, f"supportedOS lacks Windows {missing}"
+controls = [e for e in root.iter() if e.tag.endswith("assemblyIdentity")
+            and e.get("name") == "Microsoft.Windows.Common-Controls"]
+assert controls and controls[0].get("version") == "6.0.0.0", "no Common Controls 6 dependency"
+
+# The version information: the fixed part and the strings.
+info = resources.get((16, 1))
+assert info, "no version information"
+def block(raw, at):
+    length, value_length, text = struct.unpack_from("<HHH", raw, at)
+    key, p = ident(raw, at + 6)
+    p = (p + 3) & ~3
+    value_bytes = value_length * 2 if text else value_length
+    value = raw[p:p + value_bytes]
+    children, c = [], (p + value_bytes + 3) & ~3
+    while c < at + length:
+        child = block(raw, c)
+        children.append(child)
+        c = (c + child[3] + 3) & ~3
+    return key, value, children, length
+key, fixed, children, _ = block(info, 0)
+signature, _, ms, ls = struct.unpack_from("<IIII", fixed, 0)
+assert key == "VS_VERSION_INFO" and signature == 0xFEEF04BD, "no fixed version information"
+numbers = [ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF]
+assert numbers == [int(n) for n in version.split(".")] + [0], f"file version {numbers}, not {version}"
+strings = {}
+for k, _, tables, _ in children:
+    if k == "StringFileInfo":
+        for _, _, values, _ in tables:
+            for name, value, _, _ in values:
+                strings[name] = value.decode("utf-16-le").rstrip("\0")
+expected = {"ProductName": "zev2", "FileDescription": description, "ProductVersion": version, "FileVersion": version}
+wrong = {k: strings.get(k) for k, v in expected.items() if strings.get(k) != v}
+assert not wrong, f"version strings {wrong}, expected {expected}"
+print(f"icon 101 ({', '.join(map(str, sorted(sizes)))}), manifest ({awareness[0]}; Windows 7, 8, 8.1, 10/11; "
+      f"Common Controls 6; the user's code page), version {version} \"{description}\"")
+EOF
+  ); then
+    pass "$(basename "$exe") resources: $report"
+  else
+    fail "$(basename "$exe") resources: $report"
+  fi
+}
+ZEV2_VERSION=$(sed -n 's/^set(ZEV2_VERSION "\([^"]*\)").*/\1/p' packaging/CMakeLists.txt)
+check_program_resources "$PKG/zev2.exe" "zev2"
+check_program_resources "$PKG/zev2-check.exe" "zev2 content checker"
+
+# --- 4c. a play-through in zev2.exe's window ------------------------------------------------
+# The player's way through the real window, with synthetic input on this X
+# display (every press held 0.15 s, as a hand holds it): from the first
+# start's save, given 5000 yen as by earlier dives, an empty score ranking
+# (so that the dive's score is found in it) and a wrong-answer penalty of
+# 1 s, start a dive, answer its questions by keys and by clicks on the
+# choice panels (each key must bring the next question: the light pixels of
+# the question and choice panels change), give the dive up in
+# the options ("スタートに戻る") and reach its result, go to the shop and buy
+# the garbage kind of 800 yen, quit with "する"; then the save must hold the
+# purchase and the money (5000 - 800 + the dive's score), and the game
+# started again must show them in its shop. Pictures of every step are kept
+# in $WORK/gui/play-shots.
+#
+# Clicks on a choice panel answer only in builds where the panels take
+# clicks; where they do not, the next key answers the same question. The
+# checks hold either way, and the result line says how many clicks answered
+# (ZEV2_GUI_PANEL_CLICKS=0 leaves the clicks out).
+PLAY_SHOTS="$WORK/gui/play-shots"
+# press_logical X Y: the left button held 0.15 s at the game's logical point.
+press_logical() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$geo"
+  xdotool mousemove $((x + $1 * w / 960)) $((y + $2 * h / 540)) mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+}
+# press_key KEY: a key held 0.15 s (the game's window has the focus).
+press_key() {
+  xdotool keydown "$1"
+  sleep 0.15
+  xdotool keyup "$1"
+}
+# play_shot NAME: a picture of the game's window.
+play_shot() {
+  import -display "$DISPLAY" -window root "$WORK/gui/screen.png" 2>/dev/null &&
+    convert "$WORK/gui/screen.png" -crop "$geo" +repage "$PLAY_SHOTS/$1.png"
+}
+# crop_rmse A B X Y W H [light|edges]: the RMSE (0..1) between the same
+# logical rectangle of two pictures of the play-through; with "light", of its
+# light pixels alone (the white digits of the money, without the sea behind
+# them); with "edges", of the outlines in it (a shop card, whatever light
+# falls on the sea behind it).
+crop_rmse() {
+  local w h x y scale box
+  IFS='x+' read -r w h x y <<<"$geo"
+  scale=$(awk -v w="$w" 'BEGIN {print w / 960}')
+  box=$(awk -v s="$scale" -v x="$3" -v y="$4" -v w="$5" -v h="$6" \
+    'BEGIN {printf "%dx%d+%d+%d", w * s, h * s, x * s, y * s}')
+  local only=()
+  case "${7:-}" in
+    light) only=(-colorspace Gray -threshold 80%) ;;
+    edges) only=(-colorspace Gray -morphology EdgeIn Diamond -threshold 12%) ;;
+  esac
+  convert "$PLAY_SHOTS/$1.png" -crop "$box" +repage "${only[@]}" "$WORK/gui/crop-a.png"
+  convert "$PLAY_SHOTS/$2.png" -crop "$box" +repage "${only[@]}" "$WORK/gui/crop-b.png"
+  compare -metric RMSE "$WORK/gui/crop-a.png" "$WORK/gui/crop-b.png" null: 2>&1 |
+    sed -n 's/.*(\([0-9.e-]*\)).*/\1/p'
+}
+min_of() { awk -v a="$1" -v b="${2:-1}" 'BEGIN {print (b < a ? b : a)}'; }
+# light_share SHOT X Y W H: the share (0..1) of light pixels in a logical
+# rectangle of a picture of the play-through.
+light_share() {
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$geo"
+  convert "$PLAY_SHOTS/$1.png" -crop "$(awk -v s="$(awk -v w="$w" 'BEGIN {print w / 960}')" -v x="$2" -v y="$3" \
+      -v w="$4" -v h="$5" 'BEGIN {printf "%dx%d+%d+%d", w * s, h * s, x * s, y * s}')" +repage \
+    -colorspace Gray -threshold 80% -format '%[fx:mean]' info:
+}
+# save_values FILE: "money kind8 best-score" read from a save file: the
+# money, the state of garbage kind 8 (0 not owned, 1 in use) and the best
+# score of the score ranking.
+save_values() {
+  python3 - "$1" <<'EOF'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+assert len(data) == 281400, f"{len(data)} bytes"
+money = struct.unpack_from("<i", data, 0x42DCC)[0]
+kind8 = struct.unpack_from("<i", data, 0x41E04 + 4 * 8)[0]
+scores = [struct.unpack_from("<i", data, 0x42E30 + 40 * row)[0] for row in range(10)]
+print(money, kind8, max(scores))
+EOF
+}
+# The X window's icon (_NET_WM_ICON, which Wine makes from the window's
+# icons): its largest image must be the program's icon of that size.
+check_window_icon() {
+  local id report
+  id=$(xwininfo -root -tree 2>/dev/null | grep -E '^ *0x[0-9a-f]+ "zev2' | head -n 1 | awk '{print $1}')
+  [ -n "$id" ] || { fail "zev2.exe's window icon: no window"; return; }
+  xprop -id "$id" -notype 32c _NET_WM_ICON >"$WORK/gui/window-icon.txt" 2>&1
+  if report=$(python3 - "$WORK/gui/window-icon.txt" "$LINUX_BUILD/icons" "$PLAY_SHOTS" 2>&1 <<'EOF'
+import re, subprocess, sys
+text = open(sys.argv[1]).read()
+numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[1])] if "=" in text else []
+assert numbers, "the window has no _NET_WM_ICON"
+icons, at = {}, 0
+while at + 2 <= len(numbers):
+    w, h = numbers[at], numbers[at + 1]
+    icons[w] = (h, numbers[at + 2:at + 2 + w * h])
+    at += 2 + w * h
+size = max(icons)
+h, argb = icons[size]
+reference = subprocess.run(["convert", f"{sys.argv[2]}/icon-{size}.png", "-depth", "8", "rgba:-"],
+                           capture_output=True, check=True).stdout
+assert len(reference) == size * size * 4, f"no {size} x {size} reference icon"
+# A picture of what the window carries, for looking at.
+raw = bytearray()
+for p in argb:
+    raw += bytes(((p >> 16) & 255, (p >> 8) & 255, p & 255, (p >> 24) & 255))
+subprocess.run(["convert", "-size", f"{size}x{h}", "-depth", "8", "rgba:-", f"{sys.argv[3]}/window-icon-{size}.png"],
+               input=bytes(raw), check=True)
+diff = sum(abs(a - b) for a, b in zip(raw, reference)) / len(reference) / 255
+assert h == size and diff < 0.02, f"the window's {size} x {h} icon differs from the program's by {diff:.3f}"
+print(f"sizes {sorted(icons)}, the {size} x {size} one the program's icon (mean difference {diff:.4f})")
+EOF
+  ); then
+    pass "zev2.exe's window wears the program's icon: $report"
+  else
+    fail "zev2.exe's window icon: $report"
+  fi
+}
+
+gui_play_through() {
+  local start_money=5000 price=800 before after money kind8 score n shot previous wait waits changed
+  local keys=0 keys_moved=0 clicks=0 clicks_moved=0 questions=""
+  rm -rf "$PLAY_SHOTS"; mkdir -p "$PLAY_SHOTS"
+  GUI="$WORK/gui/play"
+  rm -rf "$GUI"; cp -r "$WORK/gui/zev2" "$GUI"
+  [ -s "$GUI/system/save_zev2.dat" ] || { fail "play-through: no save from the first start to play on"; return; }
+  python3 - "$GUI/system/save_zev2.dat" "$start_money" <<'EOF'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+struct.pack_into("<i", data, 0x42DCC, int(sys.argv[2]))
+data[0x42E30:0x42E30 + 30 * 40] = bytes(30 * 40)   # the score ranking: 30 rows of 40 bytes
+struct.pack_into("<i", data, 0x42E28, 1)           # the wrong-answer penalty in seconds
+open(sys.argv[1], "wb").write(data)
+EOF
+  before=$(save_values "$GUI/system/save_zev2.dat")
+  start_gui
+  if ! wait_title; then
+    fail "play-through: no title (last RMSE ${rmse:-none}; see $WORK/gui)"; kill "$GUI_PID" 2>/dev/null; return
+  fi
+  play_shot 01-title
+  check_window_icon
+
+  # A dive: the start button, then the first question (the panels' area,
+  # x 0..320, y 185..405, shows light text).
+  press_logical 480 270
+  for wait in $(seq 30); do
+    sleep 1
+    play_shot 02-dive
+    awk -v l="$(light_share 02-dive 0 185 320 220)" 'BEGIN {exit !(l > 0.008)}' && { questions=1; break; }
+  done
+  [ -n "$questions" ] || fail "play-through: no question within 30 s of the start button (see $PLAY_SHOTS/02-dive.png)"
+  # Six answers: the keys 1, 2, 3 and 4 and, between them, clicks on the icon
+  # of a choice panel. After each, the next question must come (within 10 s:
+  # a wrong answer holds it back 1 s).
+  previous=02-dive
+  for n in 1 2 3 4 5 6; do
+    shot=$(printf '03-answer-%d' "$n")
+    if [ $((n % 2)) = 0 ] && [ "${ZEV2_GUI_PANEL_CLICKS:-1}" = 1 ]; then
+      press_logical 18 $((260 + 35 * (n / 2 - 1) + 12))
+      clicks=$((clicks + 1))
+      waits="3 1.5"   # a click that answers nothing leaves the question as it was
+    else
+      press_key $((keys % 4 + 1))
+      keys=$((keys + 1))
+      waits="3 1.5 1.5 1.5 1.5 1"
+    fi
+    changed=""
+    for wait in $waits; do
+      sleep "$wait"
+      play_shot "$shot"
+      if awk -v r="$(crop_rmse "$previous" "$shot" 0 185 320 220 light)" 'BEGIN {exit !(r > 0.05)}'; then
+        changed=1; break
+      fi
+    done
+    if [ -n "$changed" ]; then
+      # The next question is up; a moment more, so that its panels are whole.
+      sleep 1
+      play_shot "$shot"
+      if [ $((n % 2)) = 0 ] && [ "${ZEV2_GUI_PANEL_CLICKS:-1}" = 1 ]; then
+        clicks_moved=$((clicks_moved + 1))
+      else
+        keys_moved=$((keys_moved + 1))
+      fi
+    fi
+    previous=$shot
+  done
+  if [ "$keys_moved" = "$keys" ]; then
+    pass "play-through: each of $keys answers by key brought the next question; $clicks_moved of $clicks clicks on a choice panel answered (shots: $PLAY_SHOTS)"
+  else
+    fail "play-through: only $keys_moved of $keys answers by key brought the next question (see $PLAY_SHOTS)"
+  fi
+  # Given up in the options: the swimmer leaves, the result screen follows.
+  press_logical 29 29
+  sleep 3
+  play_shot 04-options
+  press_logical 490 510
+  sleep 8
+  play_shot 05-result
+  # The result back to the title, then the shop and the 800-yen kind (the
+  # ninth cell of the first column).
+  press_logical 700 480
+  sleep 4
+  play_shot 06-title-again
+  press_logical 480 408
+  sleep 4
+  play_shot 07-shop
+  press_logical 75 495
+  sleep 4
+  play_shot 08-shop-bought
+  # Quit with "する".
+  press_logical 940 10
+  sleep 3
+  play_shot 09-quit-dialog
+  press_logical 380 300
+  for _ in $(seq 30); do kill -0 "$GUI_PID" 2>/dev/null || break; sleep 1; done
+  if kill -0 "$GUI_PID" 2>/dev/null; then
+    fail "play-through: zev2.exe still runs 30 s after する (see $PLAY_SHOTS)"; kill "$GUI_PID" 2>/dev/null; return
+  fi
+
+  # The save: the purchase, and the money less its price plus the dive's
+  # score (the best of the emptied score ranking: the dive's own).
+  after=$(save_values "$GUI/system/save_zev2.dat")
+  read -r money kind8 score <<<"$after"
+  if [ "$kind8" = 1 ] && [ "$money" = $((start_money - price + score)) ]; then
+    pass "play-through: a dive answered by keys, its result, an 800-yen kind bought in the shop and saved with する: money $start_money + $score - $price = $money, kind 8 owned (shots: $PLAY_SHOTS)"
+  else
+    fail "play-through: the save holds money $money and kind 8 in state $kind8, not $((start_money - price + score)) and 1 (before: $before; shots: $PLAY_SHOTS)"
+  fi
+
+  # Started again: the shop shows the same money and the kind bought.
+  start_gui
+  if wait_title; then
+    press_logical 480 408
+    sleep 4
+    # The kind's cell (a price card before buying, the kind's own card
+    # after: their outlines) and the money's digits, against the pictures of
+    # the first run; the best of three pictures, in case a fish swims by.
+    local cell_same=1 cell_before=1 money_same=1 money_before=1 shot_n
+    for shot_n in 1 2 3; do
+      play_shot "10-shop-after-restart-$shot_n"
+      cell_same=$(min_of "$cell_same" "$(crop_rmse 08-shop-bought "10-shop-after-restart-$shot_n" 30 470 90 50 edges)")
+      cell_before=$(min_of "$cell_before" "$(crop_rmse 07-shop "10-shop-after-restart-$shot_n" 30 470 90 50 edges)")
+      money_same=$(min_of "$money_same" "$(crop_rmse 08-shop-bought "10-shop-after-restart-$shot_n" 405 20 135 42 light)")
+      money_before=$(min_of "$money_before" "$(crop_rmse 07-shop "10-shop-after-restart-$shot_n" 405 20 135 42 light)")
+      sleep 1
+    done
+    if awk -v s="$cell_same" -v b="$cell_before" -v m="$money_same" -v mb="$money_before" \
+         'BEGIN {exit !(s < 0.15 && b > s + 0.08 && m < 0.05 && mb > m + 0.1)}'; then
+      pass "play-through: started again, the shop shows the money and the kind as saved (RMSE against the shop after buying / before buying: cell $cell_same / $cell_before, money's digits $money_same / $money_before)"
+    else
+      fail "play-through: started again, the shop does not show what was saved (RMSE against after / before buying: cell $cell_same / $cell_before, money's digits $money_same / $money_before; see $PLAY_SHOTS)"
+    fi
+  else
+    fail "play-through: no title on the start after the purchase (see $WORK/gui)"
+  fi
+  kill "$GUI_PID" 2>/dev/null
+  wineserver -k >/dev/null 2>&1
+}
+gui_play_through
+
 # --- 5. the installer ------------------------------------------------------------------------
+# check_installed_entries INSTALL_DIR START_MENU_LINK: what Windows shows of
+# the installed game: the uninstall entry's icon, publisher, version and size;
+# the Start-menu entry: a shell link to zev2.exe in the program's folder with
+# zev2.exe's own icon; and the desktop entry Wine's menu builder made of that
+# link (in $XDG_DATA_HOME), with the icon it took out of zev2.exe at every size.
+check_installed_entries() {
+  local inst=$1 link=$2 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\zev2' values report
+  values=$(wine_run reg query "$key" 2>/dev/null | tr -d '\r')
+  if report=$(python3 - "$values" "$ZEV2_VERSION" "$(du -sk "$inst" | cut -f1)" 2>&1 <<'EOF'
+import re, sys
+sys.excepthook = lambda kind, error, trace: print(f"{kind.__name__}: {error}")
+values = dict((m[0], m[2].strip()) for m in re.findall(r"^\s+(\w+)\s+(REG_\w+)\s+(.*)$", sys.argv[1], re.M))
+version, size_kb = sys.argv[2], int(sys.argv[3])
+assert values.get("DisplayIcon", "").lower().endswith("\\zev2\\zev2.exe,0"), f"DisplayIcon {values.get('DisplayIcon')}"
+assert values.get("Publisher") == "zev2", f"Publisher {values.get('Publisher')}"
+assert values.get("DisplayVersion") == version, f"DisplayVersion {values.get('DisplayVersion')}"
+estimated = int(values.get("EstimatedSize", "0"), 0)
+assert abs(estimated - size_kb) <= size_kb // 10, f"EstimatedSize {estimated} KiB, the folder holds {size_kb} KiB"
+print(f"DisplayIcon {values['DisplayIcon']}, Publisher zev2, DisplayVersion {version}, EstimatedSize {estimated} KiB")
+EOF
+  ); then
+    pass "uninstall entry: $report"
+  else
+    fail "uninstall entry: $report"
+  fi
+  # The shell link's target and icon, read from its own string data.
+  if report=$(python3 - "$link" 2>&1 <<'EOF'
+import struct, sys
+sys.excepthook = lambda kind, error, trace: print(f"{kind.__name__}: {error}")
+data = open(sys.argv[1], "rb").read()
+assert struct.unpack_from("<I", data, 0)[0] == 0x4C, "not a shell link"
+flags = struct.unpack_from("<I", data, 20)[0]
+at = 0x4C
+if flags & 0x01:                        # the target's item id list
+    at += 2 + struct.unpack_from("<H", data, at)[0]
+if flags & 0x02:                        # link info: the target's local path
+    size = struct.unpack_from("<I", data, at)[0]
+    info = data[at:at + size]
+    local = struct.unpack_from("<I", info, 16)[0]
+    target = info[local:info.index(b"\0", local)].decode("cp1252")
+    at += size
+else:
+    target = ""
+unicode = bool(flags & 0x80)
+strings = {}
+for bit, name in ((0x04, "name"), (0x08, "relative path"), (0x10, "working folder"), (0x20, "arguments"), (0x40, "icon")):
+    if flags & bit:
+        count = struct.unpack_from("<H", data, at)[0]
+        width = 2 if unicode else 1
+        raw = data[at + 2:at + 2 + count * width]
+        strings[name] = raw.decode("utf-16-le" if unicode else "cp1252").rstrip("\0")
+        at += 2 + count * width
+assert target.lower().endswith("\\zev2\\zev2.exe"), f"target {target!r}"
+assert strings.get("icon", "").lower().endswith("\\zev2\\zev2.exe"), f"icon {strings.get('icon')!r}"
+assert strings.get("working folder", "").lower().endswith("\\zev2"), f"working folder {strings.get('working folder')!r}"
+print(f"{target}, icon {strings['icon']}, started in {strings['working folder']}")
+EOF
+  ); then
+    pass "Start-menu entry zev2.lnk: $report"
+  else
+    fail "Start-menu entry zev2.lnk: $report"
+  fi
+  local desktop="$XDG_DATA_HOME/applications/wine/Programs/zev2.desktop" icon size sizes="" file
+  for _ in $(seq 30); do [ -f "$desktop" ] && break; sleep 1; done
+  icon=$(sed -n 's/^Icon=//p' "$desktop" 2>/dev/null)
+  for size in 16 24 32 48 64 256; do
+    file="$XDG_DATA_HOME/icons/hicolor/${size}x${size}/apps/$icon.png"
+    if [ -n "$icon" ] && [ -f "$file" ] &&
+       [ "$(compare -metric AE "$file" "$LINUX_BUILD/icons/icon-$size.png" null: 2>&1)" = 0 ]; then
+      sizes+="$size "
+    fi
+  done
+  if [ "$sizes" = "16 24 32 48 64 256 " ]; then
+    pass "Start-menu entry as Wine's menu shows it: $(basename "$desktop") with the program's icon at ${sizes% }"
+  else
+    fail "Start-menu entry in Wine's menu: ${icon:-no desktop entry or icon} (the program's icon found at: ${sizes:-no size}; see $XDG_DATA_HOME)"
+  fi
+}
+
 # In a copy of the Wine prefix (the shared one stays clean): a silent install
 # into Program Files, the installed zev2.exe started and quit with "する" so
 # that it saves in the per-user folder %LOCALAPPDATA%\zev2 (filled from the
@@ -434,6 +902,10 @@ wineserver -k >/dev/null 2>&1
 test_installer() {
   local setup="${ZIP%.zip}-setup.exe" shared_prefix=$WINEPREFIX inst local_dir start_menu key saved
   local uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\zev2'
+  # Wine's menu builder turns Start-menu links into desktop entries: here,
+  # not in the user's own menus.
+  local -x XDG_DATA_HOME="$WORK/xdg"
+  rm -rf "$XDG_DATA_HOME"
   [ -f "$setup" ] || { fail "installer: no $(basename "$setup")"; return; }
   export WINEPREFIX="$WORK/install-prefix"
   rm -rf "$WINEPREFIX"
@@ -449,10 +921,12 @@ test_installer() {
     fail "installer /S: program folder, Start-menu entry or uninstall entry missing (log: $WORK/install.log)"
     ls "$inst" 2>&1 | head -n 20
   fi
+  check_installed_entries "$inst" "$start_menu"
 
   GUI=$inst
   start_gui
   if wait_title; then
+    cp "$WORK/gui/screen.png" "$WORK/gui/installed-title.png"
     click_logical 940 10
     sleep 3
     click_logical 380 300

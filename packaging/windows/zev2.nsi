@@ -2,11 +2,12 @@
 ; scripts/package-windows.sh:
 ;
 ;   makensis -DVERSION=<version> -DSTAGE=<the package folder> -DPROGRAM_FILES=<list.nsh>
-;            -DOUTFILE=<setup.exe> zev2.nsi
+;            -DICON=<zev2.ico> -DOUTFILE=<setup.exe> zev2.nsi
 ;
 ; PROGRAM_FILES, written by the script, holds one Delete line per file of the
 ; package's top folder (the programs and DLLs): the uninstaller removes those
-; files by name.
+; files by name. ICON is the program's icon file (the one linked into
+; zev2.exe), shown by the installer and the uninstaller.
 ;
 ; It installs into Program Files (zev2\): the programs and their DLLs, fonts\
 ; and licenses\, the default content in defaults\, the marker file
@@ -20,7 +21,7 @@ Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
-!define USAGE "usage: makensis -DVERSION=<version> -DSTAGE=<folder> -DPROGRAM_FILES=<list.nsh> -DOUTFILE=<setup.exe> zev2.nsi"
+!define USAGE "usage: makensis -DVERSION=<version> -DSTAGE=<folder> -DPROGRAM_FILES=<list.nsh> -DICON=<zev2.ico> -DOUTFILE=<setup.exe> zev2.nsi"
 !ifndef VERSION
   !error "${USAGE}"
 !endif
@@ -33,17 +34,25 @@ SetCompressor /SOLID lzma
 !ifndef PROGRAM_FILES
   !error "${USAGE}"
 !endif
+!ifndef ICON
+  !error "${USAGE}"
+!endif
+
+!include "FileFunc.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\zev2"
 
 Name "zev2 ${VERSION}"
 OutFile "${OUTFILE}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\zev2"
 RequestExecutionLevel admin
 ShowInstDetails show
 ShowUninstDetails show
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "zev2"
+VIAddVersionKey "CompanyName" "zev2"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "zev2 ${VERSION} setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
@@ -86,15 +95,20 @@ Section "zev2"
   FileClose $0
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\zev2.lnk" "$INSTDIR\zev2.exe"
+  ; Started in the program's folder (the output path), with the program's own icon.
+  CreateShortcut "$SMPROGRAMS\zev2.lnk" "$INSTDIR\zev2.exe" "" "$INSTDIR\zev2.exe" 0
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "zev2"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "zev2"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zev2.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zev2.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; The size "Apps" shows, in KiB: what was installed.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd

@@ -16,6 +16,9 @@ namespace {
 constexpr int kMinimumTextureSize = 1000;
 constexpr int kShutdownWaitMs = 1000;
 constexpr int kFolderInUseExit = 3;
+// The program's icon: the icon resource linked into zev2.exe
+// (packaging/windows/program.rc.in); the platform finds its own on Linux.
+constexpr int kWindowIconResource = 101;
 constexpr const char* kFolderInUseText =
     "このフォルダのゲームはもう起動しています。先に起動したほうを使ってね！\n"
     "The game is already running on this folder.";
@@ -69,6 +72,7 @@ void read_settings_and_save(Game& game) {
 void set_up_window(Game& game) {
   game.app.display_state = game.content.save.start_display;
   plat::set_window_hook(window_hook, &game);
+  plat::set_window_icon(kWindowIconResource);
   plat::set_window_title("NOW LOADING...");
   plat::set_logical_size(kScreenWidth, game.screen.h);
 }

@@ -18,6 +18,8 @@ struct Display {
   int logical_w = 960;            // the logical picture everything draws into
   int logical_h = 540;
   char title[256] = "zev2";
+  int icon_resource = 0;          // the program's icon resource (0: none asked)
+  int icon_size = 0;              // the width of the large icon the window has
   bool up = false;                // init() succeeded and shutdown() not yet run
   bool sdl_video = false;         // SDL video is initialised
   SDL_Window* window = nullptr;

@@ -173,6 +173,12 @@ void set_environment_default(const char* name, const char* value);
 void window_opened(void* sdl_window);
 // The window is about to close: its messages stop reaching the hook.
 void window_closing();
+// Gives the game's window the program's icon and returns the width of the
+// large one (0: none given). Windows: the icon resource of that number in the
+// program file, at the sizes of the window's display scaling (taken again
+// when the window moves to a display of another scaling). Elsewhere the
+// picture file picture_path (PNG with transparency).
+int set_window_icon(void* sdl_window, int resource, const char* picture_path);
 // The tablet behaviour of the game's window on Windows (press-and-hold, pen
 // feedback, flicks and the like off; not a touch window, so touch comes as
 // pointer messages); nothing elsewhere.

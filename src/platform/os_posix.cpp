@@ -1,6 +1,6 @@
 // The operating system on Linux (see os.h): files through descriptors, the
 // legacy encoding through the C library's iconv, fonts through fontconfig,
-// shared libraries through dlopen.
+// shared libraries through dlopen, the window's icon from a picture file.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -9,6 +9,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <bit>
 #include <cerrno>
@@ -354,6 +357,17 @@ bool display_available() { return std::getenv("DISPLAY") || std::getenv("WAYLAND
 const char* hidden_video_driver() { return "offscreen"; }
 
 void set_environment_default(const char* name, const char* value) { setenv(name, value, 0); }
+
+// Programs hold no icons here: the window takes the picture.
+int set_window_icon(void* sdl_window, int resource, const char* picture_path) {
+  if (sdl_window == nullptr || resource <= 0) return 0;
+  SDL_Surface* icon = IMG_Load(picture_path);
+  if (icon == nullptr) return 0;
+  SDL_SetWindowIcon(static_cast<SDL_Window*>(sdl_window), icon);
+  const int size = icon->w;
+  SDL_FreeSurface(icon);
+  return size;
+}
 
 // Touch contacts come as SDL's touch events (input.cpp); the window has no
 // tablet settings here.

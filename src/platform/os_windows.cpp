@@ -577,6 +577,45 @@ bool pointer_message(UINT message, WindowMessage* kind) {
   }
 }
 
+// The window's icons: the program's icon resource at the sizes Windows shows
+// for the window's display scaling (the large one for Alt+Tab, the small one
+// for the title bar and the taskbar). The per-monitor scaling functions exist
+// from Windows 10 (1607) on; before, the system-wide sizes serve.
+int g_icon_resource = 0;
+HICON g_icons[2] = {nullptr, nullptr};   // large, small: destroyed when replaced
+
+int icon_size_for(HWND window, int metric) {
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  using MetricsForDpi = int(WINAPI*)(int, UINT);
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  const auto dpi_for_window =
+      reinterpret_cast<DpiForWindow>(user32 ? module_symbol(user32, "GetDpiForWindow") : nullptr);
+  const auto metrics_for_dpi =
+      reinterpret_cast<MetricsForDpi>(user32 ? module_symbol(user32, "GetSystemMetricsForDpi") : nullptr);
+  const UINT dpi = dpi_for_window ? dpi_for_window(window) : 0;
+  const int size = dpi != 0 && metrics_for_dpi ? metrics_for_dpi(metric, dpi) : GetSystemMetrics(metric);
+  return size > 0 ? size : (metric == SM_CXICON ? 32 : 16);
+}
+
+int give_window_icons(HWND window) {
+  if (window == nullptr || g_icon_resource <= 0) return 0;
+  const HINSTANCE program = GetModuleHandleW(nullptr);
+  const int sizes[2] = {icon_size_for(window, SM_CXICON), icon_size_for(window, SM_CXSMICON)};
+  const WPARAM kinds[2] = {ICON_BIG, ICON_SMALL};
+  int given = 0;
+  for (int i = 0; i < 2; ++i) {
+    // The resource's image closest to the size, scaled when none fits.
+    HICON icon = static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(g_icon_resource), IMAGE_ICON,
+                                               sizes[i], sizes[i], LR_DEFAULTCOLOR));
+    if (icon == nullptr) continue;
+    SendMessageW(window, WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
+    if (g_icons[i] != nullptr) DestroyIcon(g_icons[i]);
+    g_icons[i] = icon;
+    if (i == 0) given = sizes[i];
+  }
+  return given;
+}
+
 // Hears of a queued message and lets SDL handle it as usual afterwards.
 void SDLCALL on_window_message(void* user, void* hwnd, unsigned int message, Uint64 wparam, Sint64 lparam) {
   WindowMessage kind;
@@ -590,6 +629,8 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
   WindowMessage kind;
   if (window == g_game_window && sent_pointer_message(message) && pointer_message(message, &kind))
     core::send_window_message(kind, wparam);
+  // Moved to a display of another scaling: icons of that display's sizes.
+  if (window == g_game_window && message == WM_DPICHANGED) give_window_icons(window);
   return CallWindowProcW(g_sdl_procedure, window, message, wparam, lparam);
 }
 
@@ -610,6 +651,11 @@ void window_closing() {
     SetWindowLongPtrW(g_game_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_sdl_procedure));
   g_sdl_procedure = nullptr;
   g_game_window = nullptr;
+}
+
+int set_window_icon(void* sdl_window, int resource, const char* picture_path) {
+  g_icon_resource = resource;
+  return give_window_icons(native_window(sdl_window));
 }
 
 void set_tablet_behaviour(void* sdl_window) {

@@ -53,6 +53,16 @@ void monitor_size(int* w, int* h);
 void set_logical_size(int w, int h);        // the 960 x H picture everything draws into
 void set_window_title(const char16_t* title);
 void set_window_title(const char* utf8_title);
+// The window's icon: on Windows the icon resource of that number in the
+// program file, at the sizes the system shows (title bar, taskbar, Alt+Tab)
+// for the window's display scaling; on other systems, whose programs hold no
+// icons, the picture kWindowIconPicture in the game folder. Without either the
+// window keeps the system's own. Takes effect when the window opens.
+void set_window_icon(int resource);
+inline constexpr const char* kWindowIconPicture = "system/plox_sys/icon.png";
+// The width in pixels of the large icon the window was given; 0 when it has
+// none of the game's (no window yet, no resource, no picture).
+int window_icon_size();
 
 // Opens the window and the renderer. Returns 0, or -1 with a message on
 // stderr (for example a renderer that cannot blend premultiplied alpha).

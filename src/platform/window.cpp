@@ -130,6 +130,7 @@ int open_window_and_renderer() {
   if (d.resizable) flags |= SDL_WINDOW_RESIZABLE;
   d.window = SDL_CreateWindow(d.title, d.win_x, d.win_y, d.win_w, d.win_h, flags);
   if (!d.window) return fail_init("cannot open the window");
+  d.icon_size = os::set_window_icon(d.window, d.icon_resource, kWindowIconPicture);
 
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (d.options.vsync && !d.options.virtual_clock) rflags |= SDL_RENDERER_PRESENTVSYNC;
@@ -223,6 +224,14 @@ void set_window_title(const char* utf8_title) {
   if (d.window) SDL_SetWindowTitle(d.window, d.title);
 }
 
+void set_window_icon(int resource) {
+  core::Display& d = display();
+  d.icon_resource = resource;
+  if (d.window) d.icon_size = os::set_window_icon(d.window, resource, kWindowIconPicture);
+}
+
+int window_icon_size() { return display().window ? display().icon_size : 0; }
+
 void set_window_title(const char16_t* title) {
   if (!title) return;
   char utf8[256];
@@ -278,6 +287,7 @@ void shutdown() {
   d.screen = nullptr;
   d.renderer = nullptr;
   d.window = nullptr;
+  d.icon_size = 0;
   d.shown = false;
   d.up = false;
   d.sdl_video = false;

@@ -4,8 +4,9 @@
 //
 // Draws every fixed picture, synthesises every sound effect, and writes the
 // sample fish, garbage, body parts, scenery, events, question sets, settings
-// file, music, movie and pictures. With --icons it also draws the program's
-// desktop icon at every size into ICON_FOLDER. The output depends on nothing
+// file, music, movie and pictures, and the window's icon. With --icons it also
+// draws the program's desktop icon at every size, and the Windows icon file,
+// into ICON_FOLDER. The output depends on nothing
 // but this program, so two runs give byte-identical files.
 #include <cstdio>
 #include <cstring>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   gen::make_sound_effects();
   gen::make_sea_samples();
   gen::make_user_content();
+  gen::make_window_icon();
   if (!icons.empty()) {
     gen::set_output_root(icons);
     gen::make_app_icons();
