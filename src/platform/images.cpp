@@ -80,6 +80,7 @@ bool fill_slot(ImageSlot& s, const uint8_t* rgba, int w, int h, int pitch) {
   }
   s.cell = SDL_Rect{0, 0, w, h};
   s.ink = SDL_Rect{0, 0, 0, 0};
+  s.shown_w = s.shown_h = 0;
   s.state = SlotState::kReady;
   return true;
 }
@@ -215,13 +216,16 @@ namespace internal {
 
 int image_reserve() { return core::take_slot(); }
 
-bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch) {
+bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch, int shown_w, int shown_h) {
   ImageSlot* s = core::slot_of(image);
   if (!s) return false;
   if (!core::fill_slot(*s, rgba, w, h, pitch)) {
     s->state = SlotState::kFailed;
     return false;
   }
+  const bool other_size = shown_w > 0 && shown_h > 0 && (shown_w != w || shown_h != h);
+  s->shown_w = other_size ? shown_w : 0;
+  s->shown_h = other_size ? shown_h : 0;
   return true;
 }
 
@@ -391,8 +395,8 @@ void delete_image(int image) {
 bool image_size(int image, int* w, int* h) {
   ImageSlot* s = core::ready_image(image);
   if (!s) return false;
-  if (w) *w = s->cell.w;
-  if (h) *h = s->cell.h;
+  if (w) *w = core::shown_w(*s);
+  if (h) *h = core::shown_h(*s);
   return true;
 }
 
