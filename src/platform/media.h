@@ -120,10 +120,11 @@ bool movie_picture_size(int movie, int* w, int* h);
 // What the game thread's movie steps did since the program started, over
 // every movie: pictures put into images, pictures that were due but passed
 // over unshown, and (virtual clock) the steps that waited for the decoder;
-// the steps' time (us, the waits in it) and the waits' own time.
+// the steps' time (us, the waits in it), the waits' own time, and the
+// processor time the game thread spent in the steps.
 struct MovieCounters {
   int64_t shown = 0, dropped = 0, waited = 0;
-  int64_t step_us = 0, wait_us = 0;
+  int64_t step_us = 0, wait_us = 0, step_cpu_us = 0;
 };
 MovieCounters movie_counters();
 

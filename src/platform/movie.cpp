@@ -761,6 +761,7 @@ int movies_pending() {
 
 void movies_frame() {
   const auto start = std::chrono::steady_clock::now();
+  const int64_t cpu_start = os::thread_cpu_us();
   for (Movie& m : g_movies) {
     if (!m.used) continue;
     publish_movie(m);
@@ -768,6 +769,7 @@ void movies_frame() {
   }
   g_counters.step_us +=
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  g_counters.step_cpu_us += os::thread_cpu_us() - cpu_start;
 }
 
 MovieCounters movie_counters() { return g_counters; }
