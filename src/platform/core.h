@@ -64,6 +64,9 @@ struct ImageSlot {
   // fewer pixels (a movie converted to the size it is shown at); 0: the
   // cell's own size.
   int shown_w = 0, shown_h = 0;
+  // Movies: a second texture of the cell's size that the next picture goes
+  // into before it takes the first's place (image_fill_next()).
+  SDL_Texture* spare = nullptr;
 };
 
 // The size an image is measured and drawn at.

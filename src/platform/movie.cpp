@@ -474,7 +474,7 @@ int64_t movie_position(const Movie& m) {
 }
 
 void show_picture(Movie& m, int slot) {
-  internal::image_fill(m.image, m.frames[slot], m.pic_w, m.pic_h, m.pic_w * 4, m.w, m.h);
+  internal::image_fill_next(m.image, m.frames[slot], m.pic_w, m.pic_h, m.pic_w * 4, m.w, m.h);
   m.shown_ms = m.frames_ms[slot];
   g_counters.shown++;
 }

@@ -270,12 +270,21 @@ std::string prepare_folder(const MovieSize& movie) {
     fs::remove_all(dir / sub);
     fs::create_directories(dir / sub);
   }
+  // A movie made once is kept for later runs (a 4K one takes minutes to make).
   const bool h264 = test_support::h264_encoder_present();
-  const fs::path file = dir / (h264 ? "bgm/movie.mp4" : "bgm/movie.avi");
-  if (!test_support::write_pattern_movie(file.string(), movie.w, movie.h, kMoviePictures, 30, h264)) {
-    std::fprintf(stderr, "bench_dive: the %dx%d movie could not be made\n", movie.w, movie.h);
-    std::exit(1);
+  const std::string name = std::to_string(movie.w) + "x" + std::to_string(movie.h) + (h264 ? ".mp4" : ".avi");
+  const fs::path kept = fs::temp_directory_path() / "zev2_bench_dive_movies" / name;
+  std::error_code error;
+  if (!fs::exists(kept)) {
+    fs::create_directories(kept.parent_path());
+    const fs::path part = kept.parent_path() / ("making_" + name);   // the container follows the name
+    if (!test_support::write_pattern_movie(part.string(), movie.w, movie.h, kMoviePictures, 30, h264) ||
+        (fs::rename(part, kept, error), error)) {
+      std::fprintf(stderr, "bench_dive: the %dx%d movie could not be made\n", movie.w, movie.h);
+      std::exit(1);
+    }
   }
+  fs::copy_file(kept, dir / "bgm" / ("movie" + kept.extension().string()));
   return dir.string();
 }
 
@@ -364,6 +373,7 @@ int main(int argc, char** argv) {
       }
     }
     if (!run_dive) break;   // the bare loop has no movie
+    fs::remove_all(fs::path(folder).parent_path());
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver_hooks.h"
 #include "platform/media.h"
 #include "platform/platform.h"
 #include "support/media_files.h"
@@ -145,6 +146,31 @@ TEST_F(MoviePictures, DrawsOverItsOwnSizeTimesTheScale) {
       EXPECT_TRUE(zev2::test::pixel_near(plat::kScreen, 959 - c.outside_x, 539 - c.outside_y, white, 2, "movie_outside"));
     }
     plat::flip();
+  }
+  plat::close_movie(movie);
+}
+
+// Picture after picture, the image holds the one due (each picture goes
+// into a second texture that then takes the first's place).
+TEST_F(MoviePictures, EachPictureDueIsTheOneInTheImage) {
+  const std::string path = dir() + "/greys.avi";
+  ASSERT_TRUE(test_support::write_test_movie(path, 64, 48, 6, 10, false));   // levels 20, 30, ... 70
+  const int movie = plat::open_movie(path.c_str());
+  ASSERT_GT(movie, 0);
+  plat::set_virtual_time_ms(0);
+  plat::play_movie(movie);
+  int last = -1;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    plat::set_virtual_time_ms(i * 100 + 10);
+    plat::flip();
+    ASSERT_EQ(plat::media::movie_shown_ms(movie), i * 100);
+    const std::vector<uint8_t> rgba = picture_of(movie, 64, 48);
+    ASSERT_FALSE(rgba.empty());
+    // Video levels 16..235 spread over 0..255: ten levels are about 11.6.
+    const int level = rgba[(24 * 64 + 32) * 4];
+    if (last >= 0) EXPECT_NEAR(level - last, 11.6, 2.0);
+    last = level;
   }
   plat::close_movie(movie);
 }
