@@ -62,7 +62,18 @@ struct ImageSlot {
   // margins, relative to the cell (w 0: the whole cell, or nothing to trim).
   // Draws that map texels to pixels one to one draw only this part.
   SDL_Rect ink{0, 0, 0, 0};
+  // The size the game sees and draws the image at when its texture holds
+  // fewer pixels (a movie converted to the size it is shown at); 0: the
+  // cell's own size.
+  int shown_w = 0, shown_h = 0;
+  // Movies: a second texture of the cell's size that the next picture goes
+  // into before it takes the first's place (image_fill_next()).
+  SDL_Texture* spare = nullptr;
 };
+
+// The size an image is measured and drawn at.
+inline int shown_w(const ImageSlot& s) { return s.shown_w > 0 ? s.shown_w : s.cell.w; }
+inline int shown_h(const ImageSlot& s) { return s.shown_h > 0 ? s.shown_h : s.cell.h; }
 
 // The slot of a ready image, or nullptr (0, -1, unknown, loading, failed).
 ImageSlot* ready_image(int image);

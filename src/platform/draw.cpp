@@ -204,8 +204,9 @@ void draw_whole(const core::ImageSlot& s, float x, float y, bool transparent) {
     SDL_RenderCopyF(renderer(), s.texture, &src, &dst);
     return;
   }
-  if (off_target(x, y, float(s.cell.w), float(s.cell.h))) return;
-  draw_cell(s, SDL_FRect{x, y, float(s.cell.w), float(s.cell.h)}, transparent);
+  const float w = float(core::shown_w(s)), h = float(core::shown_h(s));
+  if (off_target(x, y, w, h)) return;
+  draw_cell(s, SDL_FRect{x, y, w, h}, transparent);
 }
 
 }  // namespace
@@ -239,11 +240,16 @@ void draw_part(int x, int y, int src_x, int src_y, int w, int h, int image, bool
   // Keep the part inside the picture.
   if (src_x < 0) { x -= src_x; w += src_x; src_x = 0; }
   if (src_y < 0) { y -= src_y; h += src_y; src_y = 0; }
-  if (src_x + w > s->cell.w) w = s->cell.w - src_x;
-  if (src_y + h > s->cell.h) h = s->cell.h - src_y;
+  const int size_w = core::shown_w(*s), size_h = core::shown_h(*s);
+  if (src_x + w > size_w) w = size_w - src_x;
+  if (src_y + h > size_h) h = size_h - src_y;
   if (w <= 0 || h <= 0) return;
   if (off_target(float(x), float(y), float(w), float(h))) return;
   SDL_Rect src{s->cell.x + src_x, s->cell.y + src_y, w, h};
+  if (size_w != s->cell.w || size_h != s->cell.h) {   // the part's texels in fewer pixels
+    src = SDL_Rect{s->cell.x + src_x * s->cell.w / size_w, s->cell.y + src_y * s->cell.h / size_h,
+                   std::max(1, w * s->cell.w / size_w), std::max(1, h * s->cell.h / size_h)};
+  }
   prepare(s->texture, transparent);
   SDL_FRect dst{float(x), float(y), float(w), float(h)};
   SDL_RenderCopyF(renderer(), s->texture, &src, &dst);
@@ -253,7 +259,7 @@ void draw_rotated(float cx, float cy, double scale, double angle, int image, boo
                   bool flip_x) {
   core::ImageSlot* s = drawable(image);
   if (!s) return;
-  draw_rotated_pivot(cx, cy, s->cell.w * 0.5f, s->cell.h * 0.5f, scale, scale, angle, image,
+  draw_rotated_pivot(cx, cy, core::shown_w(*s) * 0.5f, core::shown_h(*s) * 0.5f, scale, scale, angle, image,
                      transparent, flip_x);
 }
 
@@ -271,11 +277,12 @@ void draw_rotated_pivot(float x, float y, float px, float py, double scale_x, do
     flip ^= SDL_FLIP_VERTICAL;
   }
   // A mirrored picture keeps its pivot on the same point of the picture.
-  float pivot_x = (flip & SDL_FLIP_HORIZONTAL) ? s->cell.w - px : px;
-  float pivot_y = (flip & SDL_FLIP_VERTICAL) ? s->cell.h - py : py;
+  const int size_w = core::shown_w(*s), size_h = core::shown_h(*s);
+  float pivot_x = (flip & SDL_FLIP_HORIZONTAL) ? size_w - px : px;
+  float pivot_y = (flip & SDL_FLIP_VERTICAL) ? size_h - py : py;
   SDL_FPoint centre{float(pivot_x * scale_x), float(pivot_y * scale_y)};
-  SDL_FRect dst{x - centre.x, y - centre.y, float(s->cell.w * scale_x),
-                float(s->cell.h * scale_y)};
+  SDL_FRect dst{x - centre.x, y - centre.y, float(size_w * scale_x),
+                float(size_h * scale_y)};
   // Turned about the pivot, the picture stays within the circle round the
   // pivot through its farthest corner.
   const float reach = std::max(std::hypot(centre.x, centre.y),

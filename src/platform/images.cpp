@@ -57,6 +57,7 @@ void free_slot(int image) {
   } else if (s.texture) {
     destroy_texture(s.texture);
   }
+  if (s.spare) destroy_texture(s.spare);
   s = ImageSlot{};
   forget_draw_target(image);
 }
@@ -73,6 +74,8 @@ bool fill_slot(ImageSlot& s, const uint8_t* rgba, int w, int h, int pitch) {
     if (s.parent > 0) return false;
     if (!s.texture || s.cell.w != w || s.cell.h != h) {
       if (s.texture) destroy_texture(s.texture);
+      if (s.spare) destroy_texture(s.spare);
+      s.spare = nullptr;
       s.texture = make_texture(w, h);
       if (!s.texture) return false;
     }
@@ -80,6 +83,7 @@ bool fill_slot(ImageSlot& s, const uint8_t* rgba, int w, int h, int pitch) {
   }
   s.cell = SDL_Rect{0, 0, w, h};
   s.ink = SDL_Rect{0, 0, 0, 0};
+  s.shown_w = s.shown_h = 0;
   s.state = SlotState::kReady;
   return true;
 }
@@ -200,6 +204,7 @@ void release_all_images() {
   for (int i = 1; i < kMaxImages; ++i) {
     ImageSlot& s = g_images[i];
     if (s.texture && s.parent == 0) destroy_texture(s.texture);
+    if (s.spare) destroy_texture(s.spare);
     s = ImageSlot{};
   }
   g_next_free = 1;
@@ -215,14 +220,30 @@ namespace internal {
 
 int image_reserve() { return core::take_slot(); }
 
-bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch) {
+bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch, int shown_w, int shown_h) {
   ImageSlot* s = core::slot_of(image);
   if (!s) return false;
   if (!core::fill_slot(*s, rgba, w, h, pitch)) {
     s->state = SlotState::kFailed;
     return false;
   }
+  const bool other_size = shown_w > 0 && shown_h > 0 && (shown_w != w || shown_h != h);
+  s->shown_w = other_size ? shown_w : 0;
+  s->shown_h = other_size ? shown_h : 0;
   return true;
+}
+
+bool image_fill_next(int image, const uint8_t* rgba, int w, int h, int pitch, int shown_w, int shown_h) {
+  ImageSlot* s = core::slot_of(image);
+  if (s && core::has_pixels() && s->state == SlotState::kReady && s->parent == 0 && s->texture &&
+      s->cell.w == w && s->cell.h == h && rgba) {
+    if (!s->spare) s->spare = core::make_texture(w, h);
+    if (s->spare && core::upload(s->spare, nullptr, rgba, pitch)) {
+      std::swap(s->texture, s->spare);
+      return true;
+    }
+  }
+  return image_fill(image, rgba, w, h, pitch, shown_w, shown_h);
 }
 
 void image_find_ink(int image, const uint8_t* rgba, int pitch) {
@@ -391,8 +412,8 @@ void delete_image(int image) {
 bool image_size(int image, int* w, int* h) {
   ImageSlot* s = core::ready_image(image);
   if (!s) return false;
-  if (w) *w = s->cell.w;
-  if (h) *h = s->cell.h;
+  if (w) *w = core::shown_w(*s);
+  if (h) *h = core::shown_h(*s);
   return true;
 }
 

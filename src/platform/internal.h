@@ -14,8 +14,16 @@ namespace plat::internal {
 // movies); load_status() reports it as loading until filled or failed.
 int image_reserve();
 // Fills a reserved (or existing) image with premultiplied RGBA pixels. With
-// no pixels to show (video none) only the size is kept.
-bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch);
+// no pixels to show (video none) only the size is kept. With a shown size
+// other than w x h the image is measured and drawn at that size, its pixels
+// stretched over it (a movie's pictures converted to the size they are
+// drawn at).
+bool image_fill(int image, const uint8_t* rgba, int w, int h, int pitch, int shown_w = 0, int shown_h = 0);
+// The same for pictures that follow each other (a movie's): from the second
+// picture of the same size on, the pixels go into a second texture that then
+// takes the first's place, so that an upload never waits for the renderer to
+// finish drawing the picture before (a software renderer does).
+bool image_fill_next(int image, const uint8_t* rgba, int w, int h, int pitch, int shown_w, int shown_h);
 void image_mark_failed(int image);
 // For a picture from a file, just filled: finds its transparent margins.
 void image_find_ink(int image, const uint8_t* rgba, int pitch);

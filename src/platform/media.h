@@ -113,5 +113,19 @@ int sound_mix_volume(int sound, int buffer);
 // sound gain for the mixer (0..128).
 int64_t movie_shown_ms(int movie);
 int movie_sound_gain(int movie);
+// The size a movie's pictures are converted to (the image's pixels): the
+// size it is drawn at, fitted upright inside the logical screen and never
+// larger than the movie; false when the movie shows no picture.
+bool movie_picture_size(int movie, int* w, int* h);
+// What the game thread's movie steps did since the program started, over
+// every movie: pictures put into images, pictures that were due but passed
+// over unshown, and (virtual clock) the steps that waited for the decoder;
+// the steps' time (us, the waits in it), the waits' own time, and the
+// processor time the game thread spent in the steps.
+struct MovieCounters {
+  int64_t shown = 0, dropped = 0, waited = 0;
+  int64_t step_us = 0, wait_us = 0, step_cpu_us = 0;
+};
+MovieCounters movie_counters();
 
 }  // namespace plat::media

@@ -196,4 +196,22 @@ void orient_pixels(const uint8_t* src, int w, int h, int orientation, uint8_t* d
   }
 }
 
+void fitted_size(int w, int h, int screen_w, int screen_h, int* out_w, int* out_h) {
+  *out_w = w;
+  *out_h = h;
+  if (w <= 0 || h <= 0 || screen_w <= 0 || screen_h <= 0 || (w <= screen_w && h <= screen_h)) return;
+  const int64_t pw = w, ph = h, sw = screen_w, sh = screen_h;
+  if (sw * ph <= sh * pw) {   // the width is the narrower fit
+    *out_w = screen_w;
+    *out_h = static_cast<int>((ph * sw + pw - 1) / pw);
+  } else {
+    *out_h = screen_h;
+    *out_w = static_cast<int>((pw * sh + ph - 1) / ph);
+  }
+  if (*out_w < 1) *out_w = 1;
+  if (*out_h < 1) *out_h = 1;
+  if (*out_w > w) *out_w = w;
+  if (*out_h > h) *out_h = h;
+}
+
 }  // namespace plat

@@ -54,5 +54,9 @@ bool orientation_swaps_sides(int orientation);
 // orientation into `dst`, which holds as many pixels; its width is h when the
 // orientation swaps sides, w otherwise.
 void orient_pixels(const uint8_t* src, int w, int h, int orientation, uint8_t* dst);
+// The size a w x h picture is shown at, fitted inside a screen of
+// screen_w x screen_h with its sides' ratio kept (a side's fraction of a
+// pixel rounded up), and never larger than the picture itself.
+void fitted_size(int w, int h, int screen_w, int screen_h, int* out_w, int* out_h);
 
 }  // namespace plat

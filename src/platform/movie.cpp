@@ -15,6 +15,12 @@
 // (movie_has_picture() says so), for the caller to play it as music instead.
 // A movie whose display matrix turns it is turned upright as it decodes, and
 // its size is the turned size.
+// Each picture is converted to the size it is drawn at, the movie fitted
+// upright inside the logical screen (never larger than the movie itself), in
+// the decoding thread: the game thread uploads only what is shown, and the
+// image still measures and draws at the movie's own size. A 4K movie behind
+// a 960 x 540 screen uploads 2 MB a picture instead of 33 MB.
+// The video decoder runs FFmpeg's own frame or slice threads, one a core.
 // Also here: decode_audio_file(), which turns a whole music file into samples
 // for the sound module, and the music decoder that music_stream.cpp plays
 // from a packet at a time.
@@ -31,6 +37,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/core.h"
 #include "platform/internal.h"
 #include "platform/media.h"
 #include "platform/media_limits.h"
@@ -43,6 +50,7 @@ constexpr int kRingFrames = 4;                          // decoded pictures kept
 constexpr int kAudioRingBytes = kMixRate * kMixFrameBytes;  // one second of movie sound
 constexpr int kConvertFrames = 8192;                    // sample frames converted at a time
 constexpr int kFrameWaitMs = 2000;                      // virtual clock: longest wait for a picture
+constexpr int kMaxDecodeThreads = 8;                    // FFmpeg's threads for one movie's pictures
 
 // FFmpeg's side of one open file.
 struct Decoder {
@@ -77,12 +85,24 @@ void close_decoder(Decoder& d) {
   d.no_video = false;
 }
 
-AVCodecContext* open_stream_decoder(AVFormatContext* format, int stream) {
+// The threads a movie's picture decoder runs: one a core, within the cap.
+int decode_threads() {
+  const int cores = SDL_GetCPUCount();
+  return cores < 1 ? 1 : cores > kMaxDecodeThreads ? kMaxDecodeThreads : cores;
+}
+
+// threads > 1: the codec decodes on that many threads of its own (whole
+// pictures or slices at once, whichever it can).
+AVCodecContext* open_stream_decoder(AVFormatContext* format, int stream, int threads = 1) {
   AVCodecParameters* par = format->streams[stream]->codecpar;
   const AVCodec* codec = avcodec_find_decoder(par->codec_id);
   if (!codec) return nullptr;
   AVCodecContext* ctx = avcodec_alloc_context3(codec);
   if (!ctx) return nullptr;
+  if (threads > 1) {
+    ctx->thread_count = threads;
+    ctx->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+  }
   if (avcodec_parameters_to_context(ctx, par) < 0 || avcodec_open2(ctx, codec, nullptr) < 0) {
     avcodec_free_context(&ctx);
     return nullptr;
@@ -131,7 +151,7 @@ bool open_decoder(const char* path, Decoder& d, bool want_video, bool want_audio
     }
     const AVCodecParameters* par = d.format->streams[d.video_stream]->codecpar;
     if (!picture_size_acceptable(par->width, par->height)) return false;
-    d.video = open_stream_decoder(d.format, d.video_stream);
+    d.video = open_stream_decoder(d.format, d.video_stream, decode_threads());
     if (!d.video || !picture_size_acceptable(d.video->width, d.video->height)) return false;
   }
   if (want_audio) {
@@ -191,8 +211,9 @@ struct Movie {
   Decoder dec;
   int w = 0, h = 0;                    // picture size in pixels, turned upright
   int coded_w = 0, coded_h = 0;        // as decoded, before turning
+  int pic_w = 0, pic_h = 0;            // the converted pictures (the size drawn at), upright
   int orientation = 1;                 // how the pictures turn upright (media_limits.h)
-  uint8_t* unturned = nullptr;         // one picture before turning (decoding thread)
+  uint8_t* unturned = nullptr;         // one converted picture before turning (decoding thread)
   bool no_picture = false;             // sound only: opened, never decoded
   int frame_ms = 33;                   // one picture's duration
   std::thread thread;
@@ -200,7 +221,7 @@ struct Movie {
   // Shared with the decoding thread (and the sound hook), under `mutex`.
   std::mutex mutex;
   std::condition_variable changed;     // a picture was decoded or taken, or a request came
-  uint8_t* frames[kRingFrames] = {};   // RGBA pictures, w * h * 4 bytes each
+  uint8_t* frames[kRingFrames] = {};   // RGBA pictures, pic_w * pic_h * 4 bytes each
   int64_t frames_ms[kRingFrames] = {}; // their times
   int head = 0, count = 0;             // the ring's oldest picture and how many are held
   bool eof = false;                    // the decoder reached the end of the file
@@ -224,6 +245,7 @@ struct Movie {
 };
 
 Movie g_movies[kMaxMovies];
+MovieCounters g_counters;  // game thread only
 std::mutex g_hook_mutex;  // held while the sound hook reads the movie table
 
 Movie* find_movie(int handle) {
@@ -264,16 +286,19 @@ void store_picture(Movie& m, const AVFrame* frame, int64_t ms) {
   int slot = (m.head + m.count) % kRingFrames;
   lock.unlock();
   // The slot is outside the ring's held pictures: only this thread touches it.
+  // Converted to the size drawn at, still the coded way round, then turned.
+  const bool swap = orientation_swaps_sides(m.orientation);
+  const int out_w = swap ? m.pic_h : m.pic_w, out_h = swap ? m.pic_w : m.pic_h;
   m.dec.scale = sws_getCachedContext(m.dec.scale, frame->width, frame->height,
-                                     static_cast<AVPixelFormat>(frame->format), m.coded_w, m.coded_h,
+                                     static_cast<AVPixelFormat>(frame->format), out_w, out_h,
                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   bool ok = false;
   if (m.dec.scale) {
     uint8_t* target = m.unturned ? m.unturned : m.frames[slot];
     uint8_t* dst[4] = {target, nullptr, nullptr, nullptr};
-    int dst_pitch[4] = {m.coded_w * 4, 0, 0, 0};
+    int dst_pitch[4] = {out_w * 4, 0, 0, 0};
     ok = sws_scale(m.dec.scale, frame->data, frame->linesize, 0, frame->height, dst, dst_pitch) > 0;
-    if (ok && m.unturned) orient_pixels(m.unturned, m.coded_w, m.coded_h, m.orientation, m.frames[slot]);
+    if (ok && m.unturned) orient_pixels(m.unturned, out_w, out_h, m.orientation, m.frames[slot]);
   }
   lock.lock();
   if (!ok || m.quit || m.seek_ms >= 0) return;
@@ -385,8 +410,10 @@ bool open_movie_file(Movie& m) {
   const bool swap = orientation_swaps_sides(m.orientation);
   m.w = swap ? m.coded_h : m.coded_w;
   m.h = swap ? m.coded_w : m.coded_h;
+  const core::Display& screen = core::display();
+  fitted_size(m.w, m.h, screen.logical_w, screen.logical_h, &m.pic_w, &m.pic_h);
   if (m.orientation != 1) {
-    m.unturned = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(m.w) * m.h * 4));
+    m.unturned = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(m.pic_w) * m.pic_h * 4));
     if (!m.unturned) return false;
   }
   AVRational rate = m.dec.format->streams[m.dec.video_stream]->avg_frame_rate;
@@ -395,7 +422,7 @@ bool open_movie_file(Movie& m) {
     m.frame_ms = ms > 0 ? ms : 1;
   }
   for (uint8_t*& frame : m.frames) {
-    frame = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(m.w) * m.h * 4));
+    frame = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(m.pic_w) * m.pic_h * 4));
     if (!frame) return false;
   }
   m.sound = static_cast<uint8_t*>(std::malloc(kAudioRingBytes));
@@ -447,8 +474,9 @@ int64_t movie_position(const Movie& m) {
 }
 
 void show_picture(Movie& m, int slot) {
-  internal::image_fill(m.image, m.frames[slot], m.w, m.h, m.w * 4);
+  internal::image_fill_next(m.image, m.frames[slot], m.pic_w, m.pic_h, m.pic_w * 4, m.w, m.h);
   m.shown_ms = m.frames_ms[slot];
+  g_counters.shown++;
 }
 
 // Hands a finished background open to the game thread's side.
@@ -475,6 +503,7 @@ void update_movie(Movie& m) {
   auto drop_passed = [&] {
     bool dropped = false;
     while (m.count >= 2 && m.frames_ms[(m.head + 1) % kRingFrames] <= pos) {
+      if (m.frames_ms[m.head] != m.shown_ms) g_counters.dropped++;   // due, passed, never shown
       m.head = (m.head + 1) % kRingFrames;
       m.count--;
       dropped = true;
@@ -489,7 +518,13 @@ void update_movie(Movie& m) {
       return m.quit || m.eof ||
              (m.seek_ms < 0 && m.count > 0 && (m.count >= 2 || m.frames_ms[m.head] > pos));
     };
-    m.changed.wait_for(lock, std::chrono::milliseconds(kFrameWaitMs), settled);
+    if (!settled()) {
+      g_counters.waited++;
+      const auto start = std::chrono::steady_clock::now();
+      m.changed.wait_for(lock, std::chrono::milliseconds(kFrameWaitMs), settled);
+      g_counters.wait_us +=
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    }
   }
   if (m.eof) {
     m.known_end_ms = m.end_ms;  // the position stops there from now on
@@ -725,12 +760,19 @@ int movies_pending() {
 }
 
 void movies_frame() {
+  const auto start = std::chrono::steady_clock::now();
+  const int64_t cpu_start = os::thread_cpu_us();
   for (Movie& m : g_movies) {
     if (!m.used) continue;
     publish_movie(m);
     if (m.status == 0 && !m.no_picture) update_movie(m);
   }
+  g_counters.step_us +=
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+  g_counters.step_cpu_us += os::thread_cpu_us() - cpu_start;
 }
+
+MovieCounters movie_counters() { return g_counters; }
 
 void close_all_movies() {
   for (Movie& m : g_movies) {
@@ -751,6 +793,14 @@ void mix_movie_audio(uint8_t* out, int bytes) {
 int64_t movie_shown_ms(int movie) {
   Movie* m = find_movie(movie);
   return m ? m->shown_ms : -1;
+}
+
+bool movie_picture_size(int movie, int* w, int* h) {
+  Movie* m = find_movie(movie);
+  if (!m || m->status != 0 || m->no_picture) return false;
+  *w = m->pic_w;
+  *h = m->pic_h;
+  return true;
 }
 
 int movie_sound_gain(int movie) {
@@ -778,6 +828,7 @@ int open_movie(const char* path) {
   std::snprintf(m.path, sizeof m.path, "%s", path);
   m.w = m.h = 0;
   m.coded_w = m.coded_h = 0;
+  m.pic_w = m.pic_h = 0;
   m.orientation = 1;
   m.no_picture = false;
   m.frame_ms = 33;

@@ -150,6 +150,12 @@ int legacy_whole_characters(const char* in, int in_bytes);
 // face's index in the file; false when no font is found.
 bool find_font_file(const char* family, bool bold, char* path, int path_size, int* index);
 
+// --- time --------------------------------------------------------------------
+
+// Processor time the calling thread has used, in microseconds (for counters
+// that measure one thread's share of a frame).
+int64_t thread_cpu_us();
+
 // --- the display ------------------------------------------------------------
 
 // True when a window can be shown: on Linux when an X or Wayland display is

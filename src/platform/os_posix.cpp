@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/os.h"
 #include "platform/platform.h"
@@ -350,6 +351,12 @@ bool find_font_file(const char* family, bool bold, char* path, int path_size, in
     FcPatternDestroy(match);
   }
   return false;
+}
+
+int64_t thread_cpu_us() {
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+  return int64_t{t.tv_sec} * 1000000 + t.tv_nsec / 1000;
 }
 
 bool display_available() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }

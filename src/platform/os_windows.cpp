@@ -458,6 +458,15 @@ bool find_font_file(const char* family, bool bold, char* path, int path_size, in
   return use(beside + wanted) || use(beside + other);
 }
 
+int64_t thread_cpu_us() {
+  FILETIME created, exited, kernel, user;
+  if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0;
+  auto us = [](const FILETIME& f) {   // 100 ns units
+    return static_cast<int64_t>((static_cast<uint64_t>(f.dwHighDateTime) << 32 | f.dwLowDateTime) / 10);
+  };
+  return us(kernel) + us(user);
+}
+
 bool display_available() { return true; }
 
 const char* hidden_video_driver() { return nullptr; }

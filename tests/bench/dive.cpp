@@ -1,21 +1,28 @@
 // A real dive with pixels, frame by frame: from the title, a dive with
 // answers (mostly right, so garbage is thrown and fish are knocked out and
 // eaten), a flush boost, the swimmer running out of air, the result screen,
-// the title again and a practice run, with a 960 x 540 movie playing behind
-// it all. Beside it, in the same run and window size, the bare loop (clear,
-// flip). The window is the game's full screen at the size asked: with an X
-// display (DISPLAY set, for example under Xvfb) a real window, else SDL's
-// off-screen driver.
+// the title again and a practice run, with a movie playing behind it all (30
+// pictures a second with sound, H.264 when this machine's FFmpeg can encode
+// it, else MPEG-4). Beside it, in the same run and window size, the bare loop
+// (clear, flip). The window is the game's full screen at the size asked: with
+// an X display (DISPLAY set, for example under Xvfb) a real window, else
+// SDL's off-screen driver.
 //
-// usage: bench_dive [--size WxH]... [--runs N] [--only dive|bare] [--frames N]
+// usage: bench_dive [--size WxH]... [--movie WxH]... [--runs N] [--only dive|bare] [--frames N]
 //   --size    a window size (full screen), repeatable; default 960x540 and 1920x1080
-//   --runs    rounds, each running the dive and the bare loop once per size (default 1)
+//   --movie   the movie's size, repeatable; default 960x540
+//   --runs    rounds, each running the dive and the bare loop once per movie and size (default 1)
 //   --only    runs only the dive or only the bare loop
 //   --frames  the bare loop's frames when it runs alone (default 2,000)
 //
-// Prints one line per run and size: the frame times' median, 95th and 99th
-// percentiles and the worst frame, in ms. Without --only each loop runs in a
-// process of its own (this program started again).
+// Prints one line per run, movie and size: the frame times' median, 95th and
+// 99th percentiles and the worst frame, in ms, the processor time a frame of
+// the whole process and of the game thread alone, and for the dive the movie:
+// its size and codec, the game thread's processor time and wall time a frame
+// in its movie step (waits for the decoder left out), `dropped` (pictures due but passed over unshown) and `late` (steps
+// that had to wait for the decoder: under the virtual clock a picture is never
+// passed over, the game waits for it instead). Without --only each loop runs
+// in a process of its own (this program started again).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +38,7 @@
 #include "app/game.h"
 #include "bench/frame_timing.h"
 #include "platform/driver_hooks.h"
+#include "platform/media.h"
 #include "platform/platform.h"
 #include "support/media_files.h"
 #include "support/scripted_run.h"
@@ -49,6 +58,19 @@ constexpr int kPracticeAfter = 40;       // frames after the title is back
 constexpr int kPracticeAnswers = 7, kPracticeEvery = 50;
 constexpr int kPracticeFrames = 420;     // frames of practice before the run ends
 constexpr int kFrameLimit = 4000;
+constexpr int kMoviePictures = 300;      // 10 s at 30 a second, played again and again
+
+// Processor time of the calling thread, ms (the game thread: the game's own
+// work and what the GL driver does on its thread, texture uploads included).
+double thread_cpu_ms() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+#else
+  return 0.0;
+#endif
+}
 
 // Which states the run went through, to show the script did what it says.
 struct Seen {
@@ -64,6 +86,8 @@ struct DiveRun {
   int practice_click = 0;   // the frame of the practice button's click, once the title is back
   Clock::time_point last;
   std::clock_t cpu_start = 0, cpu_end = 0;
+  double thread_start = 0, thread_end = 0;
+  plat::media::MovieCounters movie_start, movie_end;
   bool timing = false;
   Seen seen;
 };
@@ -80,7 +104,11 @@ void begin(zev2::Game& game, int frame, void* user) {
   if (run->timing) run->frame_ms.push_back(std::chrono::duration<double, std::milli>(now - run->last).count());
   run->last = now;
   run->timing = frame >= kTitleFrame;
-  if (frame == kTitleFrame) run->cpu_start = std::clock();
+  if (frame == kTitleFrame) {
+    run->cpu_start = std::clock();
+    run->thread_start = thread_cpu_ms();
+    run->movie_start = plat::media::movie_counters();
+  }
 
   auto click = [&](int at, int x, int y) {
     if (at <= 0) return;
@@ -128,6 +156,8 @@ bool end(zev2::Game& game, int frame, void* user) {
   if (game.progress.flush.boost > 0) s.boost = true;
   if (state == 16 && s.result == kResultFrames) run->result_click = frame + 1;
   run->cpu_end = std::clock();
+  run->thread_end = thread_cpu_ms();
+  run->movie_end = plat::media::movie_counters();
   // Once the result screen has given way to the title, practice follows.
   if (state == 0 && s.result > 0 && run->practice_click == 0) run->practice_click = frame + kPracticeAfter;
   return frame < kFrameLimit && s.practice < kPracticeFrames;
@@ -146,14 +176,22 @@ Percentiles percentiles(std::vector<double> ms) {
 
 // cpu: the process's processor time over the frames (every thread, so the
 // software renderer's too), a figure less moved by other programs' load.
+// game_cpu_ms: the game thread's alone.
 void print_line(const char* run, int w, int h, const std::vector<double>& ms, double cpu_ms,
-                const char* extra) {
+                double game_cpu_ms, const char* extra) {
   const Percentiles p = percentiles(ms);
-  std::printf("%-5s %dx%d pixels frames=%zu p50=%.2f p95=%.2f p99=%.2f worst=%.2f ms cpu=%.2f ms/frame%s\n",
-              run, w, h, ms.size(), p.p50, p.p95, p.p99, p.worst,
-              ms.empty() ? 0.0 : cpu_ms / double(ms.size()), extra);
+  const double frames = ms.empty() ? 1.0 : double(ms.size());
+  std::printf("%-5s %dx%d pixels frames=%zu p50=%.2f p95=%.2f p99=%.2f worst=%.2f ms cpu=%.2f game=%.2f ms/frame%s\n",
+              run, w, h, ms.size(), p.p50, p.p95, p.p99, p.worst, cpu_ms / frames, game_cpu_ms / frames, extra);
   std::fflush(stdout);
 }
+
+// The movie behind the dive.
+struct MovieSize {
+  int w = 960, h = 540;
+};
+
+const char* movie_codec() { return test_support::h264_encoder_present() ? "h264" : "mpeg4"; }
 
 plat::RunOptions options_for(int w, int h) {
   plat::RunOptions o = zev2::testing::scripted_run_options(
@@ -164,7 +202,7 @@ plat::RunOptions options_for(int w, int h) {
 }
 
 // Returns how many frames were timed.
-size_t dive(const std::string& folder, int w, int h) {
+size_t dive(const std::string& folder, const MovieSize& movie, int w, int h) {
   const fs::path here = fs::current_path();
   fs::current_path(folder);
   plat::configure(options_for(w, h));
@@ -177,12 +215,20 @@ size_t dive(const std::string& folder, int w, int h) {
   zev2::testing::run_game_with_hooks(hooks);
   fs::current_path(here);
   const Seen& s = run.seen;
-  char extra[160];
-  std::snprintf(extra, sizeof extra, "  (dive %d, result %d, practice %d, movie %d frames; score %d, catch %.2f t%s)",
-                s.dive, s.result, s.practice, s.movie, s.score, s.catch_tonnes,
-                s.boost ? ", boost" : "");
+  const plat::media::MovieCounters& a = run.movie_start;
+  const plat::media::MovieCounters& b = run.movie_end;
+  const double frames = run.frame_ms.empty() ? 1.0 : double(run.frame_ms.size());
+  const double step_ms = double((b.step_us - a.step_us) - (b.wait_us - a.wait_us)) / 1000.0 / frames;
+  const double step_cpu_ms = double(b.step_cpu_us - a.step_cpu_us) / 1000.0 / frames;
+  char extra[320];
+  std::snprintf(extra, sizeof extra,
+                " movie %dx%d %s step=%.3f cpu %.3f wall ms/frame shown=%lld dropped=%lld late=%lld"
+                "  (dive %d, result %d, practice %d, movie %d frames; score %d, catch %.2f t%s)",
+                movie.w, movie.h, movie_codec(), step_cpu_ms, step_ms, static_cast<long long>(b.shown - a.shown),
+                static_cast<long long>(b.dropped - a.dropped), static_cast<long long>(b.waited - a.waited),
+                s.dive, s.result, s.practice, s.movie, s.score, s.catch_tonnes, s.boost ? ", boost" : "");
   print_line("dive", w, h, run.frame_ms, double(run.cpu_end - run.cpu_start) * 1000.0 / CLOCKS_PER_SEC,
-             extra);
+             run.thread_end - run.thread_start, extra);
   return run.frame_ms.size();
 }
 
@@ -199,6 +245,7 @@ void bare(int w, int h, int frames) {
   ms.reserve(frames);
   auto last = Clock::now();
   const std::clock_t cpu_start = std::clock();
+  const double thread_start = thread_cpu_ms();
   for (int frame = 0; frame < frames; ++frame) {
     plat::clear_screen();
     plat::flip();
@@ -208,13 +255,14 @@ void bare(int w, int h, int frames) {
     last = now;
   }
   const double cpu_ms = double(std::clock() - cpu_start) * 1000.0 / CLOCKS_PER_SEC;
+  const double game_cpu_ms = thread_cpu_ms() - thread_start;
   plat::shutdown();
-  print_line("bare", w, h, ms, cpu_ms, "");
+  print_line("bare", w, h, ms, cpu_ms, game_cpu_ms, "");
 }
 
 // A copy of the default content with the movie as the only music and no
 // pictures, as the theater's benchmark makes it.
-std::string prepare_folder() {
+std::string prepare_folder(const MovieSize& movie) {
   const fs::path dir = fs::path(test_support::test_temp_dir()) / "bench_dive";
   fs::remove_all(dir);
   fs::copy(ZEV2_GAME_DIR, dir, fs::copy_options::recursive);
@@ -222,7 +270,21 @@ std::string prepare_folder() {
     fs::remove_all(dir / sub);
     fs::create_directories(dir / sub);
   }
-  test_support::write_test_movie((dir / "bgm/movie.avi").string(), 960, 540, 300, 30, true);
+  // A movie made once is kept for later runs (a 4K one takes minutes to make).
+  const bool h264 = test_support::h264_encoder_present();
+  const std::string name = std::to_string(movie.w) + "x" + std::to_string(movie.h) + (h264 ? ".mp4" : ".avi");
+  const fs::path kept = fs::temp_directory_path() / "zev2_bench_dive_movies" / name;
+  std::error_code error;
+  if (!fs::exists(kept)) {
+    fs::create_directories(kept.parent_path());
+    const fs::path part = kept.parent_path() / ("making_" + name);   // the container follows the name
+    if (!test_support::write_pattern_movie(part.string(), movie.w, movie.h, kMoviePictures, 30, h264) ||
+        (fs::rename(part, kept, error), error)) {
+      std::fprintf(stderr, "bench_dive: the %dx%d movie could not be made\n", movie.w, movie.h);
+      std::exit(1);
+    }
+  }
+  fs::copy_file(kept, dir / "bgm" / ("movie" + kept.extension().string()));
   return dir.string();
 }
 
@@ -246,6 +308,7 @@ int run_child(const std::string& command) {
 
 int main(int argc, char** argv) {
   std::vector<std::pair<int, int>> sizes;
+  std::vector<MovieSize> movies;
   int runs = 1;
   bool run_dive = true, run_bare = true;
   int bare_frames = 2000;
@@ -257,6 +320,14 @@ int main(int argc, char** argv) {
         return 2;
       }
       sizes.emplace_back(w, h);
+    } else if (std::strcmp(argv[i], "--movie") == 0 && i + 1 < argc) {
+      MovieSize m;
+      if (std::sscanf(argv[++i], "%dx%d", &m.w, &m.h) != 2 || m.w < 16 || m.h < 16 || m.w > 7680 || m.h > 4320 ||
+          m.w % 2 || m.h % 2) {
+        std::fprintf(stderr, "bench_dive: --movie wants an even WxH, such as 3840x2160\n");
+        return 2;
+      }
+      movies.push_back(m);
     } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
       ++i;
       run_dive = std::strcmp(argv[i], "dive") == 0;
@@ -266,34 +337,43 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else {
-      std::fprintf(stderr, "usage: bench_dive [--size WxH]... [--runs N] [--only dive|bare] [--frames N]\n");
+      std::fprintf(stderr,
+                   "usage: bench_dive [--size WxH]... [--movie WxH]... [--runs N] [--only dive|bare] [--frames N]\n");
       return 2;
     }
   }
   if (sizes.empty()) sizes = {{960, 540}, {1920, 1080}};
-  std::printf("bench_dive: %s, frames from the title (frame %d) to the end of practice\n",
-              std::getenv("DISPLAY") ? "X window (DISPLAY)" : "off-screen window", kTitleFrame);
-  std::fflush(stdout);
+  if (movies.empty()) movies = {MovieSize{}};
   if (run_dive && run_bare) {
+    std::printf("bench_dive: %s, frames from the title (frame %d) to the end of practice; movies %s\n",
+                std::getenv("DISPLAY") ? "X window (DISPLAY)" : "off-screen window", kTitleFrame, movie_codec());
+    std::fflush(stdout);
     // Each loop in a process of its own, so that no run inherits another's
     // state (the renderer's compiled shaders, the libraries' caches).
     for (int r = 0; r < runs; ++r) {
-      for (const auto& [w, h] : sizes) {
-        const std::string size = " --size " + std::to_string(w) + "x" + std::to_string(h);
-        const int frames = run_child(std::string(argv[0]) + " --only dive" + size);
-        if (frames <= 0) return 1;
-        if (run_child(std::string(argv[0]) + " --only bare --frames " + std::to_string(frames) + size) <= 0)
-          return 1;
+      for (const MovieSize& m : movies) {
+        for (const auto& [w, h] : sizes) {
+          const std::string size = " --size " + std::to_string(w) + "x" + std::to_string(h);
+          const std::string movie = " --movie " + std::to_string(m.w) + "x" + std::to_string(m.h);
+          const int frames = run_child(std::string(argv[0]) + " --only dive" + movie + size);
+          if (frames <= 0) return 1;
+          if (run_child(std::string(argv[0]) + " --only bare --frames " + std::to_string(frames) + size) <= 0)
+            return 1;
+        }
       }
     }
     return 0;
   }
-  const std::string folder = run_dive ? prepare_folder() : std::string();
-  for (int r = 0; r < runs; ++r) {
-    for (const auto& [w, h] : sizes) {
-      const size_t frames = run_dive ? dive(folder, w, h) : size_t(bare_frames);
-      if (run_bare) bare(w, h, int(frames));
+  for (const MovieSize& m : movies) {
+    const std::string folder = run_dive ? prepare_folder(m) : std::string();
+    for (int r = 0; r < runs; ++r) {
+      for (const auto& [w, h] : sizes) {
+        const size_t frames = run_dive ? dive(folder, m, w, h) : size_t(bare_frames);
+        if (run_bare) bare(w, h, int(frames));
+      }
     }
+    if (!run_dive) break;   // the bare loop has no movie
+    fs::remove_all(fs::path(folder).parent_path());
   }
   return 0;
 }

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/display.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -139,17 +140,20 @@ bool write_test_wav(const std::string& path, int ms, int rate, int channels) {
   return static_cast<bool>(out);
 }
 
-bool write_test_movie(const std::string& path, int w, int h, int frames, int fps, bool with_sound) {
-  return write_test_movie_turned(path, w, h, frames, fps, with_sound, 0);
-}
+namespace {
 
-bool write_test_movie_turned(const std::string& path, int w, int h, int frames, int fps, bool with_sound,
-                             int turn_degrees) {
+// A movie's pictures: flat greys (tests), or a moving pattern with detail for
+// the decoder to work at (benchmarks).
+enum class Pictures { kFlat, kPattern };
+
+bool write_movie(const std::string& path, int w, int h, int frames, int fps, bool with_sound, int turn_degrees,
+                 AVCodecID video_codec, Pictures pictures) {
+  if (pictures == Pictures::kPattern) av_log_set_level(AV_LOG_ERROR);   // no encoder statistics
   AVFormatContext* fmt = nullptr;
   if (avformat_alloc_output_context2(&fmt, nullptr, nullptr, path.c_str()) < 0) return false;
   bool ok = true;
 
-  const AVCodec* vcodec = avcodec_find_encoder(codec_for(fmt->oformat, AV_CODEC_ID_MPEG4, fmt->oformat->video_codec));
+  const AVCodec* vcodec = avcodec_find_encoder(codec_for(fmt->oformat, video_codec, fmt->oformat->video_codec));
   AVStream* vst = avformat_new_stream(fmt, nullptr);
   AVCodecContext* venc = vcodec ? avcodec_alloc_context3(vcodec) : nullptr;
   if (!venc || !vst) {
@@ -161,7 +165,9 @@ bool write_test_movie_turned(const std::string& path, int w, int h, int frames, 
   venc->pix_fmt = AV_PIX_FMT_YUV420P;
   venc->time_base = AVRational{1, fps};
   venc->framerate = AVRational{fps, 1};
-  venc->gop_size = 5;
+  venc->gop_size = pictures == Pictures::kPattern ? fps : 5;
+  if (pictures == Pictures::kPattern) venc->bit_rate = int64_t{w} * h * fps / 4;   // about a phone's rate
+  if (vcodec && vcodec->id == AV_CODEC_ID_H264) av_opt_set(venc->priv_data, "preset", "superfast", 0);
   if (fmt->oformat->flags & AVFMT_GLOBALHEADER) venc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   ok = avcodec_open2(venc, vcodec, nullptr) >= 0 && avcodec_parameters_from_context(vst->codecpar, venc) >= 0;
   vst->time_base = venc->time_base;
@@ -210,6 +216,16 @@ bool write_test_movie_turned(const std::string& path, int w, int h, int frames, 
     ok = av_frame_make_writable(picture) >= 0;
     int level = 20 + (10 * i) % 220;
     for (int y = 0; y < h; ++y) std::fill_n(picture->data[0] + y * picture->linesize[0], w, level);
+    if (pictures == Pictures::kPattern) {   // bands drifting right over squares drifting down
+      for (int y = 0; y < h; ++y) {
+        uint8_t* row = picture->data[0] + y * picture->linesize[0];
+        for (int x = 0; x < w; ++x) {
+          const int band = ((x + 4 * i) * 255 / 97) & 255;
+          const int square = (((x >> 5) + ((y + 2 * i) >> 5)) & 1) * 60;
+          row[x] = static_cast<uint8_t>(16 + (band * 3 / 4 + square) * 219 / 255 / 2 + (y * 100 / h));
+        }
+      }
+    }
     if (turn_degrees != 0) {   // left half light, right half dark: which side is which shows the turn
       for (int y = 0; y < h; ++y) {
         std::fill_n(picture->data[0] + y * picture->linesize[0], w / 2, 230);
@@ -219,6 +235,9 @@ bool write_test_movie_turned(const std::string& path, int w, int h, int frames, 
     for (int y = 0; y < h / 2; ++y) {
       std::fill_n(picture->data[1] + y * picture->linesize[1], w / 2, 128);
       std::fill_n(picture->data[2] + y * picture->linesize[2], w / 2, 128);
+      if (pictures == Pictures::kPattern) {
+        for (int x = 0; x < w / 2; ++x) picture->data[1][y * picture->linesize[1] + x] = static_cast<uint8_t>(96 + (x + i) % 64);
+      }
     }
     picture->pts = i;
     ok = ok && encode(fmt, venc, vst, picture);
@@ -243,6 +262,59 @@ bool write_test_movie_turned(const std::string& path, int w, int h, int frames, 
   if (fmt->pb && !(fmt->oformat->flags & AVFMT_NOFILE)) avio_closep(&fmt->pb);
   avformat_free_context(fmt);
   return ok;
+}
+
+}  // namespace
+
+bool write_test_movie(const std::string& path, int w, int h, int frames, int fps, bool with_sound) {
+  return write_movie(path, w, h, frames, fps, with_sound, 0, AV_CODEC_ID_MPEG4, Pictures::kFlat);
+}
+
+bool write_test_movie_turned(const std::string& path, int w, int h, int frames, int fps, bool with_sound,
+                             int turn_degrees) {
+  return write_movie(path, w, h, frames, fps, with_sound, turn_degrees, AV_CODEC_ID_MPEG4, Pictures::kFlat);
+}
+
+bool h264_encoder_present() { return avcodec_find_encoder(AV_CODEC_ID_H264) != nullptr; }
+
+bool write_pattern_movie(const std::string& path, int w, int h, int frames, int fps, bool h264) {
+  return write_movie(path, w, h, frames, fps, true, 0, h264 ? AV_CODEC_ID_H264 : AV_CODEC_ID_MPEG4,
+                     Pictures::kPattern);
+}
+
+bool decode_first_picture(const std::string& path, std::vector<uint8_t>* rgba, int* w, int* h) {
+  AVFormatContext* fmt = nullptr;
+  if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) < 0) return false;
+  bool ok = avformat_find_stream_info(fmt, nullptr) >= 0;
+  const int stream = ok ? av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0) : -1;
+  const AVCodec* codec = stream >= 0 ? avcodec_find_decoder(fmt->streams[stream]->codecpar->codec_id) : nullptr;
+  AVCodecContext* dec = codec ? avcodec_alloc_context3(codec) : nullptr;
+  ok = dec && avcodec_parameters_to_context(dec, fmt->streams[stream]->codecpar) >= 0 &&
+       avcodec_open2(dec, codec, nullptr) >= 0;
+  AVPacket* pkt = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  bool got = false;
+  while (ok && !got && av_read_frame(fmt, pkt) >= 0) {
+    if (pkt->stream_index == stream && avcodec_send_packet(dec, pkt) >= 0) got = avcodec_receive_frame(dec, frame) == 0;
+    av_packet_unref(pkt);
+  }
+  if (ok && !got && avcodec_send_packet(dec, nullptr) >= 0) got = avcodec_receive_frame(dec, frame) == 0;
+  if (got) {
+    *w = frame->width;
+    *h = frame->height;
+    rgba->assign(size_t(*w) * *h * 4, 0);
+    SwsContext* sws = sws_getContext(*w, *h, static_cast<AVPixelFormat>(frame->format), *w, *h, AV_PIX_FMT_RGBA,
+                                     SWS_BILINEAR, nullptr, nullptr, nullptr);
+    uint8_t* dst[4] = {rgba->data(), nullptr, nullptr, nullptr};
+    int pitch[4] = {*w * 4, 0, 0, 0};
+    got = sws && sws_scale(sws, frame->data, frame->linesize, 0, *h, dst, pitch) > 0;
+    sws_freeContext(sws);
+  }
+  av_frame_free(&frame);
+  av_packet_free(&pkt);
+  avcodec_free_context(&dec);
+  avformat_close_input(&fmt);
+  return got;
 }
 
 bool write_claiming_avi(const std::string& path, int claimed_w, int claimed_h, uint32_t claimed_frames,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -21,6 +22,18 @@ bool write_test_movie(const std::string& path, int w, int h, int frames, int fps
 // sound (.webm) gets its own default codecs.
 bool write_test_movie_turned(const std::string& path, int w, int h, int frames, int fps, bool with_sound,
                              int turn_degrees);
+
+// Whether this machine's FFmpeg can encode H.264 (its libavcodec built with
+// an H.264 encoder such as libx264).
+bool h264_encoder_present();
+// A movie as a player films it, for benchmarks: w x h pictures of a moving
+// pattern with detail, at `fps` and about a phone's bit rate, with a tone;
+// H.264 (in .mp4) or MPEG-4 (in .avi), as the name and `h264` say.
+bool write_pattern_movie(const std::string& path, int w, int h, int frames, int fps, bool h264);
+
+// The first picture of a movie as FFmpeg decodes it, converted to RGBA at
+// its coded size (not turned).
+bool decode_first_picture(const std::string& path, std::vector<uint8_t>* rgba, int* w, int* h);
 
 // Writes `ms` of a tone (or silence) with the container's own sound codec,
 // which follows the name: .ogg Vorbis, .opus Opus, .flac FLAC, .m4a and .aac
