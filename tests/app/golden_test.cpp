@@ -268,7 +268,9 @@ std::vector<std::string> fixture_lines(const std::vector<std::string>& dumps) {
   for (const std::string& d : dumps) {
     const auto now = top_level(d);
     std::string line = std::to_string(dump_int(d, "frame"));
-    for (const auto& [key, value] : now) {
+    for (const auto& entry : now) {
+      const std::string& key = entry.first;   // named, not bound: clang 14 lambdas cannot capture a binding
+      const std::string& value = entry.second;
       const auto old = std::find_if(before.begin(), before.end(), [&](const auto& p) { return p.first == key; });
       if (old != before.end() && old->second == value) continue;
       line += " " + key + "=" + hex(fnv(kFnvBasis, value) & 0xffffffffu, 8);
@@ -356,7 +358,9 @@ std::string first_difference(const std::vector<std::string>& expected, const std
     while (e >> ew) ekeys.push_back(ew);
     while (a >> aw) akeys.push_back(aw);
     // The first key of the dump's order that is in one list and not the other.
-    for (const auto& [key, value] : top_level(dumps[i])) {
+    for (const auto& entry : top_level(dumps[i])) {
+      const std::string& key = entry.first;   // named, not bound: clang 14 lambdas cannot capture a binding
+      const std::string& value = entry.second;
       auto has = [&](const std::vector<std::string>& list) {
         const std::string prefix = key + "=";
         for (const std::string& w : list) {
