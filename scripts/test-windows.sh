@@ -52,6 +52,9 @@ GTEST_EXCLUDE=(
   # pointer messages posted to the window (tests/windows/).
   ShortPressDrive.TouchTapsShorterThanAFramePauseTheTitle
   MenusDrive.OptionsWithTouch
+  'TouchDrive.*'
+  QuizDrive.AClickOrATapOnAChoicePanelAnswersIt
+  DigitEntryDrive.FastAndOverlappingDigitsAreAllTaken
   # Starts its first program in the background through the POSIX shell
   # ("&", "$!", "kill -9"), which Windows' command interpreter has not.
   FolderLock.ASecondProgramOnTheSameFolderSaysSoAndTouchesNothing
@@ -92,6 +95,11 @@ GTEST_EXCLUDE=(
   LayerPixels.TurnedPhoneMovieShowsTopUp
   LayerPixels.ExifTurnedPhotoShowsTopUp
   ImageTest.ExifOrientedJpegLoadsUpright
+  # Their fixtures write a PNG picture and pattern movies with FFmpeg's
+  # encoders (tests/support/media_files.cpp), which the decoder-only Windows
+  # FFmpeg leaves out.
+  ReviewPixels.ThePastQuestionViewerShowsPicturesSoundsAndFallsBackToText
+  'MoviePictures.*'
 )
 
 # --- tools ---------------------------------------------------------------------------
@@ -557,18 +565,15 @@ check_program_resources "$PKG/zev2-check.exe" "zev2 content checker"
 # start's save, given 5000 yen as by earlier dives, an empty score ranking
 # (so that the dive's score is found in it) and a wrong-answer penalty of
 # 1 s, start a dive, answer its questions by keys and by clicks on the
-# choice panels (each key must bring the next question: the light pixels of
-# the question and choice panels change), give the dive up in
+# choice panels (each key, and at least one click, must bring the next
+# question: the light pixels of the question and choice panels change), give
+# the dive up in
 # the options ("スタートに戻る") and reach its result, go to the shop and buy
 # the garbage kind of 800 yen, quit with "する"; then the save must hold the
 # purchase and the money (5000 - 800 + the dive's score), and the game
 # started again must show them in its shop. Pictures of every step are kept
 # in $WORK/gui/play-shots.
-#
-# Clicks on a choice panel answer only in builds where the panels take
-# clicks; where they do not, the next key answers the same question. The
-# checks hold either way, and the result line says how many clicks answered
-# (ZEV2_GUI_PANEL_CLICKS=0 leaves the clicks out).
+# ZEV2_GUI_PANEL_CLICKS=0 leaves the clicks out.
 PLAY_SHOTS="$WORK/gui/play-shots"
 # press_logical X Y: the left button held 0.15 s at the game's logical point.
 press_logical() {
@@ -705,45 +710,50 @@ EOF
     awk -v l="$(light_share 02-dive 0 185 320 220)" 'BEGIN {exit !(l > 0.008)}' && { questions=1; break; }
   done
   [ -n "$questions" ] || fail "play-through: no question within 30 s of the start button (see $PLAY_SHOTS/02-dive.png)"
-  # Six answers: the keys 1, 2, 3 and 4 and, between them, clicks on the icon
-  # of a choice panel. After each, the next question must come (within 10 s:
-  # a wrong answer holds it back 1 s).
+  # Four answers: the keys 1 and 2 and, after each, a click on the icon of a
+  # choice panel. After each key, the next question must come (within 10 s:
+  # a wrong answer holds it back 1 s); an arithmetic question takes a digit a
+  # key, so a key that leaves its question is pressed again, up to three
+  # times. An arithmetic question shows no panels, so a click on one may
+  # answer nothing: at least one of the clicks must answer. More wrong
+  # answers than these can end the dive before it is given up below.
   previous=02-dive
-  for n in 1 2 3 4 5 6; do
+  for n in 1 2 3 4; do
     shot=$(printf '03-answer-%d' "$n")
-    if [ $((n % 2)) = 0 ] && [ "${ZEV2_GUI_PANEL_CLICKS:-1}" = 1 ]; then
-      press_logical 18 $((260 + 35 * (n / 2 - 1) + 12))
-      clicks=$((clicks + 1))
-      waits="3 1.5"   # a click that answers nothing leaves the question as it was
-    else
-      press_key $((keys % 4 + 1))
-      keys=$((keys + 1))
-      waits="3 1.5 1.5 1.5 1.5 1"
-    fi
+    is_click=""
+    [ $((n % 2)) = 0 ] && [ "${ZEV2_GUI_PANEL_CLICKS:-1}" = 1 ] && is_click=1
     changed=""
-    for wait in $waits; do
-      sleep "$wait"
-      play_shot "$shot"
-      if awk -v r="$(crop_rmse "$previous" "$shot" 0 185 320 220 light)" 'BEGIN {exit !(r > 0.05)}'; then
-        changed=1; break
+    for attempt in 1 2 3; do
+      if [ -n "$is_click" ]; then
+        [ "$attempt" = 1 ] || break
+        press_logical 18 $((260 + 35 * (n / 2 - 1) + 12))
+        waits="3 1.5"
+      else
+        press_key $((keys % 4 + 1))
+        waits="3 1.5 1.5"
       fi
+      for wait in $waits; do
+        sleep "$wait"
+        play_shot "$shot"
+        if awk -v r="$(crop_rmse "$previous" "$shot" 0 185 320 220 light)" 'BEGIN {exit !(r > 0.05)}'; then
+          changed=1; break
+        fi
+      done
+      [ -n "$changed" ] && break
     done
+    if [ -n "$is_click" ]; then clicks=$((clicks + 1)); else keys=$((keys + 1)); fi
     if [ -n "$changed" ]; then
       # The next question is up; a moment more, so that its panels are whole.
       sleep 1
       play_shot "$shot"
-      if [ $((n % 2)) = 0 ] && [ "${ZEV2_GUI_PANEL_CLICKS:-1}" = 1 ]; then
-        clicks_moved=$((clicks_moved + 1))
-      else
-        keys_moved=$((keys_moved + 1))
-      fi
+      if [ -n "$is_click" ]; then clicks_moved=$((clicks_moved + 1)); else keys_moved=$((keys_moved + 1)); fi
     fi
     previous=$shot
   done
-  if [ "$keys_moved" = "$keys" ]; then
-    pass "play-through: each of $keys answers by key brought the next question; $clicks_moved of $clicks clicks on a choice panel answered (shots: $PLAY_SHOTS)"
+  if [ "$keys_moved" = "$keys" ] && { [ "$clicks" = 0 ] || [ "$clicks_moved" -ge 1 ]; }; then
+    pass "play-through: each of $keys answers by key brought the next question, and $clicks_moved of $clicks clicks on a choice panel (shots: $PLAY_SHOTS)"
   else
-    fail "play-through: only $keys_moved of $keys answers by key brought the next question (see $PLAY_SHOTS)"
+    fail "play-through: $keys_moved of $keys answers by key and $clicks_moved of $clicks clicks on a choice panel brought the next question (see $PLAY_SHOTS)"
   fi
   # Given up in the options: the swimmer leaves, the result screen follows.
   press_logical 29 29
