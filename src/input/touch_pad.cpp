@@ -23,6 +23,9 @@ constexpr ButtonSource kButtonImages[kPadButtonCount] = {
     {kImageInterface, kInterfaceFlushButton},
 };
 
+// The flush button's zone: a strip 60 high and 80 wide above the right pad,
+// (dx, dy) from the pad's centre, s its half size.
+bool in_flush_zone(double dx, double dy, int s) { return dy > -s - 60 && dy < -s && dx > -40 && dx < 40; }
 
 void set_right_pad(TouchPad& pad, InputState& in, double dx, double dy, int s, int d) {
   const bool outside_dead = std::fabs(dx) >= d || std::fabs(dy) >= d;
@@ -33,7 +36,7 @@ void set_right_pad(TouchPad& pad, InputState& in, double dx, double dy, int s, i
     if (dx > 0 && std::fabs(dy / dx) <= 1) pad.hold[2] = kAnswerHoldFrames;
     if (dy > 0 && std::fabs(dx / dy) <= 1) pad.hold[3] = kAnswerHoldFrames;
   }
-  if (dy > -s - 60 && dy < -s && dx > -40 && dx < 40) in.actions[kActionFlush] = 1;
+  if (in_flush_zone(dx, dy, s)) in.actions[kActionFlush] = 1;
 }
 
 void set_left_pad(InputState& in, double dx, double dy, int s, int f, int d) {
@@ -137,7 +140,7 @@ bool pad_zone_at(const TouchPad& pad, const InputState& in, const PadSettings& s
   const int s = settings.size;
   const int rdx = x - pad.rx, rdy = y - pad.ry;
   if (std::abs(rdx) < s && std::abs(rdy) < s) return true;
-  if (rdy > -s - 60 && rdy < -s && rdx > -40 && rdx < 40) return true;
+  if (in_flush_zone(rdx, rdy, s)) return true;
   if (in_practice_states(screen_state)) return false;
   return std::abs(x - pad.lx) < s && std::abs(y - pad.ly) < s;
 }
