@@ -5,7 +5,8 @@
 # Windows scripts add what they need).
 # clang and its sanitizer and libFuzzer runtimes serve the checked build
 # (scripts/test-sanitized.sh) and the fuzz targets (scripts/fuzz.sh). ccache
-# keeps compiled objects outside the checkout (scripts/build.sh).
+# keeps compiled objects outside the checkout (scripts/build.sh). SQLite, libzip
+# and zstd read the decks of other programs (Anki packages).
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ packages=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   ccache
+  libsqlite3-dev libzip-dev libzstd-dev
 )
 packages+=("$@")
 

@@ -8,7 +8,8 @@
 #   bundled stb_vorbis, dr_mp3, dr_flac for OGG, MP3, FLAC): DLLs;
 #   FFmpeg's avcodec, avformat, avutil, swscale, swresample (DLLs, only the
 #   decoders, demuxers and parsers the game plays; see FFMPEG_* below);
-#   GoogleTest (static).
+#   GoogleTest (static);
+#   the deck readers' SQLite, libzip (zlib linked in) and zstd (DLLs).
 #
 # The prefix is cached outside the checkout:
 #   ${ZEV2_WINDOWS_CACHE:-$HOME/.cache/zev2/windows-deps}/<key>
@@ -34,7 +35,8 @@ CACHE=${ZEV2_WINDOWS_CACHE:-$HOME/.cache/zev2/windows-deps}
 JOBS=${ZEV2_JOBS:-2}
 TRIPLE=x86_64-w64-mingw32
 
-SOURCE_PACKAGES=(libsdl2 freetype harfbuzz libwebp libsdl2-ttf libsdl2-image libsdl2-mixer googletest ffmpeg)
+SOURCE_PACKAGES=(libsdl2 freetype harfbuzz libwebp libsdl2-ttf libsdl2-image libsdl2-mixer googletest ffmpeg
+                 zlib libzip libzstd sqlite3)
 
 # FFmpeg: what the theater (.mp3 .wav .wma .mp4 .avi .flv .ogv .wmv, and
 # .ogg .m4a .flac .opus .aac .webm .mkv .mov .m4v) and the sounds SDL_mixer
@@ -66,7 +68,7 @@ say() { echo "windows-deps: $*" >&2; }
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
 # --- build tools -----------------------------------------------------------
-TOOLS=(ca-certificates dpkg-dev cmake ninja-build make pkg-config nasm python3 ccache
+TOOLS=(ca-certificates dpkg-dev cmake ninja-build make pkg-config nasm python3 ccache tcl
        gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-win32
        binutils-mingw-w64-x86-64
        mingw-w64-x86-64-dev)
@@ -331,6 +333,47 @@ ffmpeg_build() {
 }
 step ffmpeg ffmpeg_build
 licence FFmpeg "$SRC/COPYING.LGPLv2.1" "$SRC/LICENSE.md" "$SRC/debian/copyright"
+
+# --- the deck readers: zlib (static, in libzip.dll), libzip, zstd, SQLite ----------
+fetch zlib
+step zlib cmake_build zlib "$SRC" -DSKIP_INSTALL_FILES=ON
+# Only the static library is wanted: libzip links it in.
+step zlib-static-only rm -f "$STAGE/bin/zlib1.dll" "$STAGE/lib/libzlib.dll.a"
+licence zlib "$SRC/README" "$SRC/debian/copyright"
+
+fetch libzip
+step libzip cmake_build libzip "$SRC" -DBUILD_SHARED_LIBS=ON \
+  -DZLIB_LIBRARY="$STAGE/lib/libzlibstatic.a" -DZLIB_INCLUDE_DIR="$STAGE/include" \
+  -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_COMMONCRYPTO=OFF \
+  -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=OFF \
+  -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+licence libzip "$SRC/LICENSE" "$SRC/debian/copyright"
+
+fetch libzstd
+# Single-threaded: its threads would bring libwinpthread's DLL along.
+step zstd cmake_build zstd "$SRC/build/cmake" -DZSTD_BUILD_PROGRAMS=OFF -DZSTD_BUILD_TESTS=OFF \
+  -DZSTD_BUILD_STATIC=OFF -DZSTD_BUILD_SHARED=ON -DZSTD_MULTITHREAD_SUPPORT=OFF -DZSTD_LEGACY_SUPPORT=OFF
+licence zstd "$SRC/LICENSE" "$SRC/debian/copyright"
+
+fetch sqlite3
+# The amalgamation (sqlite3.c) is generated on the build machine (with tclsh),
+# then compiled into sqlite3.dll by the win32 compiler (Windows' own locks).
+sqlite_build() {
+  local b="$WORK/build-sqlite3"
+  mkdir -p "$b" && cd "$b" &&
+  "$SRC/configure" --disable-tcl --disable-readline >/dev/null &&
+  make sqlite3.c sqlite3.h &&
+  "$TRIPLE-gcc-win32" -O2 -shared -static-libgcc -o sqlite3.dll sqlite3.c \
+    -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0 \
+    -DSQLITE_API='__declspec(dllexport)' -Wl,--out-implib,libsqlite3.dll.a &&
+  mkdir -p "$STAGE/bin" "$STAGE/lib/pkgconfig" "$STAGE/include" &&
+  cp sqlite3.dll "$STAGE/bin/" && cp libsqlite3.dll.a "$STAGE/lib/" &&
+  cp sqlite3.h "$SRC/src/sqlite3ext.h" "$STAGE/include/" &&
+  printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: SQLite\nDescription: SQL database engine\nVersion: %s\nLibs: -L${libdir} -lsqlite3\nCflags: -I${includedir}\n' \
+    "$STAGE" "$(cat "$SRC/VERSION")" >"$STAGE/lib/pkgconfig/sqlite3.pc"
+}
+step sqlite3 sqlite_build
+licence SQLite "$SRC/debian/copyright"
 
 # --- no MinGW runtime DLL anywhere --------------------------------------------------
 check_dlls() {
