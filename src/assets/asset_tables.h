@@ -216,8 +216,12 @@ constexpr int kSoundBurst = 7;           // a burst
 constexpr int kSoundWindUp = 8;          // a strong throw's wind-up
 constexpr int kSoundThrow = 9;           // a throw; also a right answer in practice
 constexpr int kSoundShortBreath = 10;    // a fish reaching the surface
+constexpr int kSoundKnock1 = 11;         // knocks of garbage hitting hard, 1..10 by their file
 constexpr int kSoundReady = 12;          // the gauge is full
 constexpr int kSoundBurstSmall = 13;
+constexpr int kSoundKnock2 = 14, kSoundKnock3 = 15, kSoundKnock4 = 16, kSoundKnock5 = 17;
+constexpr int kSoundKnock6 = 18, kSoundKnock7 = 19, kSoundKnock8 = 20, kSoundKnock9 = 21;
+constexpr int kSoundKnock10 = 23;
 constexpr int kSoundGroan = 22;          // the swimmer dies
 constexpr int kSoundFlush = 24;          // the flush boost
 constexpr int kSoundGarbageSurfaces = 25;   // garbage bobbing up at the surface
@@ -227,7 +231,9 @@ constexpr int kSoundAchievement = 28;
 constexpr int kSoundBuy = 29;            // a purchase in the shop
 constexpr int kSoundBurstBig = 30;
 // The knocks of garbage hitting hard, by the knock token 0..9 of its file name.
-inline constexpr int kKnockSounds[10] = {11, 14, 15, 16, 17, 18, 19, 20, 21, 23};
+inline constexpr int kKnockSounds[10] = {kSoundKnock1, kSoundKnock2, kSoundKnock3, kSoundKnock4,
+                                         kSoundKnock5, kSoundKnock6, kSoundKnock7, kSoundKnock8,
+                                         kSoundKnock9, kSoundKnock10};
 
 struct SoundEntry {
   int id;           // sound id 1..30

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "assets/asset_tables.h"
 #include "platform/platform.h"
@@ -21,34 +22,6 @@ constexpr double kCreatureBuoyancy = 1.78;
 constexpr int kRareFish = 350;        // rarity of the rare-fish achievement
 constexpr int kHugeFish = 199;        // half size above this: the huge-fish achievement
 constexpr int kRichDepth = 199;       // metres: richer coins below this
-
-// Fixed kinds of the fish pool: value, buoyancy, impulse factor, picture.
-struct FixedKind {
-  int kind;
-  int value;
-  double buoyancy;
-  double impulse;
-  int image, variant;
-};
-constexpr FixedKind kFixedKinds[] = {
-    {kCoin1, 1, -1.1, 0.3, kImageCoins, 0},     {kCoin5, 5, -1.4, 0.2, kImageCoins, 1},
-    {kCoin10, 10, -1.4, 0.2, kImageCoins, 2},   {kCoin50, 50, -1.4, 0.2, kImageCoins, 3},
-    {kCoin100, 100, -1.4, 0.2, kImageCoins, 4}, {kCoin500, 500, -1.4, 0.15, kImageCoins, 5},
-    {kLifeSmall, 0, -0.8, 0.3, kImageItems, 0},  {kLifeMedium, 0, -0.8, 0.3, kImageItems, 1},
-    {kLifeLarge, 0, -0.8, 0.3, kImageItems, 2},  {kGaugeSmall, 0, -0.8, 0.3, kImageItems, 3},
-    {kGaugeMedium, 0, -0.8, 0.3, kImageItems, 4}, {kGaugeLarge, 0, -0.8, 0.3, kImageItems, 5}};
-
-// Behaviour of the swimming classes: period, steering and shots.
-struct ClassLook {
-  int period;
-  int threshold;        // shot timer threshold
-  int first_shot, last_shot;   // shot kinds fired together
-};
-constexpr ClassLook kClasses[16] = {
-    {200, 1 << 30, 0, -1}, {200, 150, 1, 1},  {200, 140, 2, 2},   {100, 140, 1, 1},
-    {200, 1 << 30, 4, 4},  {250, 140, 3, 3},  {200, 70, 5, 5},    {220, 120, 14, 16},
-    {380, 190, 6, 13},     {350, 100, 6, 13}, {200, 190, 17, 18}, {400, 90, 19, 26},
-    {400, 130, 5, 5},      {400, 170, 3, 3},  {600, 350, 3, 3},   {280, 75, 27, 27}};
 
 void size_fish(FishRecord& f) {
   struct Band {
@@ -81,8 +54,28 @@ int picture_half_width(int picture) {
   return 0;
 }
 
+// What catching a fish of a class adds up to.
+enum class CatchTally { kNone, kShell, kBottomFish };
+
+// One fish behaviour class: where it enters, how it swims and what it fires.
+struct FishClassRow {
+  FishClass id;                 // the row's own class: row c holds class c
+  int period = 200;             // frames between turns of its sway
+  int shot_threshold = 1 << 30; // shot timer (frames at speed 1) that fires the volley
+  ShotKind first_shot = ShotKind::kNone, last_shot = ShotKind::kNone;   // the volley, every kind between
+  double reach_share = 0.5;     // fires once x < 960 + reach_share x half size
+  bool timed_volley = true;     // false: its swim fires its own shots
+  double floor_share = 0.33;    // on the floor: share of the half size below the floor line
+  double floor_tilt = 0.1;      // on the floor: tilt per sway while the sea is idle
+  CatchTally tally = CatchTally::kNone;
+  void (*place)(SeaState& sea, FishRecord& f, double far_x) = nullptr;   // where it enters
+  void (*swim)(SeaState& sea, FishRecord& f, int sway) = nullptr;        // its steering; none: drifts
+};
+
+const FishClassRow& class_row(const FishRecord& f);
+
 double bottom_y(const SeaState& sea, const FishRecord& f) {
-  const double share = f.behaviour == fish_class::kShell ? 0.5 : 0.33;
+  const double share = class_row(f).floor_share;
   return sea.link.screen_h - sea.depth_offset + share * f.half_size;
 }
 
@@ -90,30 +83,48 @@ double creature_y(const SeaState& sea, const FishRecord& f) {
   return 50 - sea.depth_offset + sea.link.screen_h - 0.85 * f.half_size;
 }
 
+// Where a class enters: far to the right (far_x) at its own height, or on the floor.
+void enter_near_top(SeaState& sea, FishRecord& f, double far_x) {
+  f.x = far_x;
+  f.y = rnd(sea.link.screen_h / 2) - 50;
+}
+
+void enter_anywhere(SeaState& sea, FishRecord& f, double far_x) {
+  f.x = far_x;
+  f.y = rnd(sea.link.screen_h - 100) + 50;
+}
+
+void enter_high(SeaState& sea, FishRecord& f, double far_x) {
+  f.x = far_x;
+  f.y = rnd(sea.link.screen_h / 3) - 50;
+}
+
+void enter_deep(SeaState& sea, FishRecord& f, double far_x) {
+  f.x = far_x;
+  f.y = rnd(static_cast<int>(0.8 * sea.link.screen_h)) - 100;
+}
+
+void enter_above_top(SeaState& sea, FishRecord& f, double far_x) {
+  f.x = far_x;
+  f.y = rnd(sea.link.screen_h / 3) - 100;
+}
+
+void enter_on_floor(SeaState& sea, FishRecord& f, double) {
+  f.x = f.half_size + 1100;
+  f.y = bottom_y(sea, f);
+}
+
+// A shell is heavier than its size: it takes at least 0.225 of an impulse.
+void enter_shell(SeaState& sea, FishRecord& f, double far_x) {
+  enter_on_floor(sea, f, far_x);
+  f.impulse = std::max(f.impulse, 0.225);
+}
+
+// Every fish draws its far place, whether its class uses it or not.
 void place_by_class(SeaState& sea, FishRecord& f) {
-  const int h = sea.link.screen_h;
-  const int c = f.behaviour;
   const double far_x = 1300 + rnd(400);
-  switch (c) {
-    case fish_class::kSlowWave: case fish_class::kSlowWaveBig: case fish_class::kTopWaveAimed:
-    case fish_class::kTopWaveFan: case fish_class::kSlowWaveTwin: case fish_class::kTopWaveLarge:
-      f.x = far_x;
-      f.y = rnd(h / 2) - 50;
-      break;
-    case fish_class::kZigzag: f.x = far_x; f.y = rnd(h - 100) + 50; break;
-    case fish_class::kHunter: f.x = far_x; f.y = rnd(h / 3) - 50; break;
-    case fish_class::kDeepWave: f.x = far_x; f.y = rnd(static_cast<int>(0.8 * h)) - 100; break;
-    case fish_class::kLingerer: case fish_class::kLingererFast: case fish_class::kLingererBig:
-      f.x = far_x;
-      f.y = rnd(h / 3) - 100;
-      break;
-    case fish_class::kFloorBig: case fish_class::kFloorAimed: case fish_class::kShell:
-      f.x = f.half_size + 1100;
-      f.y = bottom_y(sea, f);
-      if (c == fish_class::kShell) f.impulse = std::max(f.impulse, 0.225);
-      break;
-    default: break;
-  }
+  const FishClassRow& row = class_row(f);
+  if (row.place) row.place(sea, f, far_x);
 }
 
 // Steering of live fish toward a velocity and an angle.
@@ -151,7 +162,7 @@ void explode(SeaState& sea, const FishRecord& f) {
   spawn_burst(sea, 1, x, f.y + 4 - rnd(8), 1.5);
 }
 
-void shoot(SeaState& sea, int kind, double x, double y) {
+void shoot(SeaState& sea, ShotKind kind, double x, double y) {
   spawn_shot(sea, kind, x, y);
 }
 
@@ -174,17 +185,20 @@ void book_catch(SeaState& sea, FishRecord& f) {
   if (is_fish_kind(f.kind)) {
     if (sea.link.fish_eaten && f.kind < sea.link.fish_eaten_count) sea.link.fish_eaten[f.kind] += 1;
     if (f.half_size > kHugeFish) achieve(sea, sea_achievement::kHugeFish);
-    if (fish_kind_query(*sea.fish, 9, f.kind) >= kRareFish) achieve(sea, sea_achievement::kRareFish);
-    if (f.behaviour == fish_class::kShell) {
+    if (fish_kind_query(*sea.fish, FishKindField::kRarity, f.kind) >= kRareFish) {
+      achieve(sea, sea_achievement::kRareFish);
+    }
+    const CatchTally tally = class_row(f).tally;
+    if (tally == CatchTally::kShell) {
       if (sea.dive.shells >= 4) achieve(sea, sea_achievement::kShells);
       sea.dive.shells += 1;
     }
-    if (f.behaviour == fish_class::kFloorBig || f.behaviour == fish_class::kFloorAimed) {
+    if (tally == CatchTally::kBottomFish) {
       sea.dive.bottom_fish += 1;
       if (sea.dive.bottom_fish > 6) achieve(sea, sea_achievement::kBottomFish);
     }
   }
-  if (f.kind == kCoin500) achieve(sea, sea_achievement::kBigCoin);
+  if (f.kind == pool_kind(FixedKind::kCoin500)) achieve(sea, sea_achievement::kBigCoin);
   free_fish(sea, f);
 }
 
@@ -204,12 +218,13 @@ void update_eaten(SeaState& sea, FishRecord& f) {
   }
 }
 
-int rich_coin(const SeaState& sea) {
-  return sea.dive.distance > kRichDepth ? kCoin5 + rnd(8) / 2 : kCoin5 + rnd(28) / 7;
+FixedKind rich_coin(const SeaState& sea) {
+  return sea.dive.distance > kRichDepth ? fixed_kind_after(FixedKind::kCoin5, rnd(8) / 2)
+                                        : fixed_kind_after(FixedKind::kCoin5, rnd(28) / 7);
 }
 
 // An item or coin thrown out of a creature, pushed by (dvx, dvy).
-void drop(SeaState& sea, int kind, double x, double y, double dvx, double dvy) {
+void drop(SeaState& sea, FixedKind kind, double x, double y, double dvx, double dvy) {
   const int slot = spawn_fish(sea, kind, x, y);
   if (slot >= 0) push_fish(sea, slot, dvx, dvy);
 }
@@ -232,30 +247,38 @@ void update_wreck_knocked(SeaState& sea, FishRecord& f) {
     spawn_bubble(sea, 1 + rnd(1), f.x + e, f.y);
     if (i >= 1) {
       drop(sea, rich_coin(sea), f.x + e, f.y, 0.15 * e, 0);
-      shoot(sea, 4, f.x, f.y);
+      shoot(sea, ShotKind::kInvisibleDash, f.x, f.y);
     }
   }
 }
 
 // The octopus's drops: mostly coins, sometimes food or a gauge item.
-int creature_drop_kind(const SeaState& sea) {
+FixedKind octopus_drop_kind(const SeaState& sea) {
   const int e = rnd(4);
-  if (e <= 2) return sea.dive.distance > kRichDepth ? kCoin5 + rnd(8) / 2 : kCoin1 + rnd(35) / 7;
-  if (e == 3) return kLifeSmall + rnd(10) / 5;
-  return kGaugeSmall + rnd(10) / 5;
+  if (e <= 2) {
+    return sea.dive.distance > kRichDepth ? fixed_kind_after(FixedKind::kCoin5, rnd(8) / 2)
+                                          : fixed_kind_after(FixedKind::kCoin1, rnd(35) / 7);
+  }
+  if (e == 3) return fixed_kind_after(FixedKind::kLifeSmall, rnd(10) / 5);
+  return fixed_kind_after(FixedKind::kGaugeSmall, rnd(10) / 5);
 }
 
+bool is_coin(FixedKind kind) { return pool_kind_row(pool_kind(kind)).group == PoolGroup::kCoin; }
+
 // One more drop of the octopus, pushed up by (7 - rnd(14), vy).
-void drop_112(SeaState& sea, const FishRecord& f, int coin_vy, int coin_spread, int item_vy,
-              int item_spread) {
-  const int kind = creature_drop_kind(sea);
-  const bool coin = kind <= kCoinLast;
+void drop_from_octopus(SeaState& sea, const FishRecord& f, int coin_vy, int coin_spread, int item_vy,
+                       int item_spread) {
+  const FixedKind kind = octopus_drop_kind(sea);
+  const bool coin = is_coin(kind);
   const double dvx = 7 - rnd(14);
   const double dvy = coin ? coin_vy - rnd(coin_spread) : item_vy - rnd(item_spread);
   drop(sea, kind, f.x, f.y - f.half_size / 4.0, dvx, dvy);
 }
 
-void update_creature_knocked(SeaState& sea, FishRecord& f) {
+// The knockout every creature but the wreck plays: it comes to rest on the
+// floor, dashes once (frame 19) and throws its garbage back (frame 20).
+// Returns the frame's count.
+int knock_out_creature(SeaState& sea, FishRecord& f) {
   // Steering toward rest: the knockout push dies away and the sea carries it off.
   steer(sea, f, 0, 0, 0);
   f.y = creature_y(sea, f);
@@ -263,53 +286,63 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
   f.event_counter += 1;
   const int c = f.event_counter;
   const double top = f.y - f.half_size / 4.0;
-  if (c == 19) shoot(sea, 4, f.x + 30, f.y);
+  if (c == 19) shoot(sea, ShotKind::kInvisibleDash, f.x + 30, f.y);
   if (c == 20) {
     f.picture = f.second_picture;
     spawn_burst(sea, 5, f.x, top);
     throw_creature_garbage(sea, f.x, top, f.third_picture);
   }
-  if (f.kind == kOctopus) {
-    if (c == 24) {
-      spawn_burst(sea, 3, f.x, top);
-      int kind = creature_drop_kind(sea);
-      bool coin = kind <= kCoinLast;
-      int dvy = coin ? -29 - rnd(7) : -26 - rnd(7);
-      int dvx = coin ? 10 - rnd(5) : 7 - rnd(5);
-      drop(sea, kind, f.x, top, dvx, dvy);
-      kind = creature_drop_kind(sea);
-      coin = kind <= kCoinLast;
-      dvy = coin ? -23 - rnd(7) : -19 - rnd(7);
-      dvx = coin ? -5 - rnd(6) : -4 - rnd(6);
-      drop(sea, kind, f.x, top, dvx, dvy);
-    }
-    if (c == 33) {
-      spawn_burst(sea, 2, f.x, top);
-      for (int i = 0; i < 2; ++i) {
-        if (rnd(1) == 0) drop_112(sea, f, -22, 12, -22, 9);
-      }
-    }
-    if (c == 34) {
-      drop_112(sea, f, -20, 12, -22, 9);
-      spawn_burst(sea, 2, f.x, top);
-    }
-    return;
+  return c;
+}
+
+void update_octopus_knocked(SeaState& sea, FishRecord& f) {
+  const int c = knock_out_creature(sea, f);
+  const double top = f.y - f.half_size / 4.0;
+  if (c == 24) {
+    spawn_burst(sea, 3, f.x, top);
+    FixedKind kind = octopus_drop_kind(sea);
+    bool coin = is_coin(kind);
+    int dvy = coin ? -29 - rnd(7) : -26 - rnd(7);
+    int dvx = coin ? 10 - rnd(5) : 7 - rnd(5);
+    drop(sea, kind, f.x, top, dvx, dvy);
+    kind = octopus_drop_kind(sea);
+    coin = is_coin(kind);
+    dvy = coin ? -23 - rnd(7) : -19 - rnd(7);
+    dvx = coin ? -5 - rnd(6) : -4 - rnd(6);
+    drop(sea, kind, f.x, top, dvx, dvy);
   }
-  const int base = f.kind == kTurtle ? kGaugeItemFirst : kFoodFirst;
+  if (c == 33) {
+    spawn_burst(sea, 2, f.x, top);
+    for (int i = 0; i < 2; ++i) {
+      if (rnd(1) == 0) drop_from_octopus(sea, f, -22, 12, -22, 9);
+    }
+  }
+  if (c == 34) {
+    drop_from_octopus(sea, f, -20, 12, -22, 9);
+    spawn_burst(sea, 2, f.x, top);
+  }
+}
+
+// The crab and the turtle drop the first or the second kind from their row's
+// drop_first.
+void update_creature_knocked(SeaState& sea, FishRecord& f) {
+  const int c = knock_out_creature(sea, f);
+  const double top = f.y - f.half_size / 4.0;
+  const FixedKind base = pool_kind_row(f.kind).drop_first;
   if (c == 24) {
     spawn_burst(sea, 3, f.x, top);
     int dvy = -26 - rnd(7);
     int dvx = 7 - rnd(5);
-    drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
+    drop(sea, fixed_kind_after(base, rnd(10) / 5), f.x, top, dvx, dvy);
     dvy = -19 - rnd(7);
     dvx = -4 - rnd(6);
-    drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
+    drop(sea, fixed_kind_after(base, rnd(10) / 5), f.x, top, dvx, dvy);
     spawn_burst(sea, 2, f.x, top);
   }
   if ((c == 28 || c == 30) && rnd(1) == 0) {
     const int dvy = -22 - rnd(9);
     const int dvx = 7 - rnd(14);
-    drop(sea, base + rnd(10) / 5, f.x, top, dvx, dvy);
+    drop(sea, fixed_kind_after(base, rnd(10) / 5), f.x, top, dvx, dvy);
     spawn_burst(sea, 2, f.x, top);
   }
 }
@@ -366,7 +399,7 @@ void update_hunter(SeaState& sea, FishRecord& f, int d) {
     f.shot_timer -= sf;
     if (f.shot_timer <= 0 && f.x < px + f.half_size) {
       f.shot_timer = f.half_size < 51 ? 60 : 30;
-      shoot(sea, 4, f.x - f.half_size / 2.0, f.y);
+      shoot(sea, ShotKind::kInvisibleDash, f.x - f.half_size / 2.0, f.y);
     }
   } else {
     steer(sea, f, f.half_size < 51 ? -3.5 : -4.5, 0, 0);
@@ -376,7 +409,7 @@ void update_hunter(SeaState& sea, FishRecord& f, int d) {
 
 void update_bottom_dweller(SeaState& sea, FishRecord& f, int d) {
   f.y = bottom_y(sea, f);
-  const double tilt = f.behaviour == fish_class::kShell ? 0.025 * d - 0.03 : 0.1 * d - 0.03;
+  const double tilt = class_row(f).floor_tilt * d - 0.03;
   if (sea.link.boost_idle) {
     steer(sea, f, -0.9 * sea.link.sea_speed, 0, tilt);
     f.hop_timer = 0;
@@ -389,55 +422,116 @@ void update_bottom_dweller(SeaState& sea, FishRecord& f, int d) {
   else if (t > 80 && t <= 130) f.spin += (130 - t) * 0.002;
 }
 
+// How each class steers a frame, with d its sway (+1 or -1). Right of the
+// screen (x > 960) some classes come in faster than they swim on it.
+bool right_side(const FishRecord& f) { return f.x > 960; }
+
+void swim_slow_wave(SeaState& sea, FishRecord& f, int d) { steer(sea, f, -2, 2.5 * d, -0.2 * d); }
+
+void swim_zigzag(SeaState& sea, FishRecord& f, int d) {
+  steer(sea, f, 2 * d - 1.5, 2.5 * d, 0.1 * d - 0.03);
+}
+
+void swim_deep_wave(SeaState& sea, FishRecord& f, int d) { steer(sea, f, -2, 1.5 * d, -0.12 * d); }
+
+void swim_top_wave_aimed(SeaState& sea, FishRecord& f, int d) {
+  steer(sea, f, right_side(f) ? -2.5 : -1.4, 2 * d, -0.15 * d);
+}
+
+void swim_top_wave_fan(SeaState& sea, FishRecord& f, int d) {
+  steer(sea, f, right_side(f) ? 0.25 * d - 2.5 : 0.25 * d - 1.7, 2 * d, -0.14 * d);
+}
+
+void swim_lingerer(SeaState& sea, FishRecord& f, int d) {
+  steer(sea, f, right_side(f) ? 0.6 * d - 2.5 : 0.6 * d - 1, 0.9 * d, 0.1 * d - 0.03);
+}
+
+void swim_lingerer_fast(SeaState& sea, FishRecord& f, int d) {
+  steer(sea, f, right_side(f) ? 0.9 * d - 1.5 : 0.8 * d - 0.8, d, 0.1 * d - 0.03);
+}
+
+void swim_slow_wave_twin(SeaState& sea, FishRecord& f, int d) { steer(sea, f, -2, 1.5 * d, -0.2 * d); }
+
+// Kept out of the lower half by a gentle lift.
+void swim_lingerer_big(SeaState& sea, FishRecord& f, int d) {
+  steer(sea, f, right_side(f) ? 0.9 * d - 1.5 : 0.9 * d - 0.5, 0.95 * d, 0.1 * d - 0.03);
+  if (f.y > sea.link.screen_h / 2.0) f.vy -= 0.05;
+}
+
+void swim_top_wave_large(SeaState& sea, FishRecord& f, int d) {
+  if (right_side(f)) steer(sea, f, -2.5, 1.7 * d, -0.14 * d);
+  else steer(sea, f, -1.3 - 0.25 * d, 1.7 * d, -0.14 * d);
+}
+
+// The behaviour classes, one row each, in the order of FishClass.
+using C = FishClass;
+using S = ShotKind;
+constexpr FishClassRow kClasses[] = {
+    {.id = C::kDrifter},
+    {.id = C::kSlowWave, .shot_threshold = 150, .first_shot = S::kLeftSmall, .last_shot = S::kLeftSmall,
+     .place = enter_near_top, .swim = swim_slow_wave},
+    {.id = C::kSlowWaveBig, .shot_threshold = 140, .first_shot = S::kLeft, .last_shot = S::kLeft,
+     .place = enter_near_top, .swim = swim_slow_wave},
+    {.id = C::kZigzag, .period = 100, .shot_threshold = 140, .first_shot = S::kLeftSmall,
+     .last_shot = S::kLeftSmall, .place = enter_anywhere, .swim = swim_zigzag},
+    {.id = C::kHunter, .timed_volley = false, .place = enter_high, .swim = update_hunter},
+    {.id = C::kDeepWave, .period = 250, .shot_threshold = 140, .first_shot = S::kAimedSmall,
+     .last_shot = S::kAimedSmall, .place = enter_deep, .swim = swim_deep_wave},
+    {.id = C::kTopWaveAimed, .shot_threshold = 70, .first_shot = S::kAimed, .last_shot = S::kAimed,
+     .place = enter_near_top, .swim = swim_top_wave_aimed},
+    {.id = C::kTopWaveFan, .period = 220, .shot_threshold = 120, .first_shot = S::kFan0,
+     .last_shot = S::kFan2, .place = enter_near_top, .swim = swim_top_wave_fan},
+    {.id = C::kLingerer, .period = 380, .shot_threshold = 190, .first_shot = S::kRingSmall0,
+     .last_shot = S::kRingSmall7, .place = enter_above_top, .swim = swim_lingerer},
+    {.id = C::kLingererFast, .period = 350, .shot_threshold = 100, .first_shot = S::kRingSmall0,
+     .last_shot = S::kRingSmall7, .place = enter_above_top, .swim = swim_lingerer_fast},
+    {.id = C::kSlowWaveTwin, .shot_threshold = 190, .first_shot = S::kTwin0, .last_shot = S::kTwin1,
+     .place = enter_near_top, .swim = swim_slow_wave_twin},
+    {.id = C::kLingererBig, .period = 400, .shot_threshold = 90, .first_shot = S::kRing0,
+     .last_shot = S::kRing7, .reach_share = 0.8, .place = enter_above_top, .swim = swim_lingerer_big},
+    {.id = C::kFloorBig, .period = 400, .shot_threshold = 130, .first_shot = S::kAimed,
+     .last_shot = S::kAimed, .tally = CatchTally::kBottomFish, .place = enter_on_floor,
+     .swim = update_bottom_dweller},
+    {.id = C::kFloorAimed, .period = 400, .shot_threshold = 170, .first_shot = S::kAimedSmall,
+     .last_shot = S::kAimedSmall, .tally = CatchTally::kBottomFish, .place = enter_on_floor,
+     .swim = update_bottom_dweller},
+    {.id = C::kShell, .period = 600, .shot_threshold = 350, .first_shot = S::kAimedSmall,
+     .last_shot = S::kAimedSmall, .floor_share = 0.5, .floor_tilt = 0.025, .tally = CatchTally::kShell,
+     .place = enter_shell, .swim = update_bottom_dweller},
+    {.id = C::kTopWaveLarge, .period = 280, .shot_threshold = 75, .first_shot = S::kAimedLarge,
+     .last_shot = S::kAimedLarge, .place = enter_near_top, .swim = swim_top_wave_large},
+};
+
+constexpr bool classes_in_order() {
+  for (int c = 0; c < static_cast<int>(std::size(kClasses)); ++c) {
+    if (static_cast<int>(kClasses[c].id) != c) return false;
+  }
+  return true;
+}
+static_assert(std::size(kClasses) == static_cast<size_t>(FishClass::kCount), "one row per fish class");
+static_assert(classes_in_order(), "row c of kClasses holds class c");
+
+const FishClassRow& class_row(const FishRecord& f) {
+  return kClasses[static_cast<int>(fish_class_of(f.behaviour))];
+}
+
 void update_live_fish(SeaState& sea, FishRecord& f) {
-  const int c = f.behaviour;
-  if (c < fish_class::kSlowWave || c > fish_class::kLast) return;
-  const ClassLook& look = kClasses[c];
+  const FishClassRow& row = class_row(f);
+  if (!row.swim) return;
   f.period_timer += 1;
-  if (f.period_timer >= look.period) {
+  if (f.period_timer >= row.period) {
     f.period_timer = 0;
     f.direction = -f.direction;
   }
-  const int d = f.direction;
-  const bool right_side = f.x > 960;
-  switch (c) {
-    case fish_class::kSlowWave:
-    case fish_class::kSlowWaveBig: steer(sea, f, -2, 2.5 * d, -0.2 * d); break;
-    case fish_class::kZigzag: steer(sea, f, 2 * d - 1.5, 2.5 * d, 0.1 * d - 0.03); break;
-    case fish_class::kHunter: update_hunter(sea, f, d); return;
-    case fish_class::kDeepWave: steer(sea, f, -2, 1.5 * d, -0.12 * d); break;
-    case fish_class::kTopWaveAimed:
-      steer(sea, f, right_side ? -2.5 : -1.4, 2 * d, -0.15 * d);
-      break;
-    case fish_class::kTopWaveFan:
-      steer(sea, f, right_side ? 0.25 * d - 2.5 : 0.25 * d - 1.7, 2 * d, -0.14 * d);
-      break;
-    case fish_class::kLingerer:
-      steer(sea, f, right_side ? 0.6 * d - 2.5 : 0.6 * d - 1, 0.9 * d, 0.1 * d - 0.03);
-      break;
-    case fish_class::kLingererFast:
-      steer(sea, f, right_side ? 0.9 * d - 1.5 : 0.8 * d - 0.8, d, 0.1 * d - 0.03);
-      break;
-    case fish_class::kSlowWaveTwin: steer(sea, f, -2, 1.5 * d, -0.2 * d); break;
-    case fish_class::kLingererBig:
-      steer(sea, f, right_side ? 0.9 * d - 1.5 : 0.9 * d - 0.5, 0.95 * d, 0.1 * d - 0.03);
-      if (f.y > sea.link.screen_h / 2.0) f.vy -= 0.05;
-      break;
-    case fish_class::kFloorBig:
-    case fish_class::kFloorAimed:
-    case fish_class::kShell: update_bottom_dweller(sea, f, d); break;
-    case fish_class::kTopWaveLarge:
-      if (right_side) steer(sea, f, -2.5, 1.7 * d, -0.14 * d);
-      else steer(sea, f, -1.3 - 0.25 * d, 1.7 * d, -0.14 * d);
-      break;
-    default: break;
-  }
+  row.swim(sea, f, f.direction);
+  if (!row.timed_volley) return;
   f.shot_timer += sea.link.speed_factor;
-  const double reach =
-      c == fish_class::kLingererBig ? 0.8 * f.half_size + 960 : f.half_size / 2.0 + 960;
-  if (f.shot_timer > look.threshold && f.x < reach) {
+  const double reach = row.reach_share * f.half_size + 960;
+  if (f.shot_timer > row.shot_threshold && f.x < reach) {
     f.shot_timer = 0;
-    for (int k = look.first_shot; k <= look.last_shot; ++k) shoot(sea, k, f.x - f.half_size / 2.0, f.y);
+    for (int k = static_cast<int>(row.first_shot); k <= static_cast<int>(row.last_shot); ++k) {
+      shoot(sea, static_cast<ShotKind>(k), f.x - f.half_size / 2.0, f.y);
+    }
   }
 }
 
@@ -456,11 +550,164 @@ void update_live_wreck(SeaState& sea, FishRecord& f) {
   const double threshold = sea.dive.distance < 200 ? 230 : 170;
   if (f.shot_timer > threshold && f.x < 960) {
     f.shot_timer = 0;
-    shoot(sea, 5, f.x, 0);
+    shoot(sea, ShotKind::kAimed, f.x, 0);
   }
 }
 
+// The crab, the octopus and the turtle sit on the floor and drift with the sea.
+void update_live_creature(SeaState& sea, FishRecord& f) {
+  ease_angle(f);
+  drag(f);
+  f.y = creature_y(sea, f);
+  f.x -= sea.link.sea_speed;
+}
+
+// Where the fixed kinds enter, after the spawn has drawn their spin.
+// Coins and items spawned at (0, 0) fall in from above the right half.
+void enter_item(SeaState&, FishRecord& f) {
+  if (f.x == 0 && f.y == 0) {
+    f.x = 960 - rnd(425);
+    f.y = -f.half_size;
+    f.vy = 8;
+  }
+  f.no_gauge = 1;
+}
+
+// The wreck floats in at the surface with its five bursts of the knockout drawn.
+void enter_wreck(SeaState& sea, FishRecord& f) {
+  f.x = f.half_size + 960;
+  f.y = sea.surface_y - 0.25 * f.half_size;
+  f.spin = f.angle = 0;
+  const int spread[5][2] = {{5, 15}, {25, 30}, {50, 35}, {85, 45}, {135, 70}};
+  for (int i = 0; i < 5; ++i) f.shot_schedule[i] = spread[i][0] + rnd(spread[i][1]);
+}
+
+void enter_creature(SeaState& sea, FishRecord& f) {
+  f.x = f.half_size + 960;
+  f.spin = f.angle = 0;
+  f.y = creature_y(sea, f);
+}
+
+// The fish of the folder share one row; their figures come from their kind.
+constexpr PoolKindRow kFishRow = {.kind = FixedKind::kCount, .group = PoolGroup::kFish,
+                                  .buoyancy = kFishBuoyancy, .enter = place_by_class,
+                                  .live = update_live_fish, .knocked = update_fish_knocked};
+
+constexpr PoolKindRow coin_row(FixedKind kind, int yen, double buoyancy, double impulse, int variant) {
+  return {.kind = kind, .group = PoolGroup::kCoin, .value = yen, .buoyancy = buoyancy,
+          .impulse = impulse, .image = kImageCoins, .variant = variant, .enter = enter_item,
+          .knocked = update_item};
+}
+constexpr PoolKindRow food_row(FixedKind kind, int hp_back, int variant) {
+  return {.kind = kind, .group = PoolGroup::kFood, .buoyancy = -0.8, .impulse = 0.3,
+          .image = kImageItems, .variant = variant, .hp_back = hp_back, .enter = enter_item,
+          .knocked = update_item};
+}
+constexpr PoolKindRow gauge_item_row(FixedKind kind, int gauge_back, int variant) {
+  return {.kind = kind, .group = PoolGroup::kGaugeItem, .buoyancy = -0.8, .impulse = 0.3,
+          .image = kImageItems, .variant = variant, .gauge_back = gauge_back, .enter = enter_item,
+          .knocked = update_item};
+}
+// A kind number no one spawns: it sinks without a picture.
+constexpr PoolKindRow unused_row(FixedKind kind) {
+  return {.kind = kind, .group = PoolGroup::kUnused, .knocked = update_item};
+}
+
+// The fixed kinds 100..118, one row each, in the order of FixedKind.
+using F = FixedKind;
+constexpr PoolKindRow kFixedKinds[] = {
+    coin_row(F::kCoin1, 1, -1.1, 0.3, 0),
+    coin_row(F::kCoin5, 5, -1.4, 0.2, 1),
+    coin_row(F::kCoin10, 10, -1.4, 0.2, 2),
+    coin_row(F::kCoin50, 50, -1.4, 0.2, 3),
+    coin_row(F::kCoin100, 100, -1.4, 0.2, 4),
+    coin_row(F::kCoin500, 500, -1.4, 0.15, 5),
+    food_row(F::kLifeSmall, 5, 0),
+    food_row(F::kLifeMedium, 10, 1),
+    food_row(F::kLifeLarge, 25, 2),
+    unused_row(F::kUnused109),
+    {.kind = F::kWreck, .group = PoolGroup::kCreature, .value = 500, .buoyancy = kCreatureBuoyancy,
+     .impulse = 0.08, .hp = 50, .held_in_water = false, .enter = enter_wreck,
+     .live = update_live_wreck, .knocked = update_wreck_knocked},
+    {.kind = F::kCrab, .group = PoolGroup::kCreature, .value = 500, .buoyancy = kCreatureBuoyancy,
+     .impulse = 0.04, .hp = 15, .held_in_water = false, .enter = enter_creature,
+     .live = update_live_creature, .knocked = update_creature_knocked, .drop_first = F::kLifeSmall},
+    {.kind = F::kOctopus, .group = PoolGroup::kCreature, .value = 500, .buoyancy = kCreatureBuoyancy,
+     .impulse = 0.04, .hp = 15, .enter = enter_creature, .live = update_live_creature,
+     .knocked = update_octopus_knocked},
+    {.kind = F::kTurtle, .group = PoolGroup::kCreature, .value = 500, .buoyancy = kCreatureBuoyancy,
+     .impulse = 0.04, .hp = 15, .enter = enter_creature, .live = update_live_creature,
+     .knocked = update_creature_knocked, .drop_first = F::kGaugeSmall},
+    unused_row(F::kUnused114),
+    unused_row(F::kUnused115),
+    gauge_item_row(F::kGaugeSmall, 25, 3),
+    gauge_item_row(F::kGaugeMedium, 50, 4),
+    gauge_item_row(F::kGaugeLarge, 100, 5),
+};
+
+constexpr bool fixed_kinds_in_order() {
+  for (int i = 0; i < static_cast<int>(std::size(kFixedKinds)); ++i) {
+    if (pool_kind(kFixedKinds[i].kind) != kFixedKindFirst + i) return false;
+  }
+  return true;
+}
+static_assert(std::size(kFixedKinds) == static_cast<size_t>(kFixedKindCount), "one row per fixed kind");
+static_assert(fixed_kinds_in_order(), "row i of kFixedKinds holds kind 100 + i");
+
+// What a spawned fish of the folder takes from its kind.
+void take_fish_kind(SeaState& sea, FishRecord& f) {
+  const FishKinds& kinds = *sea.fish;
+  const FishKind fallback;
+  const FishKind& k = f.kind < kinds.count ? kinds.kinds[f.kind] : fallback;
+  f.picture = k.picture;
+  f.label = k.label;
+  f.label_half_w = k.label_w / 2;
+  f.hp = f.max_hp = k.hp;
+  f.behaviour = k.behaviour;
+  f.value = k.price;
+  f.buoyancy = kFishBuoyancy;
+  f.half_size = picture_half_height(k.picture, k.size / 2);
+  size_fish(f);
+  sea.fish_spawned += 1;
+}
+
+void take_creature_pictures(FishRecord& f, const PoolKindRow& row, const CreaturePictures& pictures) {
+  f.picture = pictures.picture;
+  f.label = pictures.label;
+  f.label_half_w = picture_half_width(pictures.label);
+  f.second_picture = pictures.knocked;
+  f.third_picture = pictures.garbage;
+  f.hp = f.max_hp = row.hp;
+  f.value = row.value;
+  f.impulse = row.impulse;
+  f.buoyancy = row.buoyancy;
+}
+
+void take_item(SeaState& sea, FishRecord& f, const PoolKindRow& row) {
+  f.hp = f.max_hp = 0;
+  f.value = row.value;
+  f.buoyancy = row.buoyancy;
+  f.impulse = row.impulse;
+  f.picture = row.image ? sea_image(sea, row.image, row.variant) : -1;
+  f.label = -1;
+  f.label_half_w = 0;
+}
+
 }  // namespace
+
+const PoolKindRow& pool_kind_row(int kind) {
+  if (is_fish_kind(kind)) return kFishRow;
+  const int i = kind - kFixedKindFirst;
+  if (i >= 0 && i < kFixedKindCount) return kFixedKinds[i];
+  return kFixedKinds[pool_kind(FixedKind::kUnused109) - kFixedKindFirst];
+}
+
+bool is_item(int kind) {
+  const PoolGroup g = pool_kind_row(kind).group;
+  return g == PoolGroup::kCoin || g == PoolGroup::kFood || g == PoolGroup::kGaugeItem;
+}
+
+bool is_creature(int kind) { return pool_kind_row(kind).group == PoolGroup::kCreature; }
 
 int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y,
                     const CreaturePictures& pictures) {
@@ -484,69 +731,14 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
   f.hop_timer = 0;
   f.hit = 0;
   f.weight = 0;
-  const FishKinds& kinds = *sea.fish;
-  if (is_fish_kind(kind)) {
-    const FishKind fallback;
-    const FishKind& k = kind < kinds.count ? kinds.kinds[kind] : fallback;
-    f.picture = k.picture;
-    f.label = k.label;
-    f.label_half_w = k.label_w / 2;
-    f.hp = f.max_hp = k.hp;
-    f.behaviour = k.behaviour;
-    f.value = k.price;
-    f.buoyancy = kFishBuoyancy;
-    f.half_size = picture_half_height(k.picture, k.size / 2);
-    size_fish(f);
-    sea.fish_spawned += 1;
-  } else if (kind >= kCreatureFirst && kind <= kCreatureLast) {
-    f.picture = pictures.picture;
-    f.label = pictures.label;
-    f.label_half_w = picture_half_width(pictures.label);
-    f.second_picture = pictures.knocked;
-    f.third_picture = pictures.garbage;
-    f.hp = f.max_hp = kind == kWreck ? 50 : 15;
-    f.value = 500;
-    f.impulse = kind == kWreck ? 0.08 : 0.04;
-    f.buoyancy = kCreatureBuoyancy;
-  } else {
-    f.hp = f.max_hp = 0;
-    f.value = 0;
-    f.buoyancy = -1.1;
-    f.impulse = 0.3;
-    f.picture = -1;
-    f.label = -1;
-    f.label_half_w = 0;
-    for (const FixedKind& fk : kFixedKinds) {
-      if (fk.kind != kind) continue;
-      f.value = fk.value;
-      f.buoyancy = fk.buoyancy;
-      f.impulse = fk.impulse;
-      f.picture = sea_image(sea, fk.image, fk.variant);
-    }
-  }
+  const PoolKindRow& row = pool_kind_row(kind);
+  if (row.group == PoolGroup::kFish) take_fish_kind(sea, f);
+  else if (row.group == PoolGroup::kCreature) take_creature_pictures(f, row, pictures);
+  else take_item(sea, f, row);
   f.spin = 0.15 + 0.02 * rnd(10);
   if (rnd(1) == 0) f.spin = -f.spin;
-  if (kind >= kFixedKindFirst) f.half_size = picture_half_height(f.picture, 25);
-  if (is_fish_kind(kind)) place_by_class(sea, f);
-  if (is_item(kind)) {
-    if (x == 0 && y == 0) {
-      f.x = 960 - rnd(425);
-      f.y = -f.half_size;
-      f.vy = 8;
-    }
-    f.no_gauge = 1;
-  }
-  if (kind == kWreck) {
-    f.x = f.half_size + 960;
-    f.y = sea.surface_y - 0.25 * f.half_size;
-    f.spin = f.angle = 0;
-    const int spread[5][2] = {{5, 15}, {25, 30}, {50, 35}, {85, 45}, {135, 70}};
-    for (int i = 0; i < 5; ++i) f.shot_schedule[i] = spread[i][0] + rnd(spread[i][1]);
-  } else if (kind > kWreck && kind <= kCreatureLast) {
-    f.x = f.half_size + 960;
-    f.spin = f.angle = 0;
-    f.y = creature_y(sea, f);
-  }
+  if (row.group != PoolGroup::kFish) f.half_size = picture_half_height(f.picture, 25);
+  if (row.enter) row.enter(sea, f);
   f.direction = rnd(1) == 0 ? -1 : 1;
   return 1;
 }
@@ -554,27 +746,15 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
 void update_fish(SeaState& sea, FishRecord& f) {
   if (!f.active) return;
   const int h = sea.link.screen_h;
-  const bool creature = f.kind >= kCreatureFirst && f.kind <= kCreatureLast;
+  const PoolKindRow& row = pool_kind_row(f.kind);
   if (f.hp <= 0 && f.being_eaten) {
     update_eaten(sea, f);
     if (!f.active) return;
   } else if (f.hp <= 0) {
-    if (f.kind == kWreck) update_wreck_knocked(sea, f);
-    else if (creature) update_creature_knocked(sea, f);
-    else if (f.kind >= kFixedKindFirst) update_item(sea, f);
-    else update_fish_knocked(sea, f);
+    row.knocked(sea, f);
   } else {
-    if (f.kind == kWreck) {
-      update_live_wreck(sea, f);
-    } else if (creature) {
-      ease_angle(f);
-      drag(f);
-      f.y = creature_y(sea, f);
-      f.x -= sea.link.sea_speed;
-    } else {
-      update_live_fish(sea, f);
-    }
-    if (f.kind != kWreck && f.kind != kCrab) {
+    if (row.live) row.live(sea, f);
+    if (row.held_in_water) {
       const double top = sea.surface_y + 50;
       if (f.y < top) f.y += (top - f.y) / 15;
       if (f.y > h - 50) f.y += (h - 50 - f.y) / 10;

@@ -130,19 +130,19 @@ int load_fish_kinds(FishKinds& fish, const char* folder, const FishPictureTools&
   return fish.count;
 }
 
-int fish_kind_query(const FishKinds& fish, int selector, int kind) {
+int fish_kind_query(const FishKinds& fish, FishKindField field, int kind) {
   if (kind < 0 || kind >= fish.count) return 0;
   const FishKind& k = fish.kinds[kind];
-  switch (selector) {
-    case 2: return k.picture;
-    case 4: return k.behaviour;
-    case 5: return k.hp;
-    case 6: return k.label;
-    case 7: return k.price;
-    case 8: return k.tier;
-    case 9: return k.rarity;
-    default: return 0;
+  switch (field) {
+    case FishKindField::kPicture: return k.picture;
+    case FishKindField::kClass: return k.behaviour;
+    case FishKindField::kHp: return k.hp;
+    case FishKindField::kLabel: return k.label;
+    case FishKindField::kPrice: return k.price;
+    case FishKindField::kTier: return k.tier;
+    case FishKindField::kRarity: return k.rarity;
   }
+  return 0;
 }
 
 }  // namespace zev2

@@ -41,8 +41,8 @@ void parse_fish_file_name(const char16_t* stem, FishKind& kind);
 struct FishPictureTools {
   int list_font = -1;
   int small_font = -1;
-  int small_yen = -1;     // 19/12
-  int card_mark = -1;     // 19/13
+  int small_yen = -1;     // kImageInterface / kInterfaceSmallYen
+  int card_mark = -1;     // kImageInterface / kInterfaceTimes
   void (*glow_bake)(int* image, void* user) = nullptr;
   void* glow_user = nullptr;
   bool make_pictures = true;
@@ -53,8 +53,19 @@ struct FishPictureTools {
 // one default kind without pictures).
 int load_fish_kinds(FishKinds& fish, const char* folder, const FishPictureTools& tools);
 
-// The loader's query: 2 picture, 4 class, 5 hp, 6 label, 7 price, 8 tier,
-// 9 rarity; anything else (or a kind out of range) gives 0.
-int fish_kind_query(const FishKinds& fish, int selector, int kind);
+// The fields the loader's query reads, by the loader's own numbers.
+enum class FishKindField : int {
+  kPicture = 2,
+  kClass = 4,
+  kHp = 5,
+  kLabel = 6,
+  kPrice = 7,
+  kTier = 8,
+  kRarity = 9,
+};
+
+// The loader's query: a field of a kind; any other field number (or a kind
+// out of range) gives 0.
+int fish_kind_query(const FishKinds& fish, FishKindField field, int kind);
 
 }  // namespace zev2

@@ -180,13 +180,10 @@ int random_garbage_kind(const int32_t* states, int state_count, int kinds) {
   return std::clamp(r, 0, std::max(kinds - 1, 0));
 }
 
-int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int selector, double x,
-                   double y) {
-  if (g.active) return 0;
-  const GarbageKinds& kinds = *sea.garbage_kinds;
-  const bool known = kind >= 0 && kind < kinds.count;
-  const GarbageKind fallback;
-  const GarbageKind& k = known ? kinds.kinds[kind] : fallback;
+namespace {
+
+// The fields every launch sets the same way.
+void start_piece(GarbageRecord& g, int kind, int slot, double x, double y) {
   g.active = 1;
   g.x = x;
   g.y = y;
@@ -194,55 +191,85 @@ int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int sele
   g.age = 0;
   g.surfaced = 1;
   g.kind = kind;
+  g.from_creature = 0;
   g.slot = slot;
   g.strong = 0;
-  if (kind == kCreatureGarbageKind) {
-    g.picture = selector;
-  } else if (selector == 1) {
+}
+
+// The piece's extent from its picture; without a picture, `size` when it is
+// above 0.
+void measure_piece(GarbageRecord& g, int size) {
+  int w = 0, h = 0;
+  plat::image_size(g.picture, &w, &h);
+  if (size > 0 && (w <= 0 || h <= 0)) w = h = size;
+  g.picture_w = std::max(w, 2);
+  g.picture_h = std::max(h, 2);
+  g.half_size = g.picture_h / 2;
+}
+
+void finish_launch(SeaState& sea, GarbageRecord& g) {
+  g.impulse = garbage_impulse(g.half_size);
+  if (g.strong) g.power = static_cast<int>(g.power * 1.5);
+  sea.garbage_thrown += 1;
+}
+
+}  // namespace
+
+int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int strong, double x,
+                   double y) {
+  if (g.active) return 0;
+  const GarbageKinds& kinds = *sea.garbage_kinds;
+  const bool known = kind >= 0 && kind < kinds.count;
+  const GarbageKind fallback;
+  const GarbageKind& k = known ? kinds.kinds[kind] : fallback;
+  start_piece(g, kind, slot, x, y);
+  if (strong == 1) {
     g.picture = k.strong;
     g.strong = 1;
   } else {
     g.picture = k.normal;
   }
-  int w = 0, h = 0;
-  plat::image_size(g.picture, &w, &h);
-  if (kind != kCreatureGarbageKind && (w <= 0 || h <= 0)) w = h = k.size;   // no picture: its size
-  g.picture_w = std::max(w, 2);
-  g.picture_h = std::max(h, 2);
-  g.half_size = g.picture_h / 2;
+  measure_piece(g, k.size);   // no picture: its size
 
-  if (kind == kCreatureGarbageKind) {
-    g.angle = 0;
-    g.spin = 10 + plat::rand_int(8);
-    g.power = 6;
-    g.knock_sound = 19;
-    g.buoyancy = -1.52;
-    g.vx = 15;
-    g.vy = -15;
-  } else {
-    sea.throw_pattern = (sea.throw_pattern + 1) % 3;
-    const int p = sea.throw_pattern;
-    const int h5 = sea.link.screen_h / 5;
-    g.vx = 12 + plat::rand_int(5);   // two statements: one order of the draws everywhere
-    g.vx += (11 + plat::rand_int(8)) * (960 - x) / 960;
-    int m = -7;   // aim by fifth of the screen: down from the top, up from the bottom
-    if (y < h5) m = 7;
-    else if (y < 2 * h5) m = 3;
-    else if (y < 3 * h5) m = 0;
-    else if (y < 4 * h5) m = -3;
-    if (p == 0) g.vy = m + 2 + plat::rand_int(4);
-    else if (p == 1) g.vy = m + 2 - plat::rand_int(4);
-    else g.vy = m - 2 - plat::rand_int(4);
-    g.angle = 0.1 * plat::rand_int(20);
-    g.spin = 10 + plat::rand_int(8);
-    g.buoyancy = garbage_buoyancy(k.buoyancy_class);
-    g.power = k.power;
-    const int sound = knock_sound_of_class(k.knock_class);
-    if (sound > 0) g.knock_sound = sound;
-  }
-  g.impulse = garbage_impulse(g.half_size);
-  if (g.strong) g.power = static_cast<int>(g.power * 1.5);
-  sea.garbage_thrown += 1;
+  sea.throw_pattern = (sea.throw_pattern + 1) % 3;
+  const int p = sea.throw_pattern;
+  const int h5 = sea.link.screen_h / 5;
+  g.vx = 12 + plat::rand_int(5);   // two statements: one order of the draws everywhere
+  g.vx += (11 + plat::rand_int(8)) * (960 - x) / 960;
+  int m = -7;   // aim by fifth of the screen: down from the top, up from the bottom
+  if (y < h5) m = 7;
+  else if (y < 2 * h5) m = 3;
+  else if (y < 3 * h5) m = 0;
+  else if (y < 4 * h5) m = -3;
+  if (p == 0) g.vy = m + 2 + plat::rand_int(4);
+  else if (p == 1) g.vy = m + 2 - plat::rand_int(4);
+  else g.vy = m - 2 - plat::rand_int(4);
+  g.angle = 0.1 * plat::rand_int(20);
+  g.spin = 10 + plat::rand_int(8);
+  g.buoyancy = garbage_buoyancy(k.buoyancy_class);
+  g.power = k.power;
+  // A kind without a knock of its own keeps the record's last one.
+  const int sound = knock_sound_of_class(k.knock_class);
+  if (sound > 0) g.knock_sound = sound;
+  finish_launch(sea, g);
+  return 1;
+}
+
+int launch_creature_garbage(SeaState& sea, GarbageRecord& g, int slot, int picture, double x,
+                            double y) {
+  if (g.active) return 0;
+  start_piece(g, -1, slot, x, y);
+  g.from_creature = 1;
+  g.picture = picture;
+  measure_piece(g, 0);
+  g.angle = 0;
+  g.spin = 10 + plat::rand_int(8);
+  g.power = 6;
+  g.knock_sound = kCreatureKnockSound;
+  g.buoyancy = -1.52;
+  g.vx = 15;
+  g.vy = -15;
+  finish_launch(sea, g);
   return 1;
 }
 

@@ -40,8 +40,8 @@ void parse_garbage_file_name(const char16_t* stem, GarbageKind& kind);
 // What the kind pictures are made with.
 struct GarbagePictureTools {
   int small_font = -1;
-  int small_yen = 0;       // 19/12
-  int card_mark = 0;       // 19/24
+  int small_yen = 0;       // kImageInterface / kInterfaceSmallYen
+  int card_mark = 0;       // kImageInterface / kInterfaceOutOfUse
   bool make_pictures = true;
 };
 
@@ -65,10 +65,17 @@ double garbage_impulse(int half_size);
 // kinds 0..kinds-1; 0 when none is in use.
 int random_garbage_kind(const int32_t* states, int state_count, int kinds);
 
-// Launch into one record: 0 when it is busy, else 1. For kind 111 the
-// selector is the picture handle; otherwise 0 normal, 1 strong.
-int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int selector, double x,
+// The knock of a creature's garbage.
+constexpr int kCreatureKnockSound = kSoundKnock7;
+
+// Launch of a kind of the folder into one record: 0 when it is busy, else 1.
+// Strong 1 throws the strong picture, 0 the normal one.
+int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int strong, double x,
                    double y);
+// Launch of an event creature's own garbage picture into one record: 0 when
+// it is busy, else 1.
+int launch_creature_garbage(SeaState& sea, GarbageRecord& g, int slot, int picture, double x,
+                            double y);
 void update_garbage(SeaState& sea, GarbageRecord& g);
 // The piece struck a live fish: a burst, and the piece is freed.
 void garbage_hit(SeaState& sea, GarbageRecord& g);

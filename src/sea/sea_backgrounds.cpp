@@ -102,7 +102,7 @@ void fire_events(SeaState& sea, int d) {
   if (e.distance >= d) return;
   if (e.type >= 1 && e.type <= 4) {
     const bool framed = e.type >= 2;
-    spawn_fish(sea, kCreatureFirst + e.type - 1, 0, 0,
+    spawn_fish(sea, kEventCreatures[e.type - 1], 0, 0,
                {e.picture, e.label, framed ? e.knocked : 0, framed ? e.garbage : 0});
     bg.event_index += 1;
   } else if (place(bg.event_layer, kEventPictureRecords, e.picture, sea.link.screen_h)) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "assets/asset_tables.h"
+
 namespace zev2 {
 
 constexpr int kFishPoolSize = 25;
@@ -13,41 +15,86 @@ constexpr int kGarbagePoolSize = 45;
 constexpr int kShotPoolSize = 40;
 constexpr int kShotFrames = 19;
 
-// Fixed kinds of the fish pool that are never eaten: the event creatures.
-// The fixed kinds of the fish pool: kinds 0..99 are the fish of the fish
-// folder; from 100 on come coins, items and the event creatures.
+// The kinds of the sea are typed, one enum class each, so that a fish class,
+// a fixed kind of the fish pool and a shot kind cannot be mixed up. Each kind
+// is one row of its table: the fish classes in `kClasses` and the fixed kinds
+// in `kFixedKinds` (sea/fish.cpp), the shot kinds in `kShots` (sea/shots.cpp).
+
+// The fish pool's kinds: 0..99 are the fish of the fish folder (an index into
+// FishKinds); from 100 on come the fixed kinds: coins, items and the event
+// creatures. A record keeps the kind as a plain number of the pool.
 constexpr int kFixedKindFirst = 100;
-constexpr int kCoin1 = 100, kCoin5 = 101, kCoin10 = 102, kCoin50 = 103;   // coins by their yen
-constexpr int kCoin100 = 104, kCoin500 = 105;
-constexpr int kLifeSmall = 106, kLifeMedium = 107, kLifeLarge = 108;      // food: HP back
-constexpr int kWreck = 110, kCrab = 111, kOctopus = 112, kTurtle = 113;  // event creatures
-constexpr int kGaugeSmall = 116, kGaugeMedium = 117, kGaugeLarge = 118;  // gauge items
-constexpr int kCreatureFirst = kWreck;
-constexpr int kCreatureLast = kTurtle;
+enum class FixedKind : int32_t {
+  kCoin1 = kFixedKindFirst, kCoin5, kCoin10, kCoin50, kCoin100, kCoin500,   // coins by their yen
+  kLifeSmall, kLifeMedium, kLifeLarge,                                      // food: HP back
+  kUnused109,
+  kWreck, kCrab, kOctopus, kTurtle,                                         // event creatures
+  kUnused114, kUnused115,
+  kGaugeSmall, kGaugeMedium, kGaugeLarge,                                   // gauge items
+  kCount                                                                    // one past the last
+};
+constexpr int kFixedKindCount = static_cast<int>(FixedKind::kCount) - kFixedKindFirst;
+static_assert(kFixedKindCount == 19, "the fixed kinds are 100..118");
+
+// The number a fixed kind has in the fish pool.
+constexpr int pool_kind(FixedKind kind) { return static_cast<int>(kind); }
+// The fixed kind `steps` after `first` (a coin of the next yen, the next item).
+constexpr FixedKind fixed_kind_after(FixedKind first, int steps) {
+  return static_cast<FixedKind>(static_cast<int>(first) + steps);
+}
 inline bool is_fish_kind(int kind) { return kind >= 0 && kind < kFixedKindFirst; }
+// The event creatures by their event type 1..4.
+constexpr FixedKind kEventCreatures[4] = {FixedKind::kWreck, FixedKind::kCrab, FixedKind::kOctopus,
+                                          FixedKind::kTurtle};
 
 // The behaviour classes of fish kinds (the class token of a fish file name):
-// how a fish swims and shoots. Other classes drift with the sea.
-namespace fish_class {
-constexpr int kSlowWave = 1;            // from the right in slow waves, shoots straight left
-constexpr int kSlowWaveBig = 2;         // the same with big balls
-constexpr int kZigzag = 3;              // fast zigzags anywhere in the water
-constexpr int kHunter = 4;              // lines up with the swimmer and dashes at it
-constexpr int kDeepWave = 5;            // waves through the whole depth, aimed balls
-constexpr int kTopWaveAimed = 6;        // wide waves near the top, aimed big balls
-constexpr int kTopWaveFan = 7;          // the same, a fan of three
-constexpr int kLingerer = 8;            // lingers on screen, eight ways at once
-constexpr int kLingererFast = 9;        // the same, quicker
-constexpr int kSlowWaveTwin = 10;       // slow waves, two shots at a time
-constexpr int kLingererBig = 11;        // lingers, eight big balls at once
-constexpr int kFloorBig = 12;           // on the sea floor, aimed big balls
-constexpr int kFloorAimed = 13;         // on the sea floor, aimed balls
-constexpr int kShell = 14;              // a shell on the floor, aimed balls
-constexpr int kTopWaveLarge = 15;       // wide waves near the top, large aimed balls
-constexpr int kLast = 15;
-}  // namespace fish_class
-// Garbage thrown by an event creature keeps this kind.
-constexpr int kCreatureGarbageKind = 111;
+// how a fish swims and shoots. Class 0 and the tokens from kCount on drift
+// with the sea.
+enum class FishClass : int32_t {
+  kDrifter = 0,     // drifts with the sea and never shoots
+  kSlowWave,        // from the right in slow waves, shoots straight left
+  kSlowWaveBig,     // the same with big balls
+  kZigzag,          // fast zigzags anywhere in the water
+  kHunter,          // lines up with the swimmer and dashes at it
+  kDeepWave,        // waves through the whole depth, aimed balls
+  kTopWaveAimed,    // wide waves near the top, aimed big balls
+  kTopWaveFan,      // the same, a fan of three
+  kLingerer,        // lingers on screen, eight ways at once
+  kLingererFast,    // the same, quicker
+  kSlowWaveTwin,    // slow waves, two shots at a time
+  kLingererBig,     // lingers, eight big balls at once
+  kFloorBig,        // on the sea floor, aimed big balls
+  kFloorAimed,      // on the sea floor, aimed balls
+  kShell,           // a shell on the floor, aimed balls
+  kTopWaveLarge,    // wide waves near the top, large aimed balls
+  kCount
+};
+static_assert(static_cast<int>(FishClass::kCount) == 16, "class tokens 1..15 have a behaviour");
+
+// The class of a class token (0..99); a token without a behaviour drifts.
+constexpr FishClass fish_class_of(int token) {
+  return token > 0 && token < static_cast<int>(FishClass::kCount) ? static_cast<FishClass>(token)
+                                                                   : FishClass::kDrifter;
+}
+
+// What fish and creatures fire at the swimmer (their rows in sea/shots.cpp).
+enum class ShotKind : int32_t {
+  kNone = 0,
+  kLeftSmall,        // small ball straight left
+  kLeft,             // ball straight left
+  kAimedSmall,       // small ball at the swimmer
+  kInvisibleDash,    // no picture: the hunter's and the creatures' dash, 14 frames
+  kAimed,            // ball at the swimmer
+  kRingSmall0, kRingSmall1, kRingSmall2, kRingSmall3,   // small balls eight ways, from the right
+  kRingSmall4, kRingSmall5, kRingSmall6, kRingSmall7,   // round, clockwise on screen
+  kFan0, kFan1, kFan2,                                  // small balls, a fan to the left
+  kTwin0, kTwin1,                                       // two small balls to the left
+  kRing0, kRing1, kRing2, kRing3,                       // balls eight ways
+  kRing4, kRing5, kRing6, kRing7,
+  kAimedLarge,       // large ball at the swimmer
+  kCount
+};
+static_assert(static_cast<int>(ShotKind::kCount) == 28, "shot kinds 1..27");
 
 // The fields every sea entity begins with, in this order.
 struct EntityHeader {
@@ -88,16 +135,17 @@ struct FishRecord : EntityHeader {
   int32_t event_counter = 0;
   double hop_timer = 0;
   int32_t shot_schedule[5] = {};
-  int32_t kind = 0;              // 0..99 fish, 100..118 items and creatures
-  int32_t behaviour = 0;         // behaviour class (fish) or the kind
+  int32_t kind = 0;              // pool kind: 0..99 fish, 100..118 FixedKind
+  int32_t behaviour = 0;         // class token of a fish (fish_class_of), or the pool kind
   int32_t being_eaten = 0;       // 1 once the swimmer has bitten it
 };
 
 struct GarbageRecord : EntityHeader {
   int32_t picture = 0;           // normal or strong picture of the kind, or a creature's
-  int32_t kind = 0;              // garbage kind, or 111 for a creature's throw
+  int32_t kind = 0;              // garbage kind of the folder, -1 for a creature's throw
+  int32_t from_creature = 0;     // 1: an event creature threw its own picture back
   int32_t slot = 0;              // slot index at launch
-  int32_t knock_sound = 11;      // sound id of hard contacts
+  int32_t knock_sound = kSoundKnock1;   // sound id of hard contacts
   int32_t surfaced = 1;          // 1 until the surfacing sound has played
   double buoyancy = 0;           // rise per frame (negative sinks)
   int32_t picture_w = 2, picture_h = 2;
@@ -108,13 +156,13 @@ struct ShotRecord : EntityHeader {
   int32_t frames[kShotFrames] = {};
   int32_t frame = 0;
   int32_t frame_tick = 0;        // 0..56
-  int32_t kind = 0;              // 1..27
+  ShotKind kind = ShotKind::kNone;
   int32_t frame_w = 0, frame_h = 0;
   double draw_scale = 1.0;
   int32_t damage = 0;            // HP taken from the swimmer on a hit
 };
 
-// The pictures of an event creature (kinds 110..113), from its event entry.
+// The pictures of an event creature (FixedKind::kWreck..kTurtle), from its event entry.
 struct CreaturePictures {
   int picture = 0;    // the creature
   int label = 0;      // its name under the HP gauge

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "assets/asset_tables.h"
 #include "core/game_math.h"
@@ -13,19 +14,7 @@ namespace zev2 {
 namespace {
 
 constexpr double kEighth = 0.785398;   // a quarter of pi: eight directions
-
-struct ShotLook {
-  int picture;   // image group, 0 for none
-  int damage;
-  int burst;
-};
-
-ShotLook look_of(int kind) {
-  if (kind == 27) return {kImageBallLarge, 25, 6};
-  if (kind == 2 || kind == 5 || (kind >= 19 && kind <= 26)) return {kImageBall, 20, 4};
-  if (kind == kInvisibleShot) return {0, 15, 2};
-  return {kImageBallSmall, 15, 2};
-}
+constexpr int kShotLife = 999;         // frames before any shot is dropped
 
 // Velocity along the direction from (x, y) to the swimmer.
 void aim(const SeaState& sea, ShotRecord& s, double speed) {
@@ -34,36 +23,91 @@ void aim(const SeaState& sea, ShotRecord& s, double speed) {
   s.vy = speed * game_sin(a);
 }
 
-void set_velocity(const SeaState& sea, ShotRecord& s) {
-  const int k = s.kind;
-  const double e = sea.link.speed_excess;
-  if (k == 1) {
-    s.vx = -3.75 - e;
-  } else if (k == 2) {
-    s.vx = -3.5 - e;
-  } else if (k == 3 || k == 5 || k == 27) {
-    aim(sea, s, 3.5);
-  } else if (k == kInvisibleShot) {
-    aim(sea, s, 9);
-    s.vx = std::min(s.vx, 0.0);
-  } else if ((k >= 6 && k <= 13) || (k >= 19 && k <= 26)) {
-    const double a = (k - (k <= 13 ? 6 : 19)) * kEighth;
-    s.vx = 3 * game_cos(a);
-    s.vy = 3 * game_sin(a);
-  } else if (k >= 14 && k <= 16) {
-    const double a = (k - 14) * 0.436332 + 2.70526;
-    s.vx = 3 * game_cos(a) - e;
-    s.vy = 3 * game_sin(a);
-  } else if (k == 17 || k == 18) {
-    const double a = (k - 17) * 0.349066 + 2.967059;
-    s.vx = 3.25 * game_cos(a) - e;
-    s.vy = 3.5 * game_sin(a);
-  }
+// How a shot sets off; `step` is its place in a ring, fan or pair.
+using ShotLaunch = void (*)(const SeaState& sea, ShotRecord& s, int step);
+
+void set_off_left_small(const SeaState& sea, ShotRecord& s, int) { s.vx = -3.75 - sea.link.speed_excess; }
+void set_off_left(const SeaState& sea, ShotRecord& s, int) { s.vx = -3.5 - sea.link.speed_excess; }
+void set_off_aimed(const SeaState& sea, ShotRecord& s, int) { aim(sea, s, 3.5); }
+
+void set_off_dash(const SeaState& sea, ShotRecord& s, int) {
+  aim(sea, s, 9);
+  s.vx = std::min(s.vx, 0.0);
 }
+
+void set_off_ring(const SeaState&, ShotRecord& s, int step) {
+  const double a = step * kEighth;
+  s.vx = 3 * game_cos(a);
+  s.vy = 3 * game_sin(a);
+}
+
+void set_off_fan(const SeaState& sea, ShotRecord& s, int step) {
+  const double a = step * 0.436332 + 2.70526;
+  s.vx = 3 * game_cos(a) - sea.link.speed_excess;
+  s.vy = 3 * game_sin(a);
+}
+
+void set_off_twin(const SeaState& sea, ShotRecord& s, int step) {
+  const double a = step * 0.349066 + 2.967059;
+  s.vx = 3.25 * game_cos(a) - sea.link.speed_excess;
+  s.vy = 3.5 * game_sin(a);
+}
+
+// One shot kind.
+struct ShotRow {
+  ShotKind kind;       // the row's own kind: row k holds kind k
+  int picture;         // image id of its frame sheet, 0 for none (never drawn)
+  int damage;          // HP taken from the swimmer on a hit
+  int burst;           // burst kind left where it hits
+  int life;            // frames it flies at most
+  ShotLaunch set_off;
+  int step;            // its place in a ring, fan or pair
+};
+
+constexpr ShotRow small_ball_row(ShotKind kind, ShotLaunch set_off, int step = 0) {
+  return {kind, kImageBallSmall, 15, 2, kShotLife, set_off, step};
+}
+constexpr ShotRow ball_row(ShotKind kind, ShotLaunch set_off, int step = 0) {
+  return {kind, kImageBall, 20, 4, kShotLife, set_off, step};
+}
+
+using K = ShotKind;
+constexpr ShotRow kShots[] = {
+    {K::kNone, 0, 0, 0, 0, nullptr, 0},
+    small_ball_row(K::kLeftSmall, set_off_left_small),
+    ball_row(K::kLeft, set_off_left),
+    small_ball_row(K::kAimedSmall, set_off_aimed),
+    {K::kInvisibleDash, 0, 15, 2, kInvisibleShotLife, set_off_dash, 0},
+    ball_row(K::kAimed, set_off_aimed),
+    small_ball_row(K::kRingSmall0, set_off_ring, 0), small_ball_row(K::kRingSmall1, set_off_ring, 1),
+    small_ball_row(K::kRingSmall2, set_off_ring, 2), small_ball_row(K::kRingSmall3, set_off_ring, 3),
+    small_ball_row(K::kRingSmall4, set_off_ring, 4), small_ball_row(K::kRingSmall5, set_off_ring, 5),
+    small_ball_row(K::kRingSmall6, set_off_ring, 6), small_ball_row(K::kRingSmall7, set_off_ring, 7),
+    small_ball_row(K::kFan0, set_off_fan, 0), small_ball_row(K::kFan1, set_off_fan, 1), small_ball_row(K::kFan2, set_off_fan, 2),
+    small_ball_row(K::kTwin0, set_off_twin, 0), small_ball_row(K::kTwin1, set_off_twin, 1),
+    ball_row(K::kRing0, set_off_ring, 0), ball_row(K::kRing1, set_off_ring, 1),
+    ball_row(K::kRing2, set_off_ring, 2), ball_row(K::kRing3, set_off_ring, 3),
+    ball_row(K::kRing4, set_off_ring, 4), ball_row(K::kRing5, set_off_ring, 5),
+    ball_row(K::kRing6, set_off_ring, 6), ball_row(K::kRing7, set_off_ring, 7),
+    {K::kAimedLarge, kImageBallLarge, 25, 6, kShotLife, set_off_aimed, 0},
+};
+
+constexpr bool rows_in_kind_order() {
+  for (int k = 0; k < static_cast<int>(std::size(kShots)); ++k) {
+    if (static_cast<int>(kShots[k].kind) != k) return false;
+  }
+  return true;
+}
+static_assert(std::size(kShots) == static_cast<size_t>(ShotKind::kCount), "one row per shot kind");
+static_assert(rows_in_kind_order(), "row k of kShots holds shot kind k");
+
+const ShotRow& row_of(ShotKind kind) { return kShots[static_cast<int>(kind)]; }
 
 }  // namespace
 
-int spawn_shot_into(SeaState& sea, ShotRecord& s, int kind, double x, double y) {
+ShotKind shot_kind_of(int number) { return static_cast<ShotKind>(std::clamp(number, 1, kShotKinds)); }
+
+int spawn_shot_into(SeaState& sea, ShotRecord& s, ShotKind kind, double x, double y) {
   if (s.active) return 0;
   s.active = 1;
   s.x = x;
@@ -72,16 +116,16 @@ int spawn_shot_into(SeaState& sea, ShotRecord& s, int kind, double x, double y) 
   s.spin = 0;
   s.angle = 0;
   s.frame_tick = plat::rand_int(20);
-  s.kind = std::clamp(kind, 1, kShotKinds);
+  s.kind = shot_kind_of(static_cast<int>(kind));
   s.draw_scale = 1.0;
   s.age = 0;
   s.half_size = kShotHalfSize;
-  const ShotLook look = look_of(s.kind);
-  for (int i = 0; i < kShotFrames; ++i) s.frames[i] = look.picture ? sea_image(sea, look.picture, i) : -1;
+  const ShotRow& row = row_of(s.kind);
+  for (int i = 0; i < kShotFrames; ++i) s.frames[i] = row.picture ? sea_image(sea, row.picture, i) : -1;
   s.frame_w = s.frame_h = 0;
   plat::image_size(s.frames[0], &s.frame_w, &s.frame_h);
-  s.damage = look.damage;
-  set_velocity(sea, s);
+  s.damage = row.damage;
+  row.set_off(sea, s, row.step);
   return 1;
 }
 
@@ -89,7 +133,7 @@ void update_shot(SeaState& sea, ShotRecord& s) {
   if (!s.active) return;
   const int h = sea.link.screen_h;
   if (s.x < -100 - s.half_size || s.x > s.half_size + 1010 || s.y > h + s.half_size ||
-      s.y < -s.half_size || (s.kind == kInvisibleShot && s.age > kInvisibleShotLife) || s.age > 999) {
+      s.y < -s.half_size || s.age > row_of(s.kind).life) {
     s.active = 0;
     return;
   }
@@ -108,14 +152,14 @@ void age_shot(ShotRecord& s) {
 }
 
 void draw_shot(const ShotRecord& s) {
-  if (!s.active || s.kind == kInvisibleShot) return;
+  if (!s.active || row_of(s.kind).picture == 0) return;
   plat::draw_rotated(static_cast<float>(s.x), static_cast<float>(s.y), s.draw_scale, 0.0,
                      s.frames[s.frame], true);
 }
 
 void shot_hit(SeaState& sea, ShotRecord& s) {
   s.active = 0;
-  spawn_burst(sea, look_of(s.kind).burst, s.x, s.y);
+  spawn_burst(sea, row_of(s.kind).burst, s.x, s.y);
 }
 
 }  // namespace zev2

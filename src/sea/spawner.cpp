@@ -25,16 +25,16 @@ constexpr CoinBand kCoinBands[] = {{50, 100, 80, 5000},  {100, 120, 80, 3500}, {
                                    {200, 125, 35, 2000}, {250, 132, 30, 1500}, {300, 134, 25, 1000},
                                    {400, 135, 20, 800},  {500, 136, 15, 500},  {1 << 30, 136, 10, 500}};
 
-int coin_kind(int b) {
-  if (b < 50) return kCoin1;
-  if (b < 85) return kCoin5;
-  if (b < 110) return kCoin10;
-  if (b < 122) return kCoin50;
-  if (b < 134) return kCoin100;
-  return kCoin500;
+FixedKind coin_kind(int b) {
+  if (b < 50) return FixedKind::kCoin1;
+  if (b < 85) return FixedKind::kCoin5;
+  if (b < 110) return FixedKind::kCoin10;
+  if (b < 122) return FixedKind::kCoin50;
+  if (b < 134) return FixedKind::kCoin100;
+  return FixedKind::kCoin500;
 }
 
-void spawn_coin(SeaState& sea, int kind) { spawn_fish(sea, kind, 0, 0); }
+void spawn_coin(SeaState& sea, FixedKind kind) { spawn_fish(sea, kind, 0, 0); }
 
 void fish_step(SeaState& sea, int d) {
   Spawner& sp = sea.spawner;
@@ -95,11 +95,11 @@ void coin_step(SeaState& sea, int d) {
     sp.coin_stage = 1;
   }
   if (d > kFirstCoinAt && sp.coin_stage == 1) {
-    spawn_coin(sea, kCoin100);
+    spawn_coin(sea, FixedKind::kCoin100);
     sp.coin_stage = 2;
   }
   if (d > kSecondCoinAt && sp.coin_stage == 2) {
-    spawn_coin(sea, kCoin500);
+    spawn_coin(sea, FixedKind::kCoin500);
     sp.coin_stage = 3;
   }
 }
@@ -122,7 +122,7 @@ int spawn_from_tier(SeaState& sea, int tier) {
     const int i = rnd(n - 1);
     sp.last_pick = i;
     const int k = tiers.kinds[t][i];
-    const int rarity = fish_kind_query(*sea.fish, 9, k);
+    const int rarity = fish_kind_query(*sea.fish, FishKindField::kRarity, k);
     if (rnd(rarity) == 0) {
       kind = k;
       from = t;

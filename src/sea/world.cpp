@@ -78,15 +78,9 @@ void eat(SeaState& sea, FishRecord& f) {
     s.hp = std::clamp(s.hp + static_cast<int>(f.half_size * 0.5), 0, s.max_hp);
     add_to_gauge(sea, f.half_size * 0.1 + 15);
   }
-  switch (f.kind) {
-    case kLifeSmall: s.hp = std::min(s.hp + 5, s.max_hp); break;
-    case kLifeMedium: s.hp = std::min(s.hp + 10, s.max_hp); break;
-    case kLifeLarge: s.hp = std::min(s.hp + 25, s.max_hp); break;
-    case kGaugeSmall: add_to_gauge(sea, 25); break;
-    case kGaugeMedium: add_to_gauge(sea, 50); break;
-    case kGaugeLarge: add_to_gauge(sea, 100); break;
-    default: break;
-  }
+  const PoolKindRow& row = pool_kind_row(f.kind);
+  if (row.hp_back > 0) s.hp = std::min(s.hp + row.hp_back, s.max_hp);
+  if (row.gauge_back > 0) add_to_gauge(sea, row.gauge_back);
   f.being_eaten = 1;
 }
 
@@ -107,7 +101,7 @@ void fish_contacts(SeaState& sea) {
       if (ex.strength == 0) continue;   // resting against the body: no bite this frame
       apply_exchange(ex, f, s);
     }
-    const bool edible = f.kind < kCreatureFirst || f.kind > kCreatureLast;
+    const bool edible = !is_creature(f.kind);
     if (f.hp <= 0 && edible && s.hp > 0 &&
         box_overlap(f.x, f.y, contact_extent(f), s.mouth.x, s.mouth.y, contact_extent(s))) {
       eat(sea, f);
@@ -132,13 +126,6 @@ void shot_contacts(SeaState& sea) {
   }
 }
 
-// The first free garbage record takes the piece.
-void launch(SeaState& sea, int kind, int selector, double x, double y) {
-  WorldPools& p = *sea.pools;
-  for (int i = 0; i < kGarbagePoolSize; ++i) {
-    if (launch_garbage(sea, p.garbage[i], kind, i, selector, x, y)) return;
-  }
-}
 
 // The swimmer is put together on the first use of the world.
 void ensure_built(SeaState& sea) {
@@ -182,12 +169,19 @@ void throw_garbage(SeaState& sea, double x, double y, int strong) {
   ensure_built(sea);
   const int kind = random_garbage_kind(sea.link.garbage_states, sea.link.garbage_state_count,
                                        sea.garbage_kinds->count);
-  launch(sea, kind, strong == 1 ? 1 : 0, x, y);
+  // The first free garbage record takes the piece.
+  WorldPools& p = *sea.pools;
+  for (int i = 0; i < kGarbagePoolSize; ++i) {
+    if (launch_garbage(sea, p.garbage[i], kind, i, strong == 1 ? 1 : 0, x, y)) return;
+  }
 }
 
 void throw_creature_garbage(SeaState& sea, double x, double y, int picture) {
   ensure_built(sea);
-  launch(sea, kCreatureGarbageKind, picture, x, y);
+  WorldPools& p = *sea.pools;
+  for (int i = 0; i < kGarbagePoolSize; ++i) {
+    if (launch_creature_garbage(sea, p.garbage[i], i, picture, x, y)) return;
+  }
 }
 
 int spawn_fish(SeaState& sea, int kind, double x, double y, const CreaturePictures& pictures) {
@@ -199,7 +193,7 @@ int spawn_fish(SeaState& sea, int kind, double x, double y, const CreaturePictur
   return -1;
 }
 
-void spawn_shot(SeaState& sea, int kind, double x, double y) {
+void spawn_shot(SeaState& sea, ShotKind kind, double x, double y) {
   ensure_built(sea);
   if (sea.link.in_session != 1 || sea.swimmer.hp <= 0) return;
   for (ShotRecord& s : sea.pools->shots) {

@@ -33,8 +33,12 @@ void throw_creature_garbage(SeaState& sea, double x, double y, int picture);
 // A fish, coin, item or creature of the kind into the first free record;
 // its slot, or -1 when the pool is full.
 int spawn_fish(SeaState& sea, int kind, double x, double y, const CreaturePictures& pictures = {});
+inline int spawn_fish(SeaState& sea, FixedKind kind, double x, double y,
+                      const CreaturePictures& pictures = {}) {
+  return spawn_fish(sea, pool_kind(kind), x, y, pictures);
+}
 // A shot of the kind at (x, y), only while a dive goes on and the swimmer lives.
-void spawn_shot(SeaState& sea, int kind, double x, double y);
+void spawn_shot(SeaState& sea, ShotKind kind, double x, double y);
 // Adds (dvx, dvy) to the speed of the fish in the slot; other slots are ignored.
 void push_fish(SeaState& sea, int slot, double dvx, double dvy);
 // The swimmer as the shop's parts page shows it at (x, y), wearing the chosen

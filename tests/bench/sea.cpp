@@ -49,8 +49,8 @@ void fill_the_sea(zev2::SeaState& sea, int frame) {
     throw_garbage(sea, 200 + (frame * 7 + i * 29) % 300, 150 + (i * 41) % 300, i % 2);
   }
   for (int i = 0; i < kShotPoolSize; ++i) {
-    spawn_shot_into(sea, sea.pools->shots[i], 1 + (i + frame) % kShotKinds, 300 + (i * 97) % 600,
-                    60 + (i * 37) % (h - 120));
+    spawn_shot_into(sea, sea.pools->shots[i], shot_kind_of(1 + (i + frame) % kShotKinds),
+                    300 + (i * 97) % 600, 60 + (i * 37) % (h - 120));
   }
   for (int i = 0; i < kBubblePoolSize; ++i) spawn_bubble(sea, 1 + i % 4, 100 + i * 40, h - 40);
   for (int i = 0; i < kBurstPoolSize; ++i) spawn_burst(sea, 1 + i % 6, 100 + i * 55, 200);

@@ -57,10 +57,10 @@ TEST(FishKinds, QueryOutOfRangeGivesZero) {
   FishKinds fish;
   fish.count = 1;
   fish.kinds[0].price = 120;
-  EXPECT_EQ(fish_kind_query(fish, 7, 0), 120);
-  EXPECT_EQ(fish_kind_query(fish, 7, 1), 0);
-  EXPECT_EQ(fish_kind_query(fish, 7, -1), 0);
-  EXPECT_EQ(fish_kind_query(fish, 3, 0), 0);
+  EXPECT_EQ(fish_kind_query(fish, FishKindField::kPrice, 0), 120);
+  EXPECT_EQ(fish_kind_query(fish, FishKindField::kPrice, 1), 0);
+  EXPECT_EQ(fish_kind_query(fish, FishKindField::kPrice, -1), 0);
+  EXPECT_EQ(fish_kind_query(fish, static_cast<FishKindField>(3), 0), 0);
 }
 
 // Kind numbers from 100 on belong to coins, items and creatures: pictures past

@@ -238,7 +238,7 @@ TEST(Fish, KnockingOutTheWreckTwiceInOneDiveSetsItsAchievement) {
   const int32_t earned[3] = {0, 0, 1};
   for (int round = 0; round < 3; ++round) {
     if (new_dive[round]) begin_dive(t.sea);
-    FishRecord& w = spawn(t, kWreck, 0, 0);
+    FishRecord& w = spawn(t, pool_kind(FixedKind::kWreck), 0, 0);
     EXPECT_EQ(w.hp, 50);
     w.hp = 0;
     update_fish(t.sea, w);

@@ -101,8 +101,8 @@ TEST(Garbage, ThrowFromTheLeftEdgeFliesFarther) {
 TEST(Garbage, CreatureThrowFliesUpAndRight) {
   TestSea t;
   GarbageRecord g;
-  ASSERT_EQ(launch_garbage(t.sea, g, kCreatureGarbageKind, 4, 1234, 500, 400), 1);
-  EXPECT_EQ(g.kind, 111);
+  ASSERT_EQ(launch_creature_garbage(t.sea, g, 4, 1234, 500, 400), 1);
+  EXPECT_EQ(g.from_creature, 1);
   EXPECT_EQ(g.picture, 1234);
   EXPECT_DOUBLE_EQ(g.vx, 15);
   EXPECT_DOUBLE_EQ(g.vy, -15);
@@ -110,6 +110,25 @@ TEST(Garbage, CreatureThrowFliesUpAndRight) {
   EXPECT_EQ(g.knock_sound, 19);
   EXPECT_DOUBLE_EQ(g.buoyancy, -1.52);
   EXPECT_EQ(t.sea.throw_pattern, 0);   // creatures do not advance the pattern
+}
+
+// Kind 111 of a large garbage folder is the user's own garbage, not a
+// creature's throw.
+TEST(Garbage, TheHundredAndTwelfthKindIsThrownAsItsOwn) {
+  TestSea t;
+  t.sea.garbage_kinds->count = 112;
+  GarbageKind& k = t.sea.garbage_kinds->kinds[111];
+  k.normal = 777;
+  k.power = 3;
+  k.knock_class = 2;
+  GarbageRecord g;
+  ASSERT_EQ(launch_garbage(t.sea, g, 111, 0, 0, 300, 300), 1);
+  EXPECT_EQ(g.from_creature, 0);
+  EXPECT_EQ(g.kind, 111);
+  EXPECT_EQ(g.picture, 777);
+  EXPECT_EQ(g.power, 3);
+  EXPECT_EQ(g.knock_sound, 15);   // the knock of class 2
+  EXPECT_EQ(t.sea.throw_pattern, 1);
 }
 
 TEST(Garbage, KindValuesAndTheStrongPiece) {

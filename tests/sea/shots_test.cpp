@@ -10,7 +10,7 @@ namespace {
 
 using testing::TestSea;
 
-ShotRecord& fire(TestSea& t, int kind, double x, double y) {
+ShotRecord& fire(TestSea& t, ShotKind kind, double x, double y) {
   spawn_shot(t.sea, kind, x, y);
   for (ShotRecord& s : t.pools().shots) {
     if (s.active && s.age == 0 && s.kind == kind) return s;
@@ -23,7 +23,7 @@ TEST(Shots, TheInvisibleShotNeverMovesRightAndIsGoneAfter14Frames) {
   TestSea t;
   t.swimmer().px = 900;   // the swimmer to the right: the aim is clamped
   t.swimmer().py = 300;
-  ShotRecord& s = fire(t, kInvisibleShot, 500, 200);
+  ShotRecord& s = fire(t, ShotKind::kInvisibleDash, 500, 200);
   EXPECT_EQ(s.vx, 0);
   EXPECT_GT(s.vy, 0);
   EXPECT_EQ(s.damage, 15);
@@ -39,26 +39,29 @@ TEST(Shots, TheInvisibleShotNeverMovesRightAndIsGoneAfter14Frames) {
   // Aimed left it flies at 9 pixels a frame.
   t.swimmer().px = 100;
   t.swimmer().py = 200;
-  ShotRecord& left = fire(t, kInvisibleShot, 500, 200);
+  ShotRecord& left = fire(t, ShotKind::kInvisibleDash, 500, 200);
   EXPECT_DOUBLE_EQ(left.vx, -9);
 }
 
 TEST(Shots, KindsByTheirTable) {
   struct Case {
-    int kind;
+    ShotKind kind;
     int damage;
     double vx, vy;   // swimmer at (100, 200), shot from (500, 200), speed excess 0.12
   };
-  const Case cases[] = {{1, 15, -3.87, 0},  {2, 20, -3.62, 0},       {3, 15, -3.5, 0},
-                        {5, 20, -3.5, 0},   {6, 15, 3, 0},           {10, 15, -3, 0},
-                        {19, 20, 3, 0},     {21, 20, 0, 3},          {27, 25, -3.5, 0}};
+  using K = ShotKind;
+  const Case cases[] = {{K::kLeftSmall, 15, -3.87, 0}, {K::kLeft, 20, -3.62, 0},
+                        {K::kAimedSmall, 15, -3.5, 0}, {K::kAimed, 20, -3.5, 0},
+                        {K::kRingSmall0, 15, 3, 0},    {K::kRingSmall4, 15, -3, 0},
+                        {K::kRing0, 20, 3, 0},         {K::kRing2, 20, 0, 3},
+                        {K::kAimedLarge, 25, -3.5, 0}};
   for (const Case& c : cases) {
     TestSea t;
     t.sea.link.speed_excess = 0.12;
     t.swimmer().px = 100;
     t.swimmer().py = 200;
     ShotRecord& s = fire(t, c.kind, 500, 200);
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(static_cast<int>(c.kind));
     EXPECT_EQ(s.damage, c.damage);
     EXPECT_NEAR(s.vx, c.vx, 1e-5);
     EXPECT_NEAR(s.vy, c.vy, 1e-5);
@@ -67,7 +70,7 @@ TEST(Shots, KindsByTheirTable) {
 
 TEST(Shots, LeavingTheScreenFreesAShot) {
   TestSea t;
-  ShotRecord& s = fire(t, 1, -126, 200);   // left of -100 - half size
+  ShotRecord& s = fire(t, ShotKind::kLeftSmall, -126, 200);   // left of -100 - half size
   update_shot(t.sea, s);
   EXPECT_EQ(s.active, 0);
 }

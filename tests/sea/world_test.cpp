@@ -221,20 +221,20 @@ TEST(World, ThrownKindsAreOnlyThoseInUse) {
 
 TEST(World, ShotsOnlyDuringADiveWithTheSwimmerAlive) {
   TestSea t;
-  spawn_shot(t.sea, 1, 500, 300);
+  spawn_shot(t.sea, ShotKind::kLeftSmall, 500, 300);
   EXPECT_EQ(active_shots(t.pools()), 1);
   t.sea.link.in_session = 0;
-  spawn_shot(t.sea, 1, 500, 300);
+  spawn_shot(t.sea, ShotKind::kLeftSmall, 500, 300);
   t.sea.link.in_session = 1;
   t.swimmer().hp = 0;
-  spawn_shot(t.sea, 1, 500, 300);
+  spawn_shot(t.sea, ShotKind::kLeftSmall, 500, 300);
   EXPECT_EQ(active_shots(t.pools()), 1);
 }
 
 TEST(World, ShotHitsTheSwimmerAndIsGone) {
   TestSea t;
   t.place_swimmer(400, 300);
-  spawn_shot(t.sea, 27, 400, 300);
+  spawn_shot(t.sea, ShotKind::kAimedLarge, 400, 300);
   ShotRecord& s = t.pools().shots[0];
   s.age = 5;
   s.vx = -3;
