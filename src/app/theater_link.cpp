@@ -3,13 +3,13 @@
 #include "app/theater_link.h"
 
 #include "app/game.h"
+#include "assets/asset_tables.h"
 #include "platform/platform.h"
 #include "theater/theater.h"
 
 namespace zev2 {
 namespace {
 
-constexpr int kControlMarks = 8;   // registry 27/0..7
 constexpr int kMessageFromBottom = 60;
 
 double usable_scale(double s) { return s >= 0.5 && s <= 1.0 ? s : 1.0; }
@@ -58,8 +58,8 @@ void take_title_request(Game& game) {
 
 void set_up_theater(Game& game) {
   refresh_links(game);
-  int marks[kControlMarks];
-  for (int i = 0; i < kControlMarks; ++i) marks[i] = image(game.images, kImageTheaterControls, i);
+  int marks[kTheaterMarks];
+  for (int i = 0; i < kTheaterMarks; ++i) marks[i] = image(game.images, kImageTheaterControls, i);
   make_control_bar(game.theater.bar, marks, game.ui, game.screen.h);
   game.menus.options_context.targets.theater_volumes_changed = volumes_changed;
 }

@@ -107,6 +107,14 @@ constexpr int kMarkPictureRight = 0, kMarkPictureWrong = 1;                     
 constexpr int kReviewWeakMark = 0, kReviewDelete = 1, kReviewRegister = 2;      // kImageReviewButtons
 constexpr int kLayoutSquare = 0, kLayoutCorner = 1, kLayoutDead = 2;            // kImageLayoutPreview
 constexpr int kPlateFull = 0, kPlateEmpty = 1;                                   // kImageWideButton, kImageButton
+constexpr int kEdgeShadowTop = 0, kEdgeShadowLeft = 1, kEdgeShadowRight = 2;     // kImageEdgeShadows
+constexpr int kEdgeShadowBottom = 3;
+// kImageTheaterControls: the marks of the theater's control bar.
+constexpr int kTheaterMarkPause = 0, kTheaterMarkPlay = 1;
+constexpr int kTheaterMarkBack10 = 2, kTheaterMarkForward10 = 3;     // seek by 10 seconds
+constexpr int kTheaterMarkBack60 = 4, kTheaterMarkForward60 = 5;     // seek by a minute
+constexpr int kTheaterMarkPrevious = 6, kTheaterMarkNext = 7;        // skip a movie
+constexpr int kTheaterMarks = 8;
 
 inline constexpr ImageEntry kImageTable[] = {
     {1, 0, "surfaco.png", 1, 500, 60, false},

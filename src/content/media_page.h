@@ -11,10 +11,10 @@ namespace zev2 {
 
 struct MediaPageLooks {
   int list_font = -1;
-  int background = -1;      // image 19/3, the page
-  int button = -1;          // image 20/0, a folder with files
-  int button_empty = -1;    // image 20/1, a folder without files
-  int highlight = -1;       // image 19/4, over the hovered zone
+  int background = -1;      // kImageInterface / kInterfaceOptionsPanel, the page
+  int button = -1;          // kImageWideButton / kPlateFull, a folder with files
+  int button_empty = -1;    // kImageWideButton / kPlateEmpty, a folder without files
+  int highlight = -1;       // kImageInterface / kInterfaceRowHighlight, over the hovered zone
   uint32_t light_grey = 0xDCDCDC;
   uint32_t dark_grey = 0x787878;
 };

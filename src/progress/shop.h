@@ -45,7 +45,7 @@ struct ShopState {
   ItemCells cells;              // press counters of the garbage cells
   TimedNotice notice;           // "7つ以下には出来ません"
   int notice_frames = 0;        // frames the notice still shows (for the dump)
-  PressButton next;             // 19/29 at (4, 4): next page, parts page, title
+  PressButton next;             // kInterfaceNext at (4, 4): next page, parts page, title
 };
 
 // Prologue: the kind count, the next button, the counts.

@@ -76,9 +76,9 @@ struct DiveFigures {
   int distance = 0;              // metres
   double catch_tonnes = 0;
   double scrolled = 0;           // pixels scrolled since the dive began
-  int shells = 0;                // class-14 fish eaten in this dive
-  int bottom_fish = 0;           // class-12 and 13 fish eaten in this dive
-  int wreck_knockouts = 0;       // kind-110 creatures knocked out in this dive
+  int shells = 0;                // FishClass::kShell fish eaten in this dive
+  int bottom_fish = 0;           // kFloorBig and kFloorAimed fish eaten in this dive
+  int wreck_knockouts = 0;       // wrecks knocked out in this dive
 };
 
 struct SeaState {

@@ -2,6 +2,7 @@
 // screen while an item plays. From the left: previous item, back one minute,
 // back ten seconds, pause or resume, forward ten seconds, forward one minute,
 // next item.
+#include "assets/asset_tables.h"
 #include "platform/platform.h"
 #include "theater/theater.h"
 
@@ -11,17 +12,22 @@ namespace {
 constexpr int kBarX = 340, kButtonSize = 40;
 constexpr int kPauseButton = 3;
 
-// Per button from the left: control mark (27/n) and what a completed press does.
+// Per button from the left: its mark (kImageTheaterControls) and what a
+// completed press does.
 struct BarButton {
   int mark;
   int kind;      // a control kind, or -1 for a skip request
   int amount;    // ms, or the skip request
 };
 constexpr BarButton kBarButtons[kControlButtons] = {
-    {6, -1, kSkipPrevious},        {4, kControlBack, 60000},   {2, kControlBack, 10000},
-    {0, kControlPause, 0},         {3, kControlForward, 10000}, {5, kControlForward, 60000},
-    {7, -1, kSkipNext}};
-constexpr int kResumeMark = 1;
+    {kTheaterMarkPrevious, -1, kSkipPrevious},
+    {kTheaterMarkBack60, kControlBack, 60000},
+    {kTheaterMarkBack10, kControlBack, 10000},
+    {kTheaterMarkPause, kControlPause, 0},
+    {kTheaterMarkForward10, kControlForward, 10000},
+    {kTheaterMarkForward60, kControlForward, 60000},
+    {kTheaterMarkNext, -1, kSkipNext}};
+constexpr int kResumeMark = kTheaterMarkPlay;
 
 }  // namespace
 

@@ -26,7 +26,7 @@ constexpr int kPickHistory = 19;           // picks the picture show keeps avoid
 constexpr int kPictureHistorySlots = 20;
 constexpr int kTitleUnits = 260;
 constexpr int kControlButtons = 7;
-constexpr int kEdgeShadowParts = 4;        // top, left, right, bottom (registry 29/0..3)
+constexpr int kEdgeShadowParts = 4;        // kImageEdgeShadows: kEdgeShadowTop .. kEdgeShadowBottom
 
 // Media types by the first matching name part.
 enum MediaType { kMediaNone = 0, kMediaMp3 = 1, kMediaAvi = 2, kMediaMp4 = 3, kMediaFlv = 4,
@@ -56,7 +56,7 @@ struct TheaterLinks {
   int interval_seconds = 0;          // picture change every n seconds (0: never)
   int small_font = -1;
   uint32_t light_grey = 0xDCDCDC, black = 0;
-  int shadows[kEdgeShadowParts] = {-1, -1, -1, -1};   // 29/0 top, 29/1 left, 29/2 right, 29/3 bottom
+  int shadows[kEdgeShadowParts] = {-1, -1, -1, -1};   // by kEdgeShadowTop, Left, Right, Bottom
 };
 
 // The music and movie player.
@@ -111,10 +111,12 @@ struct PictureShow {
   double a = 1.0, b = 1.0;           // progress of the incoming picture, shift of the outgoing
 };
 
-// The seven buttons of the control bar (27/6, 27/4, 27/2, 27/0 or 27/1, 27/3, 27/5, 27/7).
+// The seven buttons of the control bar, from the left: previous, back a
+// minute, back 10 seconds, pause (or play), forward 10 seconds, forward a
+// minute, next (the kTheaterMark* marks).
 struct ControlBar {
   PressButton buttons[kControlButtons];
-  PressButton resume;                // 27/1, at the pause button's place while paused
+  PressButton resume;                // kTheaterMarkPlay, at the pause button's place while paused
   int made = 0;
 };
 

@@ -23,10 +23,10 @@ struct UiContext {
   int label_font = -1;           // button labels
   uint32_t light_grey = 0xDCDCDC;
   // Registry images the rows draw.
-  int row_two_way = -1;          // 28/0
-  int row_one_way = -1;          // 28/1
-  int row_number = -1;           // 28/2
-  int row_highlight = -1;        // 19/4
+  int row_two_way = -1;          // kImageRowButtons / kRowPlateTwoWay
+  int row_one_way = -1;          // kImageRowButtons / kRowPlateOneWay
+  int row_number = -1;           // kImageRowButtons / kRowPlateNumber
+  int row_highlight = -1;        // kImageInterface / kInterfaceRowHighlight
 };
 
 // The pointer and click as the widgets test them this frame.

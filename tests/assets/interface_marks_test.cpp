@@ -22,7 +22,7 @@ std::string game_dir() {
   return dir != nullptr ? dir : "game";
 }
 
-// The out-of-use mark (image 19/24) is a grey badge crossed out in red: no
+// The out-of-use mark (kInterfaceOutOfUse) is a grey badge crossed out in red: no
 // trace of the green of a kind in use.
 TEST(InterfaceMarks, TheOutOfUseMarkIsAGreyBadgeCrossedOut) {
   ASSERT_TRUE(zev2::test::start_hidden_platform());

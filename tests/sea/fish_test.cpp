@@ -262,6 +262,68 @@ TEST(Fish, CreaturesAndTheirDropsRunOnTheirCounters) {
   EXPECT_EQ(items, 2);
 }
 
+// Every number of the fish pool reads as one kind of thing; the numbers
+// 109, 114 and 115 and everything outside 0..118 are nothing.
+TEST(Fish, PoolKindNumbersAndWhatTheyAre) {
+  struct Case {
+    int kind;
+    PoolGroup group;
+  };
+  const Case cases[] = {{0, PoolGroup::kFish},         {99, PoolGroup::kFish},
+                        {100, PoolGroup::kCoin},       {105, PoolGroup::kCoin},
+                        {106, PoolGroup::kFood},       {108, PoolGroup::kFood},
+                        {109, PoolGroup::kUnused},     {110, PoolGroup::kCreature},
+                        {113, PoolGroup::kCreature},   {114, PoolGroup::kUnused},
+                        {115, PoolGroup::kUnused},     {116, PoolGroup::kGaugeItem},
+                        {118, PoolGroup::kGaugeItem},  {119, PoolGroup::kUnused},
+                        {-1, PoolGroup::kUnused},      {1 << 30, PoolGroup::kUnused},
+                        {-(1 << 30), PoolGroup::kUnused}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const PoolGroup g = pool_kind_row(c.kind).group;
+    EXPECT_EQ(g, c.group);
+    EXPECT_EQ(is_item(c.kind), g == PoolGroup::kCoin || g == PoolGroup::kFood || g == PoolGroup::kGaugeItem);
+    EXPECT_EQ(is_creature(c.kind), g == PoolGroup::kCreature);
+  }
+  EXPECT_EQ(kEventCreatures[0], FixedKind::kWreck);
+  EXPECT_EQ(pool_kind(kEventCreatures[3]), 113);
+}
+
+// A class token without a behaviour drifts: it neither swims nor shoots.
+TEST(Fish, ClassTokensWithoutABehaviourDrift) {
+  for (const int token : {0, 16, 99, -4}) {
+    plat::seed_random(3);
+    TestSea t;
+    one_kind(t, token);
+    FishRecord& f = spawn(t, 0);
+    EXPECT_EQ(fish_class_of(token), FishClass::kDrifter);
+    const double period = f.period_timer;
+    for (int i = 0; i < 300; ++i) update_fish(t.sea, f);
+    EXPECT_EQ(f.shot_timer, 0) << token;
+    EXPECT_EQ(f.period_timer, period) << token;   // no sway
+    EXPECT_EQ(f.vx, 0) << token;   // nothing steers it
+    EXPECT_EQ(active_shots(t.pools()), 0) << token;
+  }
+  EXPECT_EQ(fish_class_of(14), FishClass::kShell);
+}
+
+// A kind number from a bad caller spawns a record that sinks away without a
+// picture; it never reads past a table.
+TEST(Fish, KindNumbersOutsideTheTablesSinkWithoutAPicture) {
+  for (const int kind : {109, 119, 4000, -7}) {
+    TestSea t;
+    FishRecord& f = spawn(t, kind, 400, 300);
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(f.hp, 0);
+    EXPECT_EQ(f.value, 0);
+    EXPECT_EQ(f.picture, -1);
+    EXPECT_EQ(f.half_size, 25);
+    EXPECT_DOUBLE_EQ(f.buoyancy, -1.1);
+    for (int i = 0; i < 400 && f.active; ++i) update_fish(t.sea, f);
+    EXPECT_FALSE(f.active);   // sunk below the screen
+  }
+}
+
 // A knockout hit pushes a creature; the push dies away and the sea carries it
 // off the left edge, freeing its record.
 TEST(Fish, AKnockedOutCreatureSlowsDownAndDriftsOffWithTheSea) {

@@ -140,11 +140,11 @@ void splash_logo(Canvas& c) {
 // plate drawn for an empty category or folder (no zone live) has no mark.
 enum class PlateKind {
   kBlank,          // nothing to click: a dimmed plain plate
-  kChoice,         // option row 28/0: back at 0..49, on at 135..184
-  kOneWay,         // option row 28/1 and key rows: switch at 0..49
-  kNumber,         // option row 28/2: minus at 0..49, plus at 120..169
-  kWeight,         // category weight 22: minus at 1..50, plus at 101..149
-  kMediaFolder,    // media folder 20: minus at 1..50, on/off in the middle, plus at 136..184
+  kChoice,         // option row kRowPlateTwoWay: back at 0..49, on at 135..184
+  kOneWay,         // option row kRowPlateOneWay and key rows: switch at 0..49
+  kNumber,         // option row kRowPlateNumber: minus at 0..49, plus at 120..169
+  kWeight,         // category weight (kImageButton): minus at 1..50, plus at 101..149
+  kMediaFolder,    // media folder (kImageWideButton): minus at 1..50, on/off in the middle, plus at 136..184
 };
 
 // A faint groove between a plate's click zones.
