@@ -16,7 +16,7 @@ constexpr const char* kFishFolder = "system/plox_img/fisxo";
 struct FishKind {
   int size = 50;        // picture size in pixels (square), 10..800
   int hp = 10;          // 1..9999
-  int behaviour = 1;    // behaviour class 0..99 (1..15 have a behaviour)
+  int behaviour = 1;    // class token 0..99; the FishClass numbers have a behaviour
   int price = 30;       // yen added to the dive score when eaten, 0..9999
   int tier = 3;         // spawn table, 0..99
   int rarity = 2;       // spawn chance 1 / (rarity + 1), 0..999

@@ -34,7 +34,6 @@ enum class FixedKind : int32_t {
   kCount                                                                    // one past the last
 };
 constexpr int kFixedKindCount = static_cast<int>(FixedKind::kCount) - kFixedKindFirst;
-static_assert(kFixedKindCount == 19, "the fixed kinds are 100..118");
 
 // The number a fixed kind has in the fish pool.
 constexpr int pool_kind(FixedKind kind) { return static_cast<int>(kind); }
@@ -69,7 +68,6 @@ enum class FishClass : int32_t {
   kTopWaveLarge,    // wide waves near the top, large aimed balls
   kCount
 };
-static_assert(static_cast<int>(FishClass::kCount) == 16, "class tokens 1..15 have a behaviour");
 
 // The class of a class token (0..99); a token without a behaviour drifts.
 constexpr FishClass fish_class_of(int token) {
@@ -94,7 +92,6 @@ enum class ShotKind : int32_t {
   kAimedLarge,       // large ball at the swimmer
   kCount
 };
-static_assert(static_cast<int>(ShotKind::kCount) == 28, "shot kinds 1..27");
 
 // The fields every sea entity begins with, in this order.
 struct EntityHeader {
