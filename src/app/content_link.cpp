@@ -41,7 +41,7 @@ void scan_media_library(Game& game) {
 void load_question_library(Game& game) {
   int list_font = plat::make_font(kFontFace, 20, 7, plat::kFontAntialiasedEdge);
   TextMeasure measure{measure_in_font, &list_font};
-  load_question_library(*game.content.library, "", measure);
+  load_question_library(*game.content.library, "", measure, {}, &game.content.decks);
   plat::delete_font(list_font);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "content/deck_loader.h"
 #include "content/media_library.h"
 #include "content/question_library.h"
 #include "content/save_file.h"
@@ -27,6 +28,9 @@ struct ContentLink {
   // the slots the question files fill are ever written: the rest stays
   // untouched zero pages.
   ZeroedTable<QuestionLibrary> library = make_zeroed_table<QuestionLibrary>();
+  // What each deck file of the question root became (Anki packages, card
+  // exports, .tsv and .csv files).
+  DeckShelf decks{};
   // The theater's media library and its state file "save_gk.dat" (about 11 MB),
   // zero in the same way until the scan fills it.
   ZeroedTable<MediaLibrary> media = make_zeroed_table<MediaLibrary>();

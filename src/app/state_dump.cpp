@@ -53,6 +53,27 @@ void write_categories(JsonWriter& json, const ContentLink& content) {
   json.end_array();
 }
 
+// Each deck file of the question root and what it became; the key is
+// written only when the root holds deck files.
+void write_decks(JsonWriter& json, const DeckShelf& decks) {
+  if (decks.count <= 0) return;
+  json.begin_array("decks");
+  for (int f = 0; f < decks.count && f < kDeckFileSlots; ++f) {
+    const DeckFileSummary& file = decks.files[f];
+    json.begin_object();
+    json.text16("file", file.name);
+    json.text("kind", deck_kind_name(file.kind));
+    json.number("first_category", file.first_category);
+    json.number("categories", file.categories);
+    json.number("items", file.items);
+    json.number("left_out", file.left_out);
+    json.number("cut", file.cut);
+    json.boolean("damaged", file.damaged);
+    json.end_object();
+  }
+  json.end_array();
+}
+
 void write_sounds_started(JsonWriter& json, const SoundRegistry& sounds) {
   json.begin_array("sounds_started");
   for (int i = 0; i < sounds.started_count; ++i) json.number(nullptr, sounds.started[i]);
@@ -103,6 +124,7 @@ std::string state_dump(const Game& game, int frame) {
   json.number("money", game.content.save.money);
   write_settings(json, game.content.save);
   write_categories(json, game.content);
+  write_decks(json, game.content.decks);
   json.begin_object("tally");
   json.number("questions", app.tally.questions);
   json.number("correct", app.tally.correct);

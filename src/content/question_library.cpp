@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/card_export.h"
+#include "content/deck_loader.h"
 #include "content/question_text.h"
 #include "platform/platform.h"
 
@@ -63,12 +65,16 @@ bool keep_first_shortcut(const char* name, bool, void* user) {
 
 struct TextFileListing {
   QuestionLibrary* lib;
+  const char* root;
   int found;
 };
 
 bool keep_text_file(const char* name, bool folder, void* user) {
   auto* listing = static_cast<TextFileListing*>(user);
   if (folder) return true;   // a folder named "x.txt" is no question file
+  char path[kPathBytes];
+  join_path(path, listing->root, name);
+  if (has_card_export_header(path)) return true;   // a deck: the deck loader reads it
   ++listing->found;
   QuestionLibrary& lib = *listing->lib;
   if (lib.text_file_count < kTextFileSlots) {
@@ -78,21 +84,14 @@ bool keep_text_file(const char* name, bool folder, void* user) {
   return true;
 }
 
-// The label of a text category: the name cut at ".txt", then the first three
-// characters when five of them are wider than the limit, else the first six.
+// The label of a text category: the name cut at ".txt", then the category
+// label rule.
 void make_text_label(const char16_t* file_name, TextMeasure measure, char16_t* label) {
   char16_t stem[kPathUnits];
   copy_text(stem, file_name, kPathUnits);
   int cut = find_text(stem, u".txt");
   if (cut >= 0) stem[cut] = 0;
-  int len = text_length(stem);
-  int five = len < 5 ? len : 5;
-  int width = measure.measure != nullptr ? measure.measure(stem, five, measure.user) : 0;
-  int keep = width > kLabelWidthLimit ? 3 : 6;
-  if (keep > len) keep = len;
-  // Never keep half of a surrogate pair.
-  if (keep > 0 && stem[keep - 1] >= 0xD800 && stem[keep - 1] <= 0xDBFF) --keep;
-  copy_text(label, stem, keep + 1);
+  make_category_label(stem, measure, label);
 }
 
 // --- media categories ---
@@ -262,6 +261,26 @@ void load_text_categories(QuestionLibrary& lib, LibraryReport report) {
 
 }  // namespace
 
+int label_room(const char16_t* name, TextMeasure measure) {
+  int len = text_length(name);
+  int five = len < 5 ? len : 5;
+  int width = measure.measure != nullptr ? measure.measure(name, five, measure.user) : 0;
+  return width > kLabelWidthLimit ? 3 : 6;
+}
+
+int label_length(const char16_t* name, TextMeasure measure) {
+  int len = text_length(name);
+  int keep = label_room(name, measure);
+  if (keep > len) keep = len;
+  // Never keep half of a surrogate pair.
+  if (keep > 0 && name[keep - 1] >= 0xD800 && name[keep - 1] <= 0xDBFF) --keep;
+  return keep;
+}
+
+void make_category_label(const char16_t* name, TextMeasure measure, char16_t* label) {
+  copy_text(label, name, label_length(name, measure) + 1);
+}
+
 int measure_in_font(const char16_t* text, int chars, void* font_handle) {
   return plat::text_width(text, chars, *static_cast<const int*>(font_handle));
 }
@@ -309,7 +328,7 @@ void list_text_files(QuestionLibrary& lib, TextMeasure measure, LibraryReport re
   lib.text_file_count = 0;
   char root[kPathBytes];
   root_path(lib, root);
-  TextFileListing listing{&lib, 0};
+  TextFileListing listing{&lib, root, 0};
   plat::list_directory(root, "txt", false, keep_text_file, &listing);
   if (listing.found > kTextFileSlots) {
     LibraryEvent event{LibraryNote::kTooManyTextFiles};
@@ -334,11 +353,12 @@ int load_categories(QuestionLibrary& lib, LibraryReport report) {
 }
 
 int load_question_library(QuestionLibrary& lib, const char* base, TextMeasure measure,
-                          LibraryReport report) {
+                          LibraryReport report, DeckShelf* shelf) {
   fill_filler_choices(lib);
   select_question_root(lib, base, report);
   list_text_files(lib, measure, report);
-  return load_categories(lib, report);
+  load_categories(lib, report);
+  return load_deck_categories(lib, base, measure, report, shelf);
 }
 
 int media_kind(const char16_t* text) {

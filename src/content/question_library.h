@@ -4,8 +4,11 @@
 // (pictures and sounds whose file names are the answers). The quiz reads the
 // tables afterwards and never reads a question file itself.
 //
+// Decks from other programs (Anki packages, card exports, .tsv and .csv
+// files in the question root) become categories after those (deck_loader.h).
+//
 // Start-up order: fill_filler_choices, select_question_root, list_text_files,
-// load_categories (load_question_library runs all four).
+// load_categories, load_deck_categories (load_question_library runs all five).
 #pragma once
 
 #include <cstdint>
@@ -70,6 +73,14 @@ enum class LibraryNote {
   kExtensionCase,    // name = folder, text = file whose extension is not lower case
   kFrontCut,         // name = folder, text = file: "folder/file" cut to fit an entry
   kTooManyFolders,   // items = folders found (only the first 30 are looked at)
+  kTooManyDeckFiles, // items = deck files found (only the first 100 are read)
+  kDeckFile,         // name, detail = kind, encoding ("" for a package), items = cards read
+  kDeckDamaged,      // name, detail = why the whole file was skipped
+  kDeckCategory,     // name, deck = the category's name, text = label, category, items
+  kDeckSkipped,      // name, deck, reason (kCategoriesFull or kNoPair), items = cards it held
+  kDeckLeftOut,      // name, deck, line = the card's place, detail = why it was left out
+  kDeckCut,          // name, deck, line, detail = which side was cut to 269 characters
+  kDeckNotice,       // name, line (0: the file), detail: what the file's reader noticed
 };
 
 enum class StopReason {
@@ -93,6 +104,8 @@ struct LibraryEvent {
   bool utf16 = false;
   const char* encoding = "";   // "UTF-16", "UTF-8 with mark", "UTF-8" or the legacy encoding
   int counts[3] = {0, 0, 0};
+  const char* detail = "";     // deck notes: a kind or a reason, in words
+  const char16_t* deck = u"";  // deck notes: the deck or category name
 };
 
 using LibraryReporter = void (*)(const LibraryEvent& event, void* user);
@@ -105,11 +118,23 @@ void fill_filler_choices(QuestionLibrary& lib);
 // base: the working folder ("" for the current one); the root becomes
 // "questions" under it or the folder the first shortcut in it names.
 void select_question_root(QuestionLibrary& lib, const char* base, LibraryReport report = {});
+// Card exports among the ".txt" files (has_card_export_header) are left to
+// the deck loader.
 void list_text_files(QuestionLibrary& lib, TextMeasure measure, LibraryReport report = {});
 // Loads text then media categories; returns the category count.
 int load_categories(QuestionLibrary& lib, LibraryReport report = {});
+// shelf (optional) receives what each deck file became.
+struct DeckShelf;
 int load_question_library(QuestionLibrary& lib, const char* base, TextMeasure measure,
-                          LibraryReport report = {});
+                          LibraryReport report = {}, DeckShelf* shelf = nullptr);
+
+// A category label from a name: its first three characters when five of
+// them are wider than the limit, else its first six (never half of a
+// surrogate pair). label_room gives the rule's 3 or 6, label_length how many
+// units the label keeps.
+int label_room(const char16_t* name, TextMeasure measure);
+int label_length(const char16_t* name, TextMeasure measure);
+void make_category_label(const char16_t* name, TextMeasure measure, char16_t* label);
 
 int media_kind(const char16_t* text);
 

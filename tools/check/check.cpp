@@ -5,7 +5,9 @@
 // they report: the legacy encoding, the question root, each text file (with
 // its encoding and any line that did not decode cleanly) and media folder,
 // the system settings file, the save file, the theater's shortcuts, the
-// garbage kinds and the swimmer's body parts.
+// garbage kinds and the swimmer's body parts. Deck files (Anki packages,
+// card exports, .tsv and .csv files) are listed with the categories each
+// became and every card left out or cut, with the reason.
 //
 // Exit status: 0 when the folder could be read, 2 when it does not exist.
 #include <algorithm>
@@ -48,6 +50,8 @@ struct Checker {
   std::vector<std::string> pending;  // notes printed after the line of their file or folder
   bool text_header = false;
   bool media_header = false;
+  bool deck_header = false;
+  bool deck_is_package = false;      // the deck file being reported counts cards, not lines
 
   // A path the game sees relative to its working folder.
   std::string relative(const std::string& path) const {
@@ -69,6 +73,19 @@ struct Checker {
     text_header = true;
     if (!media_header) std::printf("\nMedia folders:\n");
     media_header = true;
+  }
+  void deck_section() {
+    if (!media_header) {
+      media_section();
+      std::printf("  none\n");
+    }
+    if (!deck_header) std::printf("\nDeck files:\n");
+    deck_header = true;
+  }
+  // "line 12" in a text file, "card 12" in a package, nothing for the file as a whole.
+  std::string place(int source) const {
+    if (source <= 0) return "";
+    return std::string(deck_is_package ? "card " : "line ") + std::to_string(source) + ": ";
   }
 };
 
@@ -167,6 +184,42 @@ void report_library(const LibraryEvent& event, void* user) {
     case LibraryNote::kTooManyFolders:
       check.media_section();
       std::printf("  %d folders found: only the first 30 are looked at\n", event.items);
+      break;
+    case LibraryNote::kTooManyDeckFiles:
+      check.deck_section();
+      std::printf("  %d deck files found: only the first 100 are read\n", event.items);
+      break;
+    case LibraryNote::kDeckFile:
+      check.deck_section();
+      check.deck_is_package = std::strcmp(event.detail, "apkg") == 0;
+      std::printf("  %s: %s", name.c_str(), event.detail);
+      if (event.encoding[0] != 0) std::printf(", %s", event.encoding);
+      std::printf(", %d card%s\n", event.items, event.items == 1 ? "" : "s");
+      break;
+    case LibraryNote::kDeckDamaged:
+      std::printf("    damaged, skipped: %s\n", event.detail);
+      break;
+    case LibraryNote::kDeckNotice:
+      std::printf("    %s%s\n", check.place(event.line).c_str(), event.detail);
+      break;
+    case LibraryNote::kDeckLeftOut:
+      std::printf("    %sleft out of \"%s\": %s\n", check.place(event.line).c_str(), utf8(event.deck).c_str(),
+                  event.detail);
+      break;
+    case LibraryNote::kDeckCut:
+      std::printf("    %s%s cut to 269 characters\n", check.place(event.line).c_str(), event.detail);
+      break;
+    case LibraryNote::kDeckCategory:
+      std::printf("    \"%s\": %d item%s, label \"%s\", category %d\n", utf8(event.deck).c_str(), event.items,
+                  event.items == 1 ? "" : "s", utf8(event.text).c_str(), event.category);
+      break;
+    case LibraryNote::kDeckSkipped:
+      if (event.reason == StopReason::kNoPair) {
+        std::printf("    \"%s\": not loaded: no card to ask\n", utf8(event.deck).c_str());
+      } else {
+        std::printf("    \"%s\": %d item%s not loaded: %s\n", utf8(event.deck).c_str(), event.items,
+                    event.items == 1 ? "" : "s", stop_reason(event.reason));
+      }
       break;
   }
 }
