@@ -145,7 +145,7 @@ bool read_older_schema(Database& d, AnkiCollection* out) {
 // --- the current schema: decks, notetypes, fields and templates tables ---
 
 bool read_current_schema(Database& d, AnkiCollection* out) {
-  bool ok = d.each_row("SELECT id, name FROM decks", [&](sqlite3_stmt* st) {
+  bool ok = d.each_row("SELECT id, name FROM decks ORDER BY id", [&](sqlite3_stmt* st) {
     AnkiDeck deck;
     deck.id = sqlite3_column_int64(st, 0);
     for (char c : column_text(st, 1)) {
