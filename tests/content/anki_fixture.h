@@ -4,6 +4,7 @@
 // picture, a sound, a cloze note with a hint, two decks, a missing picture.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <zip.h>
 #include <zstd.h>
