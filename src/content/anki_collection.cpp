@@ -12,7 +12,7 @@
 namespace zev2::anki {
 namespace {
 
-constexpr size_t kMaxDatabaseBytes = size_t{1} << 30;
+constexpr size_t kMaxDatabaseBytes = size_t{512} << 20;
 
 // Anki's own collation for names: case-insensitive. Registered so that
 // statements on its tables prepare; only its order is asked of it.
@@ -211,7 +211,7 @@ bool read_collection(unsigned char* data, size_t size, AnkiCollection* out, std:
     return false;
   }
   if (size > kMaxDatabaseBytes) {
-    *reason = "the collection is larger than 1 GB";
+    *reason = "the collection is larger than 512 MB";
     return false;
   }
   // A database left in write-ahead-log mode opens from memory only as a

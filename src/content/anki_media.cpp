@@ -8,13 +8,14 @@
 #include <cstring>
 
 #include "content/anki_formats.h"
+#include "content/question_library.h"
 #include "platform/platform.h"
 
 namespace zev2::anki {
 namespace {
 
 constexpr size_t kMaxMediaListBytes = size_t{64} << 20;
-constexpr size_t kMaxMediaFileBytes = size_t{256} << 20;
+constexpr size_t kMaxMediaFileBytes = size_t{64} << 20;
 constexpr const char* kStampName = "package.stamp";
 constexpr const char* kStampHeader = "zev2 anki media 1";
 
@@ -48,38 +49,6 @@ std::string lower_extension(const std::string& name) {
   return ext;
 }
 
-// The whole of one zip entry, at most max_bytes; false with reason.
-bool read_entry(zip* archive, zip_int64_t index, size_t max_bytes, std::string* out, std::string* reason) {
-  zip_stat_t st;
-  zip_stat_init(&st);
-  if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
-    *reason = "cannot be read from the package";
-    return false;
-  }
-  if (st.size > max_bytes) {
-    *reason = "is too large";
-    return false;
-  }
-  zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-  if (!file) {
-    *reason = std::string("cannot be read from the package (") + zip_strerror(archive) + ")";
-    return false;
-  }
-  out->resize(static_cast<size_t>(st.size));
-  zip_int64_t got = 0;
-  while (static_cast<zip_uint64_t>(got) < st.size) {
-    const zip_int64_t n = zip_fread(file, out->data() + got, st.size - static_cast<zip_uint64_t>(got));
-    if (n <= 0) break;
-    got += n;
-  }
-  // One read past the end lets libzip check the entry's CRC.
-  char extra;
-  const bool ok = static_cast<zip_uint64_t>(got) == st.size && zip_fread(file, &extra, 1) == 0;
-  if (!ok) *reason = std::string("is damaged in the package (") + zip_file_strerror(file) + ")";
-  zip_fclose(file);
-  return ok;
-}
-
 bool read_json_list(const std::string& text, PackageMedia* media) {
   Json list;
   if (!parse_json(text.data(), text.size(), &list) || list.kind != Json::kObject) return false;
@@ -110,6 +79,35 @@ bool read_proto_list(const std::string& data, PackageMedia* media) {
     ++place;
   }
   return !list.broken;
+}
+
+// Anki may write a file name into the field percent-encoded ("my%20cat.jpg").
+std::string percent_decoded(const std::string& name) {
+  std::string out;
+  auto hex = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '%' && i + 2 < name.size() && hex(name[i + 1]) >= 0 && hex(name[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hex(name[i + 1]) * 16 + hex(name[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(name[i]);
+    }
+  }
+  return out;
+}
+
+// UTF-16 units of a UTF-8 text.
+size_t utf16_units(const std::string& text) {
+  size_t units = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) units += c >= 0xF0 ? 2 : 1;
+  }
+  return units;
 }
 
 std::string file_path(const PackageMedia& media, const std::string& file) { return media.folder + "/" + file; }
@@ -157,6 +155,47 @@ bool take_out(PackageMedia* media, const MediaEntry& entry, const std::string& e
 }
 
 }  // namespace
+
+bool read_entry(zip* archive, int64_t index, size_t max_bytes, std::string* out, std::string* reason) {
+  out->clear();
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    *reason = "cannot be read from the package";
+    return false;
+  }
+  if (st.size > max_bytes) {
+    *reason = "is too large";
+    return false;
+  }
+  zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+  if (!file) {
+    *reason = std::string("cannot be read from the package (") + zip_strerror(archive) + ")";
+    return false;
+  }
+  // Read in pieces rather than trusting the size the archive claims: a
+  // damaged entry ends before it, and only what is there takes memory. The
+  // read past the end lets libzip check the entry's CRC.
+  char piece[1 << 16];
+  bool ok = true;
+  for (;;) {
+    const zip_int64_t n = zip_fread(file, piece, sizeof piece);
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    if (out->size() + static_cast<size_t>(n) > st.size) {
+      ok = false;
+      break;
+    }
+    out->append(piece, static_cast<size_t>(n));
+  }
+  ok = ok && out->size() == st.size;
+  if (!ok) *reason = std::string("is damaged in the package (") + zip_file_strerror(file) + ")";
+  zip_fclose(file);
+  return ok;
+}
 
 bool media_prefix(const std::string& question_root, const std::string& media_folder, std::string* prefix) {
   bool root_absolute, media_absolute;
@@ -252,6 +291,7 @@ bool media_item(PackageMedia* media, const std::string& name, MediaUse use, std:
     if (!item->empty()) return true;
   }
   auto entry = media->files.find(name);
+  if (entry == media->files.end()) entry = media->files.find(percent_decoded(name));
   if (entry == media->files.end()) {
     *reason = kind + name + (media->list_damaged ? ": the package's media list is damaged" : " is not in the package");
     return false;
@@ -274,6 +314,10 @@ bool media_item(PackageMedia* media, const std::string& name, MediaUse use, std:
     return false;
   }
   const std::string file = std::to_string(entry->second.place) + "." + file_ext;
+  if (utf16_units(media->prefix + "/" + file) > static_cast<size_t>(kItemUnits - 1)) {
+    *reason = kind + name + ": the path to the media folder is too long for an item";
+    return false;
+  }
   if (auto failed = media->failed.find(file); failed != media->failed.end()) {
     *reason = kind + name + " " + failed->second;
     return false;

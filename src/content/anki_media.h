@@ -37,6 +37,10 @@ struct PackageMedia {
   std::unordered_map<std::string, std::string> items;  // note's name -> item text, for names seen
 };
 
+// The whole of one zip entry (at most max_bytes), its CRC checked; false
+// with reason ("is damaged in the package (...)").
+bool read_entry(zip* archive, int64_t index, size_t max_bytes, std::string* out, std::string* reason);
+
 // Reads the media list (JSON in the older form, zstd-compressed protobuf in
 // the current one); false when it is damaged. A package without one has no
 // media.

@@ -21,7 +21,7 @@ namespace {
 using namespace anki;
 
 constexpr int64_t kMaxPackageBytes = int64_t{1} << 30;
-constexpr size_t kMaxCollectionBytes = size_t{1} << 30;
+constexpr size_t kMaxCollectionBytes = size_t{512} << 20;
 // The collections a package may hold, the one read first first: a current
 // package also carries an older collection.anki2 that only asks to upgrade.
 constexpr const char* kCollections[] = {"collection.anki21b", "collection.anki21", "collection.anki2"};
@@ -161,30 +161,11 @@ bool read_collection_entry(zip* archive, std::string* data, std::string* why) {
   for (const char* name : kCollections) {
     const zip_int64_t index = zip_name_locate(archive, name, 0);
     if (index < 0) continue;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-        st.size > kMaxCollectionBytes) {
-      *why = std::string(name) + " cannot be read";
+    std::string reason;
+    if (!read_entry(archive, index, kMaxCollectionBytes, data, &reason)) {
+      *why = std::string(name) + " " + reason;
       return false;
     }
-    zip_file_t* f = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-    if (!f) {
-      *why = std::string(name) + " cannot be read (" + zip_strerror(archive) + ")";
-      return false;
-    }
-    data->resize(static_cast<size_t>(st.size));
-    zip_int64_t got = 0;
-    while (static_cast<zip_uint64_t>(got) < st.size) {
-      const zip_int64_t n = zip_fread(f, data->data() + got, st.size - static_cast<zip_uint64_t>(got));
-      if (n <= 0) break;
-      got += n;
-    }
-    char extra;
-    const bool whole = static_cast<zip_uint64_t>(got) == st.size && zip_fread(f, &extra, 1) == 0;
-    if (!whole) *why = std::string(name) + " is damaged (" + zip_file_strerror(f) + ")";
-    zip_fclose(f);
-    if (!whole) return false;
     if (std::string_view(name) == "collection.anki21b") {
       std::string plain, reason;
       if (!unzstd(data->data(), data->size(), kMaxCollectionBytes, &plain, &reason)) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/media.h"
-#include "platform/os.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -21,8 +20,6 @@ void put_u32(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 }  // namespace
-
-bool delete_file(const char* path) { return os::remove_file(path) || !file_exists(path); }
 
 bool convert_sound_to_wav(const char* from, const char* to) {
   uint8_t* pcm = nullptr;

@@ -190,6 +190,24 @@ TEST(AnkiPackage, MissingOrDamagedMediaLeaveTheirCardsOut) {
   EXPECT_EQ(file.notices[0].reason, "the package's media list is damaged: cards with media are left out");
 }
 
+TEST(AnkiMedia, PercentEncodedNamesAndItemsTooLongToStore) {
+  PackageFolder f;
+  const std::string sep = "\x1f";
+  const std::vector<test::FixtureNote> notes = {{1, 10, "<img src=\"my%20pic.png\">" + sep + "spaced", {{200, 0}}}};
+  f.write_entries(test::package_entries(AnkiForm::kOlder, {{"my pic.png", f.picture}}, notes));
+  DeckFile file = f.read();
+  ASSERT_EQ(file.decks.size(), 1u);
+  ASSERT_EQ(file.decks[0].cards.size(), 1u);
+  EXPECT_EQ(utf8(file.decks[0].cards[0].front), "../system/decks/words/0.png");
+  // An item holds 269 characters: a media folder whose path from the root is
+  // longer leaves the card out rather than cutting the path.
+  const std::string deep = f.dir.str("system/" + std::string(100, 'a') + "/" + std::string(100, 'b') + "/" +
+                                     std::string(60, 'c'));
+  file = read_anki_package(f.package.c_str(), deep.c_str(), f.root.c_str());
+  ASSERT_EQ(file.notices.size(), 1u);
+  EXPECT_EQ(file.notices[0].reason, "picture my%20pic.png: the path to the media folder is too long for an item");
+}
+
 TEST(AnkiMedia, ItemPathFromTheQuestionRootToTheMediaFolder) {
   struct Case {
     const char* root;
