@@ -229,6 +229,8 @@ bool read_collection(unsigned char* data, size_t size, AnkiCollection* out, std:
                                 static_cast<sqlite3_int64>(size), SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
   if (!ok) *reason = "the collection is not a database";
   ok = ok && sqlite3_create_collation(d.db, "unicase", SQLITE_UTF8, nullptr, compare_unicase) == SQLITE_OK;
+  // Sorting stays in memory: no temporary file is ever made for a package.
+  ok = ok && sqlite3_exec(d.db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (ok) {
     if (!d.has_table("notes") || !d.has_table("cards") || !d.has_table("col")) {
       // has_table also fails on a file that only looks like a database.

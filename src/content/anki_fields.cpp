@@ -138,44 +138,57 @@ struct Cloze {
   std::string_view hint;   // empty when it has none
 };
 
-bool cloze_at(std::string_view s, size_t at, Cloze* c) {
-  if (s.compare(at, 3, "{{c") != 0 && s.compare(at, 3, "{{C") != 0) return false;
-  size_t i = at + 3;
-  int number = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && number < 10000) number = number * 10 + (s[i++] - '0');
-  if (number <= 0 || s.compare(i, 2, "::") != 0) return false;
-  const size_t text_start = i + 2;
-  int depth = 0;
-  size_t hint_at = std::string_view::npos;
-  for (size_t j = text_start; j + 1 < s.size(); ++j) {
+// For each "{{" of s, where its matching "}}" starts (npos when none): one
+// pass, so that a field of many unclosed braces costs no more than its length.
+std::vector<size_t> match_braces(std::string_view s) {
+  std::vector<size_t> match(s.size(), std::string_view::npos);
+  std::vector<size_t> open;
+  for (size_t j = 0; j + 1 < s.size(); ++j) {
     if (s[j] == '{' && s[j + 1] == '{') {
-      ++depth;
+      open.push_back(j);
       ++j;
-    } else if (s[j] == '}' && s[j + 1] == '}') {
-      if (depth == 0) {
-        const size_t text_end = hint_at == std::string_view::npos ? j : hint_at;
-        c->number = number;
-        c->text = s.substr(text_start, text_end - text_start);
-        c->hint = hint_at == std::string_view::npos ? std::string_view() : s.substr(hint_at + 2, j - hint_at - 2);
-        c->end = j + 2;
-        return true;
-      }
-      --depth;
-      ++j;
-    } else if (depth == 0 && hint_at == std::string_view::npos && s[j] == ':' && s[j + 1] == ':') {
-      hint_at = j;
+    } else if (s[j] == '}' && s[j + 1] == '}' && !open.empty()) {
+      match[open.back()] = j;
+      open.pop_back();
       ++j;
     }
   }
-  return false;
+  return match;
+}
+
+bool cloze_at(std::string_view s, const std::vector<size_t>& match, size_t at, Cloze* c) {
+  if (s.compare(at, 3, "{{c") != 0 && s.compare(at, 3, "{{C") != 0) return false;
+  const size_t close = match[at];
+  if (close == std::string_view::npos) return false;
+  size_t i = at + 3;
+  int number = 0;
+  while (i < close && s[i] >= '0' && s[i] <= '9' && number < 10000) number = number * 10 + (s[i++] - '0');
+  if (number <= 0 || i + 2 > close || s.compare(i, 2, "::") != 0) return false;
+  const size_t text_start = i + 2;
+  size_t hint_at = std::string_view::npos;
+  for (size_t j = text_start; j + 1 < close; ++j) {
+    if (s[j] == '{' && s[j + 1] == '{' && match[j] != std::string_view::npos) {
+      j = match[j] + 1;   // a cloze inside: its "::" are its own
+    } else if (s[j] == ':' && s[j + 1] == ':') {
+      hint_at = j;
+      break;
+    }
+  }
+  const size_t text_end = hint_at == std::string_view::npos ? close : hint_at;
+  c->number = number;
+  c->text = s.substr(text_start, text_end - text_start);
+  c->hint = hint_at == std::string_view::npos ? std::string_view() : s.substr(hint_at + 2, close - hint_at - 2);
+  c->end = close + 2;
+  return true;
 }
 
 // The field with cloze `hide` hidden (0: none), other clozes as their text;
 // the hidden texts are added to answers.
 void render_clozes(std::string_view s, int hide, int depth, std::string* out, std::vector<std::string>* answers) {
+  const std::vector<size_t> match = match_braces(s);
   for (size_t i = 0; i < s.size();) {
     Cloze c;
-    if (depth < kMaxClozeDepth && s[i] == '{' && cloze_at(s, i, &c)) {
+    if (depth < kMaxClozeDepth && s[i] == '{' && cloze_at(s, match, i, &c)) {
       if (c.number == hide) {
         std::string hidden;
         render_clozes(c.text, 0, depth + 1, &hidden, nullptr);
@@ -198,9 +211,10 @@ void render_clozes(std::string_view s, int hide, int depth, std::string* out, st
 }
 
 void collect_numbers(std::string_view s, int depth, std::vector<int>* numbers) {
+  const std::vector<size_t> match = match_braces(s);
   for (size_t i = 0; i < s.size();) {
     Cloze c;
-    if (depth < kMaxClozeDepth && s[i] == '{' && cloze_at(s, i, &c)) {
+    if (depth < kMaxClozeDepth && s[i] == '{' && cloze_at(s, match, i, &c)) {
       numbers->push_back(c.number);
       collect_numbers(c.text, depth + 1, numbers);
       i = c.end;

@@ -21,6 +21,7 @@ namespace {
 using namespace anki;
 
 constexpr int64_t kMaxPackageBytes = int64_t{1} << 30;
+constexpr size_t kMaxClozeFieldBytes = 64 * 1024;
 constexpr size_t kMaxCollectionBytes = size_t{512} << 20;
 // The collections a package may hold, the one read first first: a current
 // package also carries an older collection.anki2 that only asks to upgrade.
@@ -129,6 +130,8 @@ struct CardMaker {
     if (type->second.cloze) {
       const int number = c.ord + 1;
       for (std::string_view field : fields) {
+        // Clozes are looked for in what a card could show, not in megabytes.
+        field = field.substr(0, kMaxClozeFieldBytes);
         if (!cloze_numbers(field).empty()) {
           const std::string answer = cloze_answer(field, number);
           if (answer.empty()) break;
