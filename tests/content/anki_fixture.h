@@ -137,7 +137,7 @@ inline std::vector<FixtureNote> fixture_notes() {
   return {
       {1001, 10, "\xE7\x8A\xAC<br>(\xE3\x81\x84\xE3\x81\xAC)" + sep + "dog &amp; <b>puppy</b>", {{200, 0}, {200, 1}}},
       {1002, 10, "<div><img src=\"pic.png\"></div>" + sep + "a picture", {{200, 0}}},
-      {1003, 10, "[sound:tone.ogg]" + sep + "a tone", {{200, 0}}},
+      {1003, 10, "[sound:tone.mp3]" + sep + "a tone", {{200, 0}}},
       {1004, 20, "{{c1::Tokyo::city}} is the capital of {{c2::Japan}}" + sep + "extra", {{300, 0}, {300, 1}}},
       {1005, 10, "<img src='gone.jpg'>" + sep + "missing", {{200, 0}}},
   };

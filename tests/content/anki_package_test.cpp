@@ -40,16 +40,17 @@ struct PackageFolder {
   std::string package = dir.str("questions/words.apkg");
   std::string picture, sound;   // the fixture's media bytes
 
+  // The reader takes pictures out as they are, without decoding them; the
+  // sound is a WAV named .mp3, which FFmpeg decodes by what it holds, so the
+  // fixture needs no encoder (the Windows FFmpeg only decodes).
   PackageFolder() {
     dir.folder("questions");
-    const std::string scratch = dir.str("scratch");
     dir.folder("scratch");
-    EXPECT_TRUE(test_support::write_test_picture(scratch + "/pic.png", 8, 8));
-    EXPECT_TRUE(test_support::write_test_sound(scratch + "/tone.ogg", 300));
-    picture = file_bytes(scratch + "/pic.png");
-    sound = file_bytes(scratch + "/tone.ogg");
+    picture = std::string("\x89PNG\r\n\x1a\n", 8) + "a picture's bytes";
+    EXPECT_TRUE(test_support::write_test_wav(dir.str("scratch/tone.wav"), 300, 22050, 1));
+    sound = file_bytes(dir.str("scratch/tone.wav"));
   }
-  void write(AnkiForm form) { write_entries(test::package_entries(form, {{"pic.png", picture}, {"tone.ogg", sound}})); }
+  void write(AnkiForm form) { write_entries(test::package_entries(form, {{"pic.png", picture}, {"tone.mp3", sound}})); }
   void write_entries(const test::ZipEntries& entries) { ASSERT_TRUE(test::write_zip(package, entries)); }
   DeckFile read() { return read_anki_package(package.c_str(), media.c_str(), root.c_str()); }
 };
@@ -80,10 +81,14 @@ TEST_P(AnkiPackageForms, DecksCardsAndMediaAsThePlayerSeesThem) {
 
   // The quiz opens a media item as root + "/" + text.
   EXPECT_EQ(file_bytes(f.root + "/" + utf8(vocab[2].front)), f.picture);
+  // The sound was decoded and written again as the mixer's WAV: stereo at
+  // 44,100 Hz from a mono 22,050 Hz file.
   const std::string wav = file_bytes(f.root + "/" + utf8(vocab[3].front));
   ASSERT_GT(wav.size(), 44u);
   EXPECT_EQ(wav.substr(0, 4), "RIFF");
   EXPECT_EQ(wav.substr(8, 4), "WAVE");
+  EXPECT_EQ(wav[22], 2);
+  EXPECT_EQ(static_cast<uint8_t>(wav[24]) | static_cast<uint8_t>(wav[25]) << 8, 44100);
 
   const auto& geo = file.decks[1].cards;
   ASSERT_EQ(geo.size(), 2u);
@@ -163,7 +168,7 @@ TEST(AnkiPackage, DamagedPackagesAreReportedWithTheirReason) {
 TEST(AnkiPackage, MissingOrDamagedMediaLeaveTheirCardsOut) {
   for (AnkiForm form : {AnkiForm::kOlder, AnkiForm::kCurrent}) {
     PackageFolder f;
-    auto entries = test::package_entries(form, {{"pic.png", f.picture}, {"tone.ogg", "not a sound at all"}});
+    auto entries = test::package_entries(form, {{"pic.png", f.picture}, {"tone.mp3", "not a sound at all"}});
     // The media list names the picture, but its file is not in the package.
     std::erase_if(entries, [](const auto& e) { return e.first == "0"; });
     f.write_entries(entries);
@@ -173,7 +178,7 @@ TEST(AnkiPackage, MissingOrDamagedMediaLeaveTheirCardsOut) {
     EXPECT_EQ(file.decks[0].cards.size(), 2u);   // the basic note and its reversed card
     ASSERT_EQ(file.notices.size(), 3u);
     EXPECT_EQ(file.notices[0].reason, "picture pic.png is not in the package");
-    EXPECT_EQ(file.notices[1].reason, "sound tone.ogg cannot be decoded");
+    EXPECT_EQ(file.notices[1].reason, "sound tone.mp3 cannot be decoded");
     EXPECT_EQ(file.notices[2].reason, "picture gone.jpg is not in the package");
   }
   // A damaged media list: the cards without media still play.
@@ -206,6 +211,20 @@ TEST(AnkiMedia, PercentEncodedNamesAndItemsTooLongToStore) {
   file = read_anki_package(f.package.c_str(), deep.c_str(), f.root.c_str());
   ASSERT_EQ(file.notices.size(), 1u);
   EXPECT_EQ(file.notices[0].reason, "picture my%20pic.png: the path to the media folder is too long for an item");
+}
+
+TEST(AnkiMedia, OggVorbisSoundsBecomeWav) {
+  PackageFolder f;
+  ASSERT_TRUE(test_support::write_test_sound(f.dir.str("scratch/tone.ogg"), 300));
+  const std::string sep = "\x1f";
+  const std::vector<test::FixtureNote> notes = {{1, 10, "[sound:tone.ogg]" + sep + "a tone", {{200, 0}}}};
+  f.write_entries(test::package_entries(AnkiForm::kCurrent, {{"tone.ogg", file_bytes(f.dir.str("scratch/tone.ogg"))}}, notes));
+  const DeckFile file = f.read();
+  ASSERT_EQ(file.decks.size(), 1u);
+  ASSERT_EQ(file.decks[0].cards.size(), 1u);
+  const std::string wav = file_bytes(f.root + "/" + utf8(file.decks[0].cards[0].front));
+  ASSERT_GT(wav.size(), 44u + 44100 / 10 * 4);   // more than a tenth of a second of stereo samples
+  EXPECT_EQ(wav.substr(0, 4), "RIFF");
 }
 
 TEST(AnkiMedia, ItemPathFromTheQuestionRootToTheMediaFolder) {
