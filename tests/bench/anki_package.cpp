@@ -35,24 +35,11 @@ struct BigPackage {
     root = (dir / "questions").string();
     media = (dir / "system" / "decks" / "big").string();
     package = (dir / "questions" / "big.apkg").string();
-    const std::string sep = "\x1f";
-    std::vector<zev2::test::FixtureNote> notes;
-    for (int i = 0; i < kTextCards; ++i) {
-      notes.push_back({i + 1, 10, "word " + std::to_string(i) + sep + "<b>meaning</b> " + std::to_string(i), {{200, 0}}});
-    }
-    std::vector<std::pair<std::string, std::string>> files;
     const std::string jpg = (dir / "p.jpg").string();
-    for (int i = 0; i < kPictureCards; ++i) {
-      const std::string name = "p" + std::to_string(i) + ".jpg";
-      notes.push_back({kTextCards + i + 1, 10, "<img src=\"" + name + "\">" + sep + "picture " + std::to_string(i),
-                       {{200, 0}}});
-      test_support::write_test_picture(jpg, 64, 64);
-      std::string bytes(static_cast<size_t>(plat::file_size(jpg.c_str())), '\0');
-      plat::read_file(jpg.c_str(), bytes.data(), static_cast<int>(bytes.size()));
-      bytes += std::to_string(i);   // each picture its own file
-      files.emplace_back(name, bytes);
-    }
-    zev2::test::write_zip(package, zev2::test::package_entries(form, files, notes));
+    test_support::write_test_picture(jpg, 64, 64);
+    std::string picture(static_cast<size_t>(plat::file_size(jpg.c_str())), '\0');
+    plat::read_file(jpg.c_str(), picture.data(), static_cast<int>(picture.size()));
+    zev2::test::write_zip(package, zev2::test::big_package_entries(form, kTextCards, kPictureCards, picture));
   }
   ~BigPackage() { fs::remove_all(dir); }
 

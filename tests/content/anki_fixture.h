@@ -226,4 +226,23 @@ inline ZipEntries package_entries(AnkiForm form, const std::vector<std::pair<std
   return entries;
 }
 
+// A large package for the benchmarks: `text_cards` basic cards and
+// `picture_cards` cards asking a picture (each `picture` with its number
+// appended, so that every file differs), in the deck "Vocab".
+inline ZipEntries big_package_entries(AnkiForm form, int text_cards, int picture_cards, const std::string& picture) {
+  const std::string sep = "\x1f";
+  std::vector<FixtureNote> notes;
+  for (int i = 0; i < text_cards; ++i) {
+    notes.push_back({i + 1, 10, "word " + std::to_string(i) + sep + "<b>meaning</b> " + std::to_string(i), {{200, 0}}});
+  }
+  std::vector<std::pair<std::string, std::string>> files;
+  for (int i = 0; i < picture_cards; ++i) {
+    const std::string name = "p" + std::to_string(i) + ".jpg";
+    notes.push_back({text_cards + i + 1, 10, "<img src=\"" + name + "\">" + sep + "picture " + std::to_string(i),
+                     {{200, 0}}});
+    files.emplace_back(name, picture + std::to_string(i));
+  }
+  return package_entries(form, files, notes);
+}
+
 }  // namespace zev2::test
