@@ -87,10 +87,10 @@ int64_t id_of(const Json& object, const std::string& key) {
 bool read_json_decks(const std::string& text, AnkiCollection* out) {
   Json decks;
   if (!parse_json(text.data(), text.size(), &decks) || decks.kind != Json::kObject) return false;
-  for (const auto& member : decks.members) {
-    const Json* name = member.second.find("name");
+  for (size_t i = 0; i < decks.values.size(); ++i) {
+    const Json* name = decks.values[i].find("name");
     AnkiDeck deck;
-    deck.id = id_of(member.second, member.first);
+    deck.id = id_of(decks.values[i], decks.keys[i]);
     if (name && name->kind == Json::kString) deck.name = name->text;
     out->decks.push_back(deck);
   }
@@ -100,9 +100,9 @@ bool read_json_decks(const std::string& text, AnkiCollection* out) {
 bool read_json_note_types(const std::string& text, AnkiCollection* out) {
   Json models;
   if (!parse_json(text.data(), text.size(), &models) || models.kind != Json::kObject) return false;
-  for (const auto& member : models.members) {
-    const Json& m = member.second;
-    const int64_t id = id_of(m, member.first);
+  for (size_t i = 0; i < models.values.size(); ++i) {
+    const Json& m = models.values[i];
+    const int64_t id = id_of(m, models.keys[i]);
     AnkiNoteType& type = out->note_types[id];
     const Json* kind = m.find("type");
     type.cloze = kind && kind->integer(0) == 1;

@@ -8,8 +8,8 @@
 namespace zev2::anki {
 
 const Json* Json::find(const char* key) const {
-  for (const auto& member : members) {
-    if (member.first == key) return &member.second;
+  for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+    if (keys[i] == key) return &values[i];
   }
   return nullptr;
 }
@@ -146,13 +146,15 @@ struct JsonParser {
       }
       for (;;) {
         skip_space();
-        std::pair<std::string, Json> member;
-        if (!string(&member.first)) return false;
+        std::string key;
+        Json member;
+        if (!string(&key)) return false;
         skip_space();
         if (at >= end || *at != ':') return false;
         ++at;
-        if (!value(&member.second, depth + 1)) return false;
-        out->members.push_back(std::move(member));
+        if (!value(&member, depth + 1)) return false;
+        out->keys.push_back(std::move(key));
+        out->values.push_back(std::move(member));
         skip_space();
         if (at < end && *at == ',') {
           ++at;

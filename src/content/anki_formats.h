@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace zev2::anki {
@@ -21,7 +20,8 @@ struct Json {
   std::string text;                                   // a string's value, a number's digits
   bool truth = false;                                 // a bool's value
   std::vector<Json> items;                            // an array's values
-  std::vector<std::pair<std::string, Json>> members;  // an object's members in file order
+  std::vector<std::string> keys;                      // an object's member names in file order
+  std::vector<Json> values;                           // and their values
 
   const Json* find(const char* key) const;            // nullptr when missing
   int64_t integer(int64_t fallback = 0) const;        // a number (or a string of digits)

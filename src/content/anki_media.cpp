@@ -53,9 +53,9 @@ bool read_json_list(const std::string& text, PackageMedia* media) {
   Json list;
   if (!parse_json(text.data(), text.size(), &list) || list.kind != Json::kObject) return false;
   int place = 0;
-  for (const auto& member : list.members) {
-    if (member.second.kind != Json::kString) continue;
-    media->files[member.second.text] = MediaEntry{member.first, place++};
+  for (size_t i = 0; i < list.values.size(); ++i) {
+    if (list.values[i].kind != Json::kString) continue;
+    media->files[list.values[i].text] = MediaEntry{list.keys[i], place++};
   }
   return true;
 }
