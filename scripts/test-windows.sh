@@ -99,6 +99,9 @@ GTEST_EXCLUDE=(
   # encoders (tests/support/media_files.cpp), which the decoder-only Windows
   # FFmpeg leaves out.
   ReviewPixels.ThePastQuestionViewerShowsPicturesSoundsAndFallsBackToText
+  # Its fixture is an Ogg Vorbis sound written with FFmpeg's Vorbis encoder
+  # (the Anki package tests' other sound is a WAV and runs here).
+  AnkiMedia.OggVorbisSoundsBecomeWav
   'MoviePictures.*'
 )
 

@@ -189,6 +189,8 @@ bool is_folder(const char* path) { return os::path_info(path).folder; }
 
 bool file_exists(const char* path) { return os::path_info(path).exists; }
 
+bool delete_file(const char* path) { return os::remove_file(path) || !file_exists(path); }
+
 bool resolve_shortcut(const char* path, char* out, int out_size, const char** encoding) {
   if (encoding != nullptr) *encoding = "";
   if (path == nullptr || out == nullptr || out_size < 2) return false;

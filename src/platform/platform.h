@@ -495,6 +495,12 @@ bool make_folders(const char* path);
 bool copy_file(const char* from, const char* to);
 // A 64-bit FNV-1a fingerprint of a file's bytes; false when it cannot be read.
 bool file_fingerprint(const char* path, uint64_t* out);
+// Removes a file; false when it is still there.
+bool delete_file(const char* path);
+// Decodes a sound file FFmpeg reads (MP3, Ogg Vorbis, ...) and writes it
+// whole as a WAV file the mixer plays (16-bit stereo at the mixer's rate),
+// atomically. False when it cannot be decoded or written.
+bool convert_sound_to_wav(const char* from, const char* to);
 // Makes path the working folder, the folder every relative path counts from.
 bool change_folder(const char* path);
 

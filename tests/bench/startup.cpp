@@ -11,6 +11,13 @@
 // wait4()'s resource usage, so for the game it is the peak up to the title.
 //
 //   bench_startup [--runs N]      (default 7 runs of each program)
+//   bench_startup --anki-package [--runs N]
+//
+// With --anki-package the game starts in two copies of the game folder, one
+// with an Anki package of 10,000 cards and 200 pictures in questions/ and
+// one without, run after run; the package's first start (which takes its
+// pictures out) is made once before the timed runs, so the times are those
+// of every later start.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -23,7 +30,11 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <filesystem>
 #include <vector>
+
+#include "content/anki_fixture.h"
+#include "support/media_files.h"
 
 namespace {
 
@@ -124,14 +135,70 @@ double median(std::vector<double> v) {
   return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Start to title with and without a large Anki package in questions/.
+int compare_with_anki_package(int runs) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / "zev2_bench_startup_anki";
+  const fs::path plain = base / "plain", with_package = base / "package";
+  fs::remove_all(base);
+  fs::create_directories(base);
+  fs::copy(ZEV2_GAME_FOLDER, plain, fs::copy_options::recursive);
+  fs::copy(ZEV2_GAME_FOLDER, with_package, fs::copy_options::recursive);
+  const std::string jpg = (base / "p.jpg").string();
+  std::string picture;
+  if (test_support::write_test_picture(jpg, 64, 64)) {
+    picture.resize(static_cast<size_t>(fs::file_size(jpg)));
+    FILE* f = std::fopen(jpg.c_str(), "rb");
+    if (f) {
+      picture.resize(std::fread(picture.data(), 1, picture.size(), f));
+      std::fclose(f);
+    }
+  }
+  const std::string package = (with_package / "questions" / "big.apkg").string();
+  fs::create_directories(with_package / "questions");
+  if (!zev2::test::write_zip(package, zev2::test::big_package_entries(zev2::test::AnkiForm::kCurrent, 10000, 200,
+                                                                      picture))) {
+    std::fprintf(stderr, "bench_startup: cannot write the package\n");
+    return 1;
+  }
+  const Run first = run_program(ZEV2_GAME_PROGRAM, with_package.c_str(), "splash", "title", true);
+  if (!first.ok) {
+    std::fprintf(stderr, "bench_startup: the package's first start failed: %s\n", first.error.c_str());
+    return 1;
+  }
+  std::printf("first start with the package: title %.0f ms\n", first.title_ms);
+  std::vector<double> without, with, difference;
+  for (int i = 0; i < runs; ++i) {
+    const Run a = run_program(ZEV2_GAME_PROGRAM, plain.c_str(), "splash", "title", true);
+    const Run b = run_program(ZEV2_GAME_PROGRAM, with_package.c_str(), "splash", "title", true);
+    if (!a.ok || !b.ok) {
+      std::fprintf(stderr, "bench_startup: run %d failed: %s\n", i + 1, (!a.ok ? a.error : b.error).c_str());
+      return 1;
+    }
+    std::printf("run %d: title %.0f ms without the package, %.0f ms with it\n", i + 1, a.title_ms, b.title_ms);
+    without.push_back(a.title_ms);
+    with.push_back(b.title_ms);
+    difference.push_back(b.title_ms - a.title_ms);
+  }
+  std::printf("\n%d runs each                          min        median\n", runs);
+  std::printf("title without the package      %8.0f ms  %8.0f ms\n", minimum(without), median(without));
+  std::printf("title with the package         %8.0f ms  %8.0f ms\n", minimum(with), median(with));
+  std::printf("with - without (run pairs)     %8.0f ms  %8.0f ms\n", minimum(difference), median(difference));
+  fs::remove_all(base);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   signal(SIGALRM, on_timeout);
   int runs = kDefaultRuns;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[++i]));
+  bool anki_package = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+    if (std::strcmp(argv[i], "--anki-package") == 0) anki_package = true;
   }
+  if (anki_package) return compare_with_anki_package(runs);
   std::vector<double> splash, title, game_rss, floor_frame, floor_rss, pair_ratio;
   for (int i = 0; i < runs; ++i) {
     // The minimal program first, then the game: both see the same machine.
