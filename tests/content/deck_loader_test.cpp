@@ -221,6 +221,17 @@ TEST(DeckLoader, LongTextsAreCutEmptySidesAndDuplicatesLeftOut) {
   EXPECT_EQ(loaded->shelf->files[0].cut, 2);
 }
 
+TEST(DeckLoader, BytesThatDoNotDecodeAreNamedAndShowAsReplacements) {
+  TempFolder dir;
+  dir.bytes("questions/m.csv", "\xEF\xBB\xBFq\xFF,a\n");   // UTF-8 with its mark, one stray byte
+  auto loaded = load(dir);
+  ASSERT_EQ(loaded->count, 1);
+  EXPECT_EQ(loaded->front(1, 0), u"q\uFFFD");
+  auto notices = loaded->of(LibraryNote::kDeckNotice);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].detail, "1 byte is not valid UTF-8 with mark and shows as \"\uFFFD\"");
+}
+
 TEST(DeckLoader, ADamagedFileIsReportedAndTheRestLoads) {
   TempFolder dir;
   dir.bytes("questions/a_broken.apkg", "PK\x03\x04 not a whole zip");
