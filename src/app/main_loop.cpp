@@ -98,7 +98,7 @@ void run_quit_request(Game& game) {
 // The theater pictures step: the timed picture change of the theater.
 void run_periodic_counter(Game& game) {
   AppState& app = game.app;
-  if (app.screen_state == state::kPause) return;
+  if (!picture_counter_runs(app.screen_state)) return;
   const int interval = theater_picture_interval(game);
   if (interval > 0 && app.periodic_counter % (interval * 60) == 0) advance_theater_picture(game);
   app.periodic_counter += 1;
@@ -363,7 +363,7 @@ FrameEnd run_frame(Game& game) {
   poll_input(game);
   run_touch_pad_input(game);
   // Sea step, unless paused: the world, then the layers of the screens that show them.
-  if (app.screen_state != state::kPause) run_sea_world(game);
+  if (sea_steps(app.screen_state)) run_sea_world(game);
   // Screen: the current one.
   run_screen_state(game);
   // Quit request.

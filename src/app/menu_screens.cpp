@@ -32,8 +32,6 @@ void apply_effect_volume(int level, void* user) {
   set_effect_volume(static_cast<Game*>(user)->sounds, level);
 }
 
-bool options_state(int s) { return s >= state::kOptions && s <= state::kTheaterSettings; }
-
 void set_up_options_context(Game& game) {
   MenuScreens& m = game.menus;
   OptionsContext& ctx = m.options_context;
@@ -63,7 +61,7 @@ void set_up_options_context(Game& game) {
 // The options are opened afresh from the title or a question; leaving the
 // practice for the options ends the practice.
 void enter_options_if_new(Game& game, int previous) {
-  if (game.app.screen_state != state::kOptions || options_state(previous)) return;
+  if (game.app.screen_state != state::kOptions || option_page_state(previous)) return;
   if (in_practice_states(previous)) game.app.practice_flag = 0;
   open_options(game.menus.options, game.menus.options_context);
 }

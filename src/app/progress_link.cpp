@@ -90,7 +90,7 @@ int run_achievement_list_of_game(Game& game) { return run_achievement_list(progr
 // paused.
 void run_flush_boost_step(Game& game) {
   const int s = game.app.screen_state;
-  if (s == state::kPause || s == state::kResume || in_practice_states(s)) return;
+  if (!flush_boost_runs(s)) return;
   FlushSea sea;
   sea.sea_speed = &game.app.sea_speed;
   sea.surface_y = game.sea.surface_y;

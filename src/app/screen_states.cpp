@@ -18,7 +18,7 @@ namespace {
 void run_menu_overlay(Game& game) {
   const int s = game.app.screen_state;
   int& level = game.app.menu_overlay;
-  if (menu_state(s) || s == state::kSessionResult) {
+  if (menu_overlay_raised(s)) {
     raise_level(level, kMenuOverlayTop);
   } else {
     lower_level(level);
@@ -51,10 +51,6 @@ void check_quit_request(AppState& app, bool close_button_pressed, bool window_cl
   if (request) app.screen_state = state::kQuitDialog;
 }
 
-bool has_pause_button(int s) {
-  return s == state::kTitle || (question_state(s) && question_step(s) <= state::kStepSettle);
-}
-
 void pause(AppState& app) {
   app.resume_state = app.screen_state;
   app.screen_state = state::kPause;
@@ -76,7 +72,7 @@ void run_screen_state(Game& game) {
   const int previous = app.previous_state;
   app.previous_state = s;
   draw_sea(game);
-  if (s != state::kPause && s != state::kResume) run_menu_overlay(game);
+  if (menu_overlay_runs(s)) run_menu_overlay(game);
   if (in_session_states(s)) app.in_session = 1;
   if (in_practice_states(s)) app.practice_flag = 1;
   int next = kStateNone;   // each screen returns its next state

@@ -21,8 +21,6 @@ void check_quit_request(AppState& app, bool close_button_pressed, bool window_cl
 bool quit_request_possible(const AppState& app);
 bool windowed(const AppState& app);
 
-// The overlay buttons step: the pause button in the states that have one.
-bool has_pause_button(int screen_state);
 void pause(AppState& app);
 
 // Session values a new session starts from.

@@ -82,10 +82,6 @@ void begin_sea_practice(Game& game) {
 
 void write_sea_dump(const Game& game, JsonWriter& json) { dump_sea(game.sea, json); }
 
-bool sea_layers_shown(int s) {
-  return s != state::kPause && s != state::kResume && !in_practice_states(s);
-}
-
 // The sea step: its world part, then the steps of the layers of a screen
 // that shows them, with the indicators between them in the order they are
 // drawn.
@@ -113,7 +109,7 @@ void run_sea_world(Game& game) {
 // boost, the glitter, the dive score counter.
 void draw_sea(const Game& game) {
   const int s = game.app.screen_state;
-  if (s == state::kPause) return;
+  if (!sea_steps(s)) return;
   draw_sea_background(game.sea);
   if (!sea_layers_shown(s)) return;
   draw_sea_depths(game.sea);

@@ -18,9 +18,6 @@ void begin_sea_practice(Game& game);
 // The sea's members of the state dump.
 void write_sea_dump(const Game& game, JsonWriter& json);
 
-// The screen states whose screens show the sea layers (and step them): not
-// pause or resume, not practice.
-bool sea_layers_shown(int screen_state);
 // The sea step, unless paused: the link handed over once, the world's update
 // and contacts, the layers of the screens that show them, what the sea
 // changed taken back once.

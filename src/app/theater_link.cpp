@@ -104,7 +104,7 @@ void draw_theater_messages(Game& game) {
 
 void request_picture_for_question(Game& game) {
   const int s = game.app.screen_state;
-  if (s != state::kNextQuestion && s != state::kPracticeNext) return;
+  if (!next_question_state(s)) return;
   const int every = game.menus.derived.interval_questions;
   if (every <= 0 || game.app.asked_count % every != 0) return;
   refresh_links(game);

@@ -2,6 +2,8 @@
 // saving the whole record, and the guarded reads of index-like values.
 #include "content/save_file.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cmath>
@@ -24,8 +26,17 @@ constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 #define ZEV2_FIELD(name, offset, type, count, units, member, kind) \
   SaveField{name, offset, SaveType::type, count, units, static_cast<int>(offsetof(SaveFile, member)), SaveKind::kind}
 
-// The whole record, in offset order.
-const SaveField kSaveFields[] = {
+// The saved rows of the option pages (content/settings_rows.h).
+#define ZEV2_SAVED_ROW(Name, key, label, texts, x, y, one_way, convert, field, offset, min, max, def, outside, then) \
+  SavedOptionRow{#field, static_cast<int>(offsetof(SaveFile, field)), offset, min, max, def, SavedOutside::outside},
+constexpr SavedOptionRow kSavedRows[kSavedOptionCount] = {
+    ZEV2_FIRST_PAGE_ROWS(ZEV2_SAVED_ROW, ZEV2_SKIP_ROW)
+    ZEV2_SECOND_PAGE_ROWS(ZEV2_SAVED_ROW, ZEV2_SKIP_ROW)
+};
+#undef ZEV2_SAVED_ROW
+
+// The record but the saved rows, in offset order.
+constexpr SaveField kFixedFields[] = {
     ZEV2_FIELD("reserved_00000", 0x00000, kBytes, 128, 0, reserved_00000, kReserved),
     SaveField{"reserved_00080", 0x00080, SaveType::kZero, 12, 0, -1, SaveKind::kReserved},
     ZEV2_FIELD("reserved_0008c", 0x0008C, kBytes, 20, 0, reserved_0008c, kReserved),
@@ -46,9 +57,7 @@ const SaveField kSaveFields[] = {
     ZEV2_FIELD("garbage_state", 0x41E04, kInt32, kGarbageKinds, 0, garbage_state, kProgress),
     ZEV2_FIELD("money", 0x42DCC, kInt32, 1, 0, money, kProgress),
     ZEV2_FIELD("start_display", 0x42DD0, kInt32, 1, 0, start_display, kSetting),
-    ZEV2_FIELD("theater_alignment", 0x42DD4, kInt32, 1, 0, theater_alignment, kSetting),
     ZEV2_FIELD("theater_movie_scale", 0x42DD8, kFloat64, 1, 0, theater_movie_scale, kSetting),
-    ZEV2_FIELD("choice_width", 0x42DE0, kInt32, 1, 0, choice_width, kSetting),
     ZEV2_FIELD("reserved_42de4", 0x42DE4, kBytes, 4, 0, reserved_42de4, kReserved),
     ZEV2_FIELD("picture_question_scale", 0x42DE8, kFloat64, 1, 0, picture_question_scale, kSetting),
     ZEV2_FIELD("theater_picture_scale", 0x42DF0, kFloat64, 1, 0, theater_picture_scale, kSetting),
@@ -58,14 +67,11 @@ const SaveField kSaveFields[] = {
     ZEV2_FIELD("choice_y", 0x42E04, kInt32, 1, 0, choice_y, kSetting),
     ZEV2_FIELD("picture_x", 0x42E08, kInt32, 1, 0, picture_x, kSetting),
     ZEV2_FIELD("picture_y", 0x42E0C, kInt32, 1, 0, picture_y, kSetting),
-    ZEV2_FIELD("background_colour", 0x42E10, kInt32, 1, 0, background_colour, kSetting),
     ZEV2_FIELD("pad_size", 0x42E14, kInt32, 1, 0, pad_size, kSetting),
     ZEV2_FIELD("pad_diagonal_percent", 0x42E18, kInt32, 1, 0, pad_diagonal_percent, kSetting),
     ZEV2_FIELD("pad_dead_zone_percent", 0x42E1C, kInt32, 1, 0, pad_dead_zone_percent, kSetting),
     ZEV2_FIELD("pad_x", 0x42E20, kInt32, 1, 0, pad_x, kSetting),
     ZEV2_FIELD("pad_y", 0x42E24, kInt32, 1, 0, pad_y, kSetting),
-    ZEV2_FIELD("wrong_penalty_s", 0x42E28, kInt32, 1, 0, wrong_penalty_s, kSetting),
-    ZEV2_FIELD("picture_change_timing", 0x42E2C, kInt32, 1, 0, picture_change_timing, kSetting),
     SaveField{"ranking_score", 0x42E30, SaveType::kInt32, kRankingRowsStored * 10, 0,
               static_cast<int>(offsetof(SaveFile, rankings)), SaveKind::kProgress},
     SaveField{"ranking_distance", 0x432E0, SaveType::kInt32, kRankingRowsStored * 10, 0,
@@ -73,17 +79,44 @@ const SaveField kSaveFields[] = {
     SaveField{"ranking_catch", 0x43790, SaveType::kInt32, kRankingRowsStored * 10, 0,
               static_cast<int>(offsetof(SaveFile, rankings)) + 2 * kRankingTableBytes, SaveKind::kProgress},
     ZEV2_FIELD("ranking_unused", 0x43C40, kInt32, 600, 0, ranking_unused, kUnused),
-    ZEV2_FIELD("arithmetic_kind", 0x445A0, kInt32, 1, 0, arithmetic_kind, kSetting),
-    ZEV2_FIELD("arithmetic_share", 0x445A4, kInt32, 1, 0, arithmetic_share, kSetting),
     ZEV2_FIELD("achievements", 0x445A8, kInt32, kAchievementSlots, 0, achievements, kProgress),
-    ZEV2_FIELD("arithmetic_display_s", 0x44670, kInt32, 1, 0, arithmetic_display_s, kSetting),
-    ZEV2_FIELD("shadow_density", 0x44674, kInt32, 1, 0, shadow_density, kSetting),
     ZEV2_FIELD("body_part_selected", 0x44678, kInt32, kBodyPartRows, 0, body_part_selected, kProgress),
     ZEV2_FIELD("body_part_owned", 0x44688, kInt32, kBodyPartFlags, 0, body_part_owned, kProgress),
 };
 #undef ZEV2_FIELD
 
-constexpr int kSaveFieldCount = static_cast<int>(sizeof kSaveFields / sizeof kSaveFields[0]);
+constexpr int kFixedFieldCount = static_cast<int>(sizeof kFixedFields / sizeof kFixedFields[0]);
+constexpr int kSaveFieldCount = kFixedFieldCount + kSavedOptionCount;
+
+// The whole record in offset order: the fixed fields with a saved row's field
+// put in at its offset.
+constexpr std::array<SaveField, kSaveFieldCount> all_save_fields() {
+  std::array<SaveField, kSaveFieldCount> fields{};
+  for (int i = 0; i < kFixedFieldCount; ++i) fields[i] = kFixedFields[i];
+  for (int i = 0; i < kSavedOptionCount; ++i) {
+    const SavedOptionRow& row = kSavedRows[i];
+    fields[kFixedFieldCount + i] =
+        SaveField{row.name, row.offset, SaveType::kInt32, 1, 0, row.member, SaveKind::kSetting};
+  }
+  std::sort(fields.begin(), fields.end(), [](const SaveField& a, const SaveField& b) { return a.offset < b.offset; });
+  return fields;
+}
+constexpr std::array<SaveField, kSaveFieldCount> kSaveFields = all_save_fields();
+
+// A saved row's offset must fall where the fixed fields leave four bytes.
+constexpr bool fields_cover_the_record() {
+  int next = 0;
+  for (const SaveField& field : kSaveFields) {
+    if (field.offset != next) return false;
+    const int size = field.type == SaveType::kInt32     ? 4
+                     : field.type == SaveType::kFloat64 ? 8
+                     : field.type == SaveType::kText    ? 2 * field.units
+                                                        : 1;
+    next = field.offset + size * field.count;
+  }
+  return next == kSaveFileBytes;
+}
+static_assert(fields_cover_the_record(), "the save record's fields must cover it in order, without overlaps");
 
 // Ranges of the int32 settings the game uses as indices or choices.
 struct SaveRange {
@@ -93,40 +126,56 @@ struct SaveRange {
   int min, max;
 };
 
+// The record offset of the field at a SaveFile member.
+constexpr int record_offset_of(int member) {
+  for (const SaveField& field : kSaveFields) {
+    if (field.member == member) return field.offset;
+  }
+  return -1;
+}
+
 #define ZEV2_RANGE(name, member, first, last, min, max) \
   SaveRange{name, static_cast<int>(offsetof(SaveFile, member)), first, last, min, max}
-const SaveRange kSaveRanges[] = {
+constexpr SaveRange kFixedRanges[] = {
     ZEV2_RANGE("settings", settings, kEffectVolumeSlot, kEffectVolumeSlot, 0, 10),
     ZEV2_RANGE("category_weights", category_weights, 1, 25, kMinWeight, kMaxWeight),
     ZEV2_RANGE("review_count", review_count, 0, 0, 0, kReviewListMax),
     ZEV2_RANGE("button_assignment", button_assignment, 1, 6, 1, kGamepadButtons),
     ZEV2_RANGE("garbage_state", garbage_state, 0, kGarbageKinds - 1, 0, 2),
     ZEV2_RANGE("start_display", start_display, 0, 0, 0, 1),
-    ZEV2_RANGE("theater_alignment", theater_alignment, 0, 0, 0, 8),
-    ZEV2_RANGE("choice_width", choice_width, 0, 0, 0, 4),
     ZEV2_RANGE("question_x", question_x, 0, 0, 0, 750),
     ZEV2_RANGE("question_y", question_y, 0, 0, 0, 600),
     ZEV2_RANGE("choice_x", choice_x, 0, 0, 0, 750),
     ZEV2_RANGE("choice_y", choice_y, 0, 0, 0, 600),
     ZEV2_RANGE("picture_x", picture_x, 0, 0, 0, 750),
     ZEV2_RANGE("picture_y", picture_y, 0, 0, 0, 600),
-    ZEV2_RANGE("background_colour", background_colour, 0, 0, 0, 8),
     ZEV2_RANGE("pad_size", pad_size, 0, 0, 50, 200),
     ZEV2_RANGE("pad_diagonal_percent", pad_diagonal_percent, 0, 0, 10, 95),
     ZEV2_RANGE("pad_dead_zone_percent", pad_dead_zone_percent, 0, 0, 5, 90),
     ZEV2_RANGE("pad_x", pad_x, 0, 0, 0, 960),
     ZEV2_RANGE("pad_y", pad_y, 0, 0, 0, 720),
-    ZEV2_RANGE("wrong_penalty_s", wrong_penalty_s, 0, 0, 1, 10),
-    ZEV2_RANGE("picture_change_timing", picture_change_timing, 0, 0, 1, 10),
-    ZEV2_RANGE("arithmetic_kind", arithmetic_kind, 0, 0, 0, kArithmeticKinds - 1),
-    ZEV2_RANGE("arithmetic_share", arithmetic_share, 0, 0, 0, 10),
-    ZEV2_RANGE("arithmetic_display_s", arithmetic_display_s, 0, 0, 0, 10),
-    ZEV2_RANGE("shadow_density", shadow_density, 0, 0, 0, 5),
     ZEV2_RANGE("achievements", achievements, 0, kAchievementSlots - 1, 0, 1),
     ZEV2_RANGE("body_part_selected", body_part_selected, 0, kBodyPartRows - 1, 0, kBodyPartsPerRow - 1),
     ZEV2_RANGE("body_part_owned", body_part_owned, 0, kBodyPartFlags - 1, 0, 1),
 };
 #undef ZEV2_RANGE
+
+constexpr int kFixedRangeCount = static_cast<int>(sizeof kFixedRanges / sizeof kFixedRanges[0]);
+
+// Every range, the saved rows' included, in record order.
+constexpr std::array<SaveRange, kFixedRangeCount + kSavedOptionCount> all_save_ranges() {
+  std::array<SaveRange, kFixedRangeCount + kSavedOptionCount> ranges{};
+  for (int i = 0; i < kFixedRangeCount; ++i) ranges[i] = kFixedRanges[i];
+  for (int i = 0; i < kSavedOptionCount; ++i) {
+    const SavedOptionRow& row = kSavedRows[i];
+    ranges[kFixedRangeCount + i] = SaveRange{row.name, row.member, 0, 0, row.min, row.max};
+  }
+  std::sort(ranges.begin(), ranges.end(), [](const SaveRange& a, const SaveRange& b) {
+    return record_offset_of(a.member) < record_offset_of(b.member);
+  });
+  return ranges;
+}
+constexpr auto kSaveRanges = all_save_ranges();
 
 constexpr int kDefaultButtons[kButtonSlots] = {0, 4, 3, 2, 1, 5, 6, 0, 0, 0};
 
@@ -151,11 +200,15 @@ int clamp_or(int value, int min, int max, int fallback) {
 
 int clamp_to(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 
+int32_t& saved_value(SaveFile& save, const SavedOptionRow& row) {
+  return *reinterpret_cast<int32_t*>(reinterpret_cast<uint8_t*>(&save) + row.member);
+}
+
 }  // namespace
 
 const SaveField* save_fields(int* count) {
   if (count != nullptr) *count = kSaveFieldCount;
-  return kSaveFields;
+  return kSaveFields.data();
 }
 
 int save_field_bytes(const SaveField& field) {
@@ -282,9 +335,7 @@ void set_save_defaults(SaveFile& save, int screen_h) {
   for (int kind = 0; kind <= 7; ++kind) save.garbage_state[kind] = kGarbageInUse;
   save.money = 500;
   save.start_display = 1;
-  save.theater_alignment = 0;
   save.theater_movie_scale = 1.0;
-  save.choice_width = 2;
   save.picture_question_scale = 0.40;
   save.theater_picture_scale = 1.0;
   save.question_x = 30;
@@ -293,21 +344,18 @@ void set_save_defaults(SaveFile& save, int screen_h) {
   save.choice_y = 260;
   save.picture_x = 210;
   save.picture_y = 160;
-  save.background_colour = 1;
   save.pad_size = 100;
   save.pad_diagonal_percent = 30;
   save.pad_dead_zone_percent = 5;
   save.pad_x = 100;
   save.pad_y = (screen_h - 100) / 5 * 5;
-  save.wrong_penalty_s = 3;
-  save.picture_change_timing = 7;
   for (int row = 0; row < kRankingRows; ++row) {
     save.rankings[0][row].value = 5000 - 500 * row;
     save.rankings[1][row].value = 300 - 30 * row;
     save.rankings[2][row].value = 200 - 20 * row;
   }
-  save.shadow_density = 3;
   for (int row = 0; row < kBodyPartRows; ++row) save.body_part_owned[row * kBodyPartsPerRow] = 1;
+  for (const SavedOptionRow& row : kSavedRows) saved_value(save, row) = row.fallback;
 }
 
 SaveLoad load_save_file(SaveFile& save, const char* path) {
@@ -319,8 +367,10 @@ SaveLoad load_save_file(SaveFile& save, const char* path) {
   load.size = plat::file_size(path);
   load.short_file = got < kSaveFileBytes;
   read_save_record(save, g_record);
-  if (save.wrong_penalty_s <= 0) save.wrong_penalty_s = 3;
-  if (save.picture_change_timing <= 0) save.picture_change_timing = 7;
+  for (const SavedOptionRow& row : kSavedRows) {
+    int32_t& value = saved_value(save, row);
+    if (row.outside == SavedOutside::kZeroReadsAsDefault && value <= 0) value = row.fallback;
+  }
   return load;
 }
 
@@ -373,16 +423,27 @@ int assigned_button(const SaveFile& save, int slot) {
   return clamp_or(save.button_assignment[slot], 1, kGamepadButtons, kDefaultButtons[slot]);
 }
 
-int arithmetic_kind(const SaveFile& save) { return clamp_or(save.arithmetic_kind, 0, kArithmeticKinds - 1, 0); }
-int arithmetic_share(const SaveFile& save) { return clamp_to(save.arithmetic_share, 0, 10); }
-int arithmetic_display_seconds(const SaveFile& save) { return clamp_to(save.arithmetic_display_s, 0, 10); }
-int choice_width_index(const SaveFile& save) { return clamp_or(save.choice_width, 0, 4, 2); }
-int background_index(const SaveFile& save) { return clamp_or(save.background_colour, 0, 8, 1); }
-int theater_alignment(const SaveFile& save) { return clamp_or(save.theater_alignment, 0, 8, 0); }
-int shadow_density(const SaveFile& save) { return clamp_or(save.shadow_density, 0, 5, 3); }
+const SavedOptionRow& saved_option_row(SavedOption option) {
+  return kSavedRows[option >= 0 && option < kSavedOptionCount ? option : 0];
+}
+
+int saved_option(const SaveFile& save, SavedOption option) {
+  const SavedOptionRow& row = saved_option_row(option);
+  const int32_t value = *reinterpret_cast<const int32_t*>(reinterpret_cast<const uint8_t*>(&save) + row.member);
+  return row.outside == SavedOutside::kBackToDefault ? clamp_or(value, row.min, row.max, row.fallback)
+                                                     : clamp_to(value, row.min, row.max);
+}
+
+int arithmetic_kind(const SaveFile& save) { return saved_option(save, kSavedArithmeticKind); }
+int arithmetic_share(const SaveFile& save) { return saved_option(save, kSavedArithmeticShare); }
+int arithmetic_display_seconds(const SaveFile& save) { return saved_option(save, kSavedArithmeticDisplay); }
+int choice_width_index(const SaveFile& save) { return saved_option(save, kSavedChoiceWidth); }
+int background_index(const SaveFile& save) { return saved_option(save, kSavedBackground); }
+int theater_alignment(const SaveFile& save) { return saved_option(save, kSavedAlignment); }
+int shadow_density(const SaveFile& save) { return saved_option(save, kSavedShadow); }
 int review_count(const SaveFile& save) { return clamp_to(save.review_count, 0, kReviewListMax); }
-int wrong_penalty_seconds(const SaveFile& save) { return clamp_to(save.wrong_penalty_s, 1, 10); }
-int picture_change_timing(const SaveFile& save) { return clamp_to(save.picture_change_timing, 1, 10); }
+int wrong_penalty_seconds(const SaveFile& save) { return saved_option(save, kSavedWrongPenalty); }
+int picture_change_timing(const SaveFile& save) { return saved_option(save, kSavedPictureTiming); }
 
 int selected_body_part(const SaveFile& save, int row) {
   if (row < 0 || row >= kBodyPartRows) return 0;

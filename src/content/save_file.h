@@ -4,14 +4,16 @@
 // each field lives in the record, and the record is read and written through
 // that table only.
 //
-// Values from a file are taken as they are, except the wrong-answer penalty
-// and the picture change timing, which fall back to their defaults when 0 or
-// less, and NaN or infinite scales, which read as 0 ("not set"). Code that uses
-// a value as a table index, a position or a time reads it through the guarded
-// accessors at the end of this header.
+// Values from a file are taken as they are, except the option pages' saved
+// rows whose row says a loaded 0 or less reads as the default (the wrong-answer
+// penalty, the picture change timing), and NaN or infinite scales, which read
+// as 0 ("not set"). Code that uses a value as a table index, a position or a
+// time reads it through the guarded accessors at the end of this header.
 #pragma once
 
 #include <cstdint>
+
+#include "content/settings_rows.h"
 
 namespace zev2 {
 
@@ -68,32 +70,57 @@ struct SaveFile {
   int32_t garbage_state[kGarbageKinds];     // GarbageState per kind
   int32_t money;                            // yen
   int32_t start_display;                    // 0 window, 1 full screen
-  int32_t theater_alignment;                // 0..8
   double theater_movie_scale;
-  int32_t choice_width;                     // 0..4
   uint8_t reserved_42de4[4];
   double picture_question_scale;            // 0 reads as 0.50
   double theater_picture_scale;
   int32_t question_x, question_y;           // question box, 0..750 / 0..600
   int32_t choice_x, choice_y;               // choice box
   int32_t picture_x, picture_y;             // question picture
-  int32_t background_colour;                // background palette index 0..8
   int32_t pad_size;                         // touch pad size 50..200
   int32_t pad_diagonal_percent;             // 10..95
   int32_t pad_dead_zone_percent;            // 5..90
   int32_t pad_x, pad_y;                     // 0..960, 0..720
-  int32_t wrong_penalty_s;                  // seconds, 1..10
-  int32_t picture_change_timing;            // theater picture change timing 1..10
   RankingRow rankings[kRankingTables][kRankingRowsStored];
   int32_t ranking_unused[600];              // the rest of the 6,000-byte ranking block
-  int32_t arithmetic_kind;                  // 0..13
-  int32_t arithmetic_share;                 // 0..10, tens of percent
   int32_t achievements[kAchievementSlots];  // 0 or 1; 0..15 used
-  int32_t arithmetic_display_s;             // 0 unlimited, 1..10 seconds
-  int32_t shadow_density;                   // 0..5
   int32_t body_part_selected[kBodyPartRows];
   int32_t body_part_owned[kBodyPartFlags];  // row r part p at r * 50 + p
+  // The settings of the option pages' saved rows, one int32 each, with their
+  // place in the record and their range in content/settings_rows.h:
+  // background_colour (palette index), theater_alignment, wrong_penalty_s
+  // (seconds), picture_change_timing, arithmetic_kind, arithmetic_share (tens
+  // of percent), arithmetic_display_s (seconds, 0 unlimited), shadow_density,
+  // choice_width.
+#define ZEV2_SAVED_MEMBER(Name, key, label, texts, x, y, one_way, convert, field, ...) int32_t field;
+  ZEV2_FIRST_PAGE_ROWS(ZEV2_SAVED_MEMBER, ZEV2_SKIP_ROW)
+  ZEV2_SECOND_PAGE_ROWS(ZEV2_SAVED_MEMBER, ZEV2_SKIP_ROW)
+#undef ZEV2_SAVED_MEMBER
 };
+
+// The saved rows of content/settings_rows.h by name.
+#define ZEV2_SAVED_ID(Name, ...) kSaved##Name,
+enum SavedOption {
+  ZEV2_FIRST_PAGE_ROWS(ZEV2_SAVED_ID, ZEV2_SKIP_ROW)
+  ZEV2_SECOND_PAGE_ROWS(ZEV2_SAVED_ID, ZEV2_SKIP_ROW)
+  kSavedOptionCount
+};
+#undef ZEV2_SAVED_ID
+
+// What a value from a file outside a saved row's range reads as.
+enum class SavedOutside { kBackToDefault, kToNearestEnd, kZeroReadsAsDefault };
+
+struct SavedOptionRow {
+  const char* name;   // the field's name
+  int member;         // byte offset in SaveFile
+  int offset;         // in the record
+  int min, max;       // the range
+  int fallback;       // the default
+  SavedOutside outside;
+};
+const SavedOptionRow& saved_option_row(SavedOption option);
+// A saved row's value, inside its range as the row says.
+int saved_option(const SaveFile& save, SavedOption option);
 
 // ---------------------------------------------------------------------------
 // The record layout
@@ -155,16 +182,17 @@ int settle_category_weights(SaveFile& save, int category_count);
 // settles the weights and stores their maximum. False for any other code.
 bool change_category_weight(SaveFile& save, int code, int category_count, int* weight_maximum);
 int assigned_button(const SaveFile& save, int slot);           // 1..12, or the slot's default
-int arithmetic_kind(const SaveFile& save);                     // 0..13
-int arithmetic_share(const SaveFile& save);                    // 0..10
-int arithmetic_display_seconds(const SaveFile& save);          // 0..10
-int choice_width_index(const SaveFile& save);                  // 0..4
-int background_index(const SaveFile& save);                    // 0..8
-int theater_alignment(const SaveFile& save);                   // 0..8
-int shadow_density(const SaveFile& save);                      // 0..5
+int arithmetic_kind(const SaveFile& save);
+int arithmetic_share(const SaveFile& save);
+int arithmetic_display_seconds(const SaveFile& save);
+// Saved rows by their old names (saved_option with their row).
+int choice_width_index(const SaveFile& save);
+int background_index(const SaveFile& save);
+int theater_alignment(const SaveFile& save);
+int shadow_density(const SaveFile& save);
+int wrong_penalty_seconds(const SaveFile& save);
+int picture_change_timing(const SaveFile& save);
 int review_count(const SaveFile& save);                        // 0..50
-int wrong_penalty_seconds(const SaveFile& save);               // 1..10
-int picture_change_timing(const SaveFile& save);               // 1..10
 int selected_body_part(const SaveFile& save, int row);         // 0..49
 bool body_part_owned(const SaveFile& save, int row, int part);
 int garbage_state(const SaveFile& save, int kind);             // GarbageState

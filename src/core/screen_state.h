@@ -45,6 +45,21 @@ constexpr int kQuitDialog = 99;
 // What a screen returns when it stays for the next frame.
 constexpr int kStateNone = -1;
 
+// The questions the frame asks of a state, each answered here only. Ranges:
+//
+//   state              menu   overlay  sea step  sea layers  flush  counter
+//   0 title            -      -        yes       yes         yes    yes
+//   1..9 menus         yes    raised   yes       yes         yes    yes
+//   10..15 questions   -      -        yes       yes         yes    yes
+//   16 result          -      raised   yes       yes         yes    yes
+//   20..25 practice    -      -        yes       far only    -      yes
+//   90 pause           -      kept     -         none        -      -
+//   91 resume          -      kept     yes       far only    -      yes
+//   99 quit dialog     yes    raised   yes       yes         yes    yes
+//
+// "far only": the far layers and the bottom strip; "kept": the menu overlay
+// neither rises nor falls; "counter": the theater's timed picture change.
+
 // 10..16: a dive, the result screen included.
 constexpr bool in_session_states(int s) { return s >= state::kSessionBase && s <= state::kSessionResult; }
 // 10..15: a dive's question flow.
@@ -59,6 +74,23 @@ constexpr bool question_state(int s) { return session_question_state(s) || in_pr
 constexpr bool menu_state(int s) {
   return (s >= state::kFirstMenu && s <= state::kLastMenu) || s == state::kQuitDialog;
 }
+// 2..5: the option pages (the two option pages, controls, theater folders).
+constexpr bool option_page_state(int s) { return s >= state::kOptions && s <= state::kTheaterSettings; }
+// 90 and 91: the pause screen and its resume frame.
+constexpr bool pause_screen_state(int s) { return s == state::kPause || s == state::kResume; }
+// The menu overlay rises on the menus and the result, falls elsewhere, and
+// is left as it is on the pause screens.
+constexpr bool menu_overlay_raised(int s) { return menu_state(s) || s == state::kSessionResult; }
+constexpr bool menu_overlay_runs(int s) { return !pause_screen_state(s); }
+// Every frame but a paused one steps the sea and draws its far layers.
+constexpr bool sea_steps(int s) { return s != state::kPause; }
+// The sea's layers from the smoke on (the fish, the swimmer, the surface, the
+// indicators): not on the pause screens, not in practice.
+constexpr bool sea_layers_shown(int s) { return !pause_screen_state(s) && !in_practice_states(s); }
+// The flush boost runs where the sea's layers are shown.
+constexpr bool flush_boost_runs(int s) { return sea_layers_shown(s); }
+// The theater's timed picture change counts every frame but a paused one.
+constexpr bool picture_counter_runs(int s) { return s != state::kPause; }
 // The step of the question flow (0..5) a question state stands at.
 constexpr int question_step(int s) {
   return in_practice_states(s) ? s - state::kPracticeBase : s - state::kSessionBase;
@@ -66,6 +98,12 @@ constexpr int question_step(int s) {
 // The base (10 or 20) of the flow a question state belongs to.
 constexpr int question_base(int s) {
   return in_practice_states(s) ? state::kPracticeBase : state::kSessionBase;
+}
+// 10 and 20: the next question is being built.
+constexpr bool next_question_state(int s) { return question_state(s) && question_step(s) == state::kStepNext; }
+// The title and a question up to its settling show the pause button.
+constexpr bool has_pause_button(int s) {
+  return s == state::kTitle || (question_state(s) && question_step(s) <= state::kStepSettle);
 }
 
 }  // namespace zev2

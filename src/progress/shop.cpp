@@ -213,7 +213,7 @@ int run_garbage_page(const ProgressScreen& screen, const GarbageKinds& kinds, in
     const int y = top + (i % kShopCellRows) * kCellHeight + kCellsTop;
     const int state = garbage_state_of(save, i);
     const int result = run_item_cell(shop.cells, screen.pointer, x, y, i, shop.cell_images, state, screen.ui);
-    if (result == 4) animating = true;
+    if (result == kItemCellAnimating) animating = true;
     if (result < 1 || result > 3) continue;
     const GarbagePress press = press_garbage(shop, save, i, result - 1, kind.price);
     if (press == GarbagePress::kBought) request_sound(screen.sounds, kSoundBuy);

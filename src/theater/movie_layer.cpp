@@ -11,8 +11,6 @@ namespace {
 constexpr int kShadowDepth = 10;     // top and bottom shadows, px
 constexpr int kShadowWidth = 5;      // left and right shadows, px
 
-bool pause_screen(int s) { return s == state::kPause || s == state::kResume; }
-
 }  // namespace
 
 void draw_edge_shadows(const TheaterLinks& links, double x1, double y1, double x2, double y2) {
@@ -31,7 +29,7 @@ void draw_movie_layer(Theater& t) {
   double cx = 480 + links.movie_dx;
   double cy = links.screen_h / 2 + links.movie_dy;
   double scale = p.fit_scale * links.movie_scale;
-  if (pause_screen(links.screen_state)) {
+  if (pause_screen_state(links.screen_state)) {
     cx = 480;
     cy = links.screen_h / 2;
     scale = p.fit_scale;

@@ -204,7 +204,7 @@ void draw_pictures(Theater& t) {
   const TheaterLinks& links = t.links;
   if (!show.visible || t.player.movie_on) return;
   if (show.state == 2) step_transition(show);
-  const bool pause_screen = links.screen_state == state::kPause || links.screen_state == state::kResume;
+  const bool pause_screen = pause_screen_state(links.screen_state);
   const double c = pause_screen ? 1.0 : links.picture_scale;
   const int dx = pause_screen ? 0 : links.picture_dx;
   const int dy = pause_screen ? 0 : links.picture_dy;

@@ -143,10 +143,6 @@ int convert_strong_throw_time(OptionTargets& t, int choice) {
   return choice;
 }
 
-int convert_background_colour(OptionTargets& t, int choice) {
-  return convert_index(t.save->background_colour, 9, choice);
-}
-
 int convert_movie_scale(OptionTargets& t, int choice) {
   if (choice == -1) {
     if (t.save->theater_movie_scale == 0.0) t.save->theater_movie_scale = 1.0;
@@ -170,58 +166,46 @@ int convert_picture_scale(OptionTargets& t, int choice) {
   return choice;
 }
 
-int convert_alignment(OptionTargets& t, int choice) {
-  const int result = convert_index(t.save->theater_alignment, 9, choice);
-  if (choice >= 1 && result) {
-    recompute_movie_offsets(t);
-    recompute_picture_offsets(t);
-  }
-  return result;
+// --- the saved rows ---------------------------------------------------------
+
+namespace {
+
+// What follows a saved row's change (the `then` column of its row).
+void nothing_follows(OptionTargets&) {}
+
+void recompute_theater_offsets(OptionTargets& t) {
+  recompute_movie_offsets(t);
+  recompute_picture_offsets(t);
 }
 
-int convert_wrong_penalty(OptionTargets& t, int choice) {
-  int32_t& seconds = t.save->wrong_penalty_s;
-  if (choice == -1) return seconds >= 1 && seconds <= 10 ? seconds : 1;
-  if (!in_range(choice, 10)) return 0;
-  seconds = choice;
+void set_picture_intervals(OptionTargets& t) {
+  if (!t.derived) return;
+  t.derived->interval_questions = kIntervalQuestions[t.save->picture_change_timing - 1];
+  t.derived->interval_seconds = kIntervalSeconds[t.save->picture_change_timing - 1];
+}
+
+void set_choice_width_limit(OptionTargets& t) {
+  if (t.derived) t.derived->choice_width_limit = kChoiceWidthLimits[t.save->choice_width];
+}
+
+// A saved row: choice c stores min + c - 1 and runs the follow-up; a stored
+// value outside min..max shows as choice 1.
+int convert_saved(int32_t& stored, int min, int max, void (*then)(OptionTargets&), OptionTargets& t, int choice) {
+  if (choice == -1) return stored >= min && stored <= max ? stored - min + 1 : 1;
+  if (!in_range(choice, max - min + 1)) return 0;
+  stored = min + choice - 1;
+  then(t);
   return choice;
 }
 
-int convert_picture_timing(OptionTargets& t, int choice) {
-  int32_t& timing = t.save->picture_change_timing;
-  if (choice == -1) return timing >= 1 && timing <= 10 ? timing : 1;
-  if (!in_range(choice, 10)) return 0;
-  timing = choice;
-  if (t.derived) {
-    t.derived->interval_questions = kIntervalQuestions[choice - 1];
-    t.derived->interval_seconds = kIntervalSeconds[choice - 1];
-  }
-  return choice;
-}
+}  // namespace
 
-int convert_arithmetic_kind(OptionTargets& t, int choice) {
-  return convert_index(t.save->arithmetic_kind, kArithmeticKinds, choice);
-}
-
-int convert_arithmetic_share(OptionTargets& t, int choice) {
-  return convert_index(t.save->arithmetic_share, 11, choice);
-}
-
-int convert_arithmetic_display(OptionTargets& t, int choice) {
-  return convert_index(t.save->arithmetic_display_s, 11, choice);
-}
-
-int convert_shadow_level(OptionTargets& t, int choice) {
-  return convert_index(t.save->shadow_density, 6, choice);
-}
-
-int convert_choice_width(OptionTargets& t, int choice) {
-  const int result = convert_index(t.save->choice_width, 5, choice);
-  if (choice >= 1 && result && t.derived) {
-    t.derived->choice_width_limit = kChoiceWidthLimits[choice - 1];
-  }
-  return result;
-}
+#define ZEV2_SAVED_CONVERSION(Name, key, label, texts, x, y, one_way, convert, field, offset, min, max, def, \
+                              outside, then)                                                             \
+  int convert(OptionTargets& t, int choice) { return convert_saved(t.save->field, min, max, then, t, choice); }
+ZEV2_FIRST_PAGE_ROWS(ZEV2_SAVED_CONVERSION, ZEV2_SKIP_ROW)
+ZEV2_SECOND_PAGE_ROWS(ZEV2_SAVED_CONVERSION, ZEV2_SKIP_ROW)
+#undef ZEV2_SAVED_CONVERSION
 
 int convert_picture_question_scale(OptionTargets& t, int choice) {
   if (choice == -1) {

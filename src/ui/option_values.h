@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "content/settings_rows.h"
+
 namespace zev2 {
 
 struct SaveFile;
@@ -50,7 +52,7 @@ using OptionConversion = int (*)(OptionTargets& t, int choice);
 int set_music_volume(TheaterState& state, int option);
 int set_movie_volume(TheaterState& state, int option);
 
-// First options page.
+// The conversions of the rows with their own (content/settings_rows.h).
 int convert_effect_volume(OptionTargets& t, int choice);
 int convert_music_volume(OptionTargets& t, int choice);
 int convert_movie_volume(OptionTargets& t, int choice);
@@ -58,19 +60,18 @@ int convert_resume_from_stop(OptionTargets& t, int choice);
 int convert_repeat_mode(OptionTargets& t, int choice);
 int convert_weak_item_time(OptionTargets& t, int choice);
 int convert_strong_throw_time(OptionTargets& t, int choice);
-int convert_background_colour(OptionTargets& t, int choice);
 int convert_movie_scale(OptionTargets& t, int choice);
 int convert_picture_scale(OptionTargets& t, int choice);
-int convert_alignment(OptionTargets& t, int choice);
-int convert_wrong_penalty(OptionTargets& t, int choice);
-int convert_picture_timing(OptionTargets& t, int choice);
-int convert_arithmetic_kind(OptionTargets& t, int choice);
-int convert_arithmetic_share(OptionTargets& t, int choice);
-int convert_arithmetic_display(OptionTargets& t, int choice);
-int convert_shadow_level(OptionTargets& t, int choice);
-// Second options page.
-int convert_choice_width(OptionTargets& t, int choice);
 int convert_picture_question_scale(OptionTargets& t, int choice);
+
+// The saved rows' conversions, one each by the name its row gives
+// (convert_shadow_level, convert_alignment, ...): choice c stores min + c - 1,
+// then runs the row's follow-up step.
+#define ZEV2_SAVED_CONVERSION(Name, key, label, texts, x, y, one_way, convert, ...) \
+  int convert(OptionTargets& t, int choice);
+ZEV2_FIRST_PAGE_ROWS(ZEV2_SAVED_CONVERSION, ZEV2_SKIP_ROW)
+ZEV2_SECOND_PAGE_ROWS(ZEV2_SAVED_CONVERSION, ZEV2_SKIP_ROW)
+#undef ZEV2_SAVED_CONVERSION
 
 // The stored tables (index = choice - 1).
 constexpr int kEffectVolumes[11] = {0, 20, 40, 60, 80, 100, 120, 135, 160, 195, 230};

@@ -19,8 +19,9 @@ void take(int& next, int state) {
   if (next == kStateNone) next = state;
 }
 
-void run_row(FirstPage& page, int row, OptionsContext& ctx) {
-  run_choice_row(*first_row(page, row), kFirstRows[row].convert, ctx);
+// Rows first..last of the table, in its order.
+void run_rows(FirstPage& page, int first, int last, OptionsContext& ctx) {
+  for (int row = first; row <= last; ++row) run_choice_row(*first_row(page, row), kFirstRows[row].convert, ctx);
 }
 
 void clear_review_list(OptionsContext& ctx) {
@@ -52,17 +53,11 @@ int run_options_page_1(OptionsPages& pages, OptionsContext& ctx) {
     take(next, state::kOptionsSecond);
   }
   if (run_press_button(page.register_past, ctx.pointer, ui) && ctx.quiz.register_past_question) {
-    ctx.quiz.register_past_question(page.past_question.selection - 1, ctx.quiz.user);
+    ctx.quiz.register_past_question(page.rows[kRowPastQuestion].selection - 1, ctx.quiz.user);
   }
-  run_row(page, kRowEffectVolume, ctx);
-  run_row(page, kRowMusicVolume, ctx);
-  run_row(page, kRowMovieVolume, ctx);
-  run_row(page, kRowResumeFromStop, ctx);
-  run_row(page, kRowRepeatMode, ctx);
-  run_row(page, kRowWeakItemTime, ctx);
-  run_row(page, kRowStrongThrowTime, ctx);
+  run_rows(page, kRowEffectVolume, kRowStrongThrowTime, ctx);
 
-  const int past = run_option_row(page.past_question, ctx.pointer, ui);
+  const int past = run_option_row(page.rows[kRowPastQuestion], ctx.pointer, ui);
   if (ctx.quiz.past_question_viewer) ctx.quiz.past_question_viewer(past, ctx.quiz.user);
 
   page.review_count = review_count(*ctx.targets.save);
@@ -73,21 +68,15 @@ int run_options_page_1(OptionsPages& pages, OptionsContext& ctx) {
   }
 
   draw_background_swatch(ctx);
-  run_row(page, kRowBackground, ctx);
-  run_row(page, kRowMovieScale, ctx);
-  run_row(page, kRowPictureScale, ctx);
-  run_row(page, kRowAlignment, ctx);
-  run_row(page, kRowWrongPenalty, ctx);
+  run_rows(page, kRowBackground, kRowWrongPenalty, ctx);
   if (run_press_button(page.controls, ctx.pointer, ui)) take(next, state::kControls);
-  run_row(page, kRowPictureTiming, ctx);
+  run_rows(page, kRowPictureTiming, kRowPictureTiming, ctx);
   if (ctx.in_session && run_press_button(page.give_up, ctx.pointer, ui)) {
     if (ctx.give_up_request) *ctx.give_up_request = 1;
     take(next, state::kNextQuestion);
   }
-  run_row(page, kRowArithmeticKind, ctx);
-  run_row(page, kRowArithmeticShare, ctx);
-  run_row(page, kRowArithmeticDisplay, ctx);
-  run_row(page, kRowShadow, ctx);
+  // The arithmetic rows, the shadow and any row added after them.
+  run_rows(page, kRowArithmeticKind, kFirstRowCount - 1, ctx);
   const bool full_screen = ctx.display_state && *ctx.display_state > 0;
   if (full_screen && run_press_button(page.windowed, ctx.pointer, ui)) {
     *ctx.display_state = kDisplayToWindow;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "content/settings_rows.h"
 #include "core/screen_state.h"
 #include "input/touch_pad.h"
 #include "ui/option_values.h"
@@ -72,13 +73,17 @@ struct WeightList {
   int pending_code = 0;   // the code pressed, applied once when the press ends
 };
 
+// The choice rows of the first and second pages (content/settings_rows.h),
+// in the order each page creates and runs them.
+#define ZEV2_ROW_ID(Name, ...) kRow##Name,
+enum FirstRow { ZEV2_FIRST_PAGE_ROWS(ZEV2_ROW_ID, ZEV2_ROW_ID) kFirstRowCount };
+enum SecondRow { ZEV2_SECOND_PAGE_ROWS(ZEV2_ROW_ID, ZEV2_ROW_ID) kSecondRowCount };
+#undef ZEV2_ROW_ID
+
 struct FirstPage {
   PressButton next, register_past, clear_all, controls, give_up, windowed, practice;
   LabelPlate clear_label;
-  OptionRow effect_volume, music_volume, movie_volume, resume_from_stop, repeat_mode;
-  OptionRow weak_item_time, strong_throw_time, past_question, background_colour;
-  OptionRow movie_scale, picture_scale, alignment, wrong_penalty, picture_timing;
-  OptionRow arithmetic_kind, arithmetic_share, arithmetic_display, shadow_level;
+  OptionRow rows[kFirstRowCount];   // by FirstRow
   int review_count = 0;   // shown on the clear-all button
 };
 
@@ -91,7 +96,7 @@ struct ControlsPage {
 
 struct SecondPage {
   PressButton next;
-  OptionRow choice_width, picture_question_scale;
+  OptionRow choices[kSecondRowCount];   // by SecondRow
   OptionRow question_x, question_y, choice_x, choice_y, picture_x, picture_y;
   LabelPlate question_label, choice_label, picture_label;
   WeightList weights;

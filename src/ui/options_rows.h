@@ -3,6 +3,7 @@
 // prologue creates them and the state dump prints them from these tables.
 #pragma once
 
+#include "content/save_file.h"
 #include "ui/option_texts.h"
 #include "ui/option_values.h"
 #include "ui/options_pages.h"
@@ -21,71 +22,31 @@ struct ChoiceRowLayout {
 
 #define ZEV2_VALUES(table) option_texts::table, option_texts::count(option_texts::table)
 
-// First page, in the order the page runs them.
-enum FirstRow {
-  kRowEffectVolume, kRowMusicVolume, kRowMovieVolume, kRowResumeFromStop, kRowRepeatMode,
-  kRowWeakItemTime, kRowStrongThrowTime, kRowPastQuestion, kRowBackground, kRowMovieScale,
-  kRowPictureScale, kRowAlignment, kRowWrongPenalty, kRowPictureTiming, kRowArithmeticKind,
-  kRowArithmeticShare, kRowArithmeticDisplay, kRowShadow, kFirstRowCount
-};
+// The choice rows of content/settings_rows.h as the pages lay them out. A
+// saved row offers one text per value of its range.
+#define ZEV2_LAYOUT(Name, key, label, texts, x, y, one_way, convert, ...) \
+  {key, label, x, y, one_way, ZEV2_VALUES(texts), convert},
+#define ZEV2_SAVED_LAYOUT(Name, key, label, texts, x, y, one_way, convert, field, offset, min, max, ...) \
+  ZEV2_LAYOUT(Name, key, label, texts, x, y, one_way, convert)
+#define ZEV2_TEXTS_FIT(Name, key, label, texts, x, y, one_way, convert, field, offset, min, max, ...) \
+  static_assert(option_texts::count(option_texts::texts) == (max) - (min) + 1, "one text per value: " key);
+ZEV2_FIRST_PAGE_ROWS(ZEV2_TEXTS_FIT, ZEV2_SKIP_ROW)
+ZEV2_SECOND_PAGE_ROWS(ZEV2_TEXTS_FIT, ZEV2_SKIP_ROW)
 
 inline constexpr ChoiceRowLayout kFirstRows[kFirstRowCount] = {
-    {"effect_volume", u"音量(効果音)", 65, 370, false, ZEV2_VALUES(kVolumes), convert_effect_volume},
-    {"music_volume", u"音量(音楽)", 65, 410, false, ZEV2_VALUES(kVolumes), convert_music_volume},
-    {"movie_volume", u"音量(動画)", 65, 450, false, ZEV2_VALUES(kVolumes), convert_movie_volume},
-    {"resume_from_stop", u"停止位置から再生", 640, 450, true, ZEV2_VALUES(kOffOn), convert_resume_from_stop},
-    {"repeat_mode", u"リピート方法", 640, 490, true, ZEV2_VALUES(kRepeat), convert_repeat_mode},
-    {"weak_item_time", u"自動苦手登録される時間", 640, 10, false, ZEV2_VALUES(kWeakItemTimes),
-     convert_weak_item_time},
-    {"strong_throw_time", u"強ゴミ投げ受付時間追加", 353, 450, false, ZEV2_VALUES(kStrongThrowTimes),
-     convert_strong_throw_time},
-    {"past_question", u"過去問題", 65, 10, false, ZEV2_VALUES(kPastQuestions), nullptr},
-    {"background_colour", u"背景色", 353, 410, false, ZEV2_VALUES(kBackgrounds), convert_background_colour},
-    {"movie_scale", u"劇場機能動画(倍率)", 640, 330, false, ZEV2_VALUES(kTheaterScales), convert_movie_scale},
-    {"picture_scale", u"劇場機能画像(倍率)", 640, 370, false, ZEV2_VALUES(kTheaterScales),
-     convert_picture_scale},
-    {"alignment", u"劇場機能(揃え)", 640, 410, false, ZEV2_VALUES(kAlignments), convert_alignment},
-    {"wrong_penalty", u"不正解ペナルティ", 353, 370, false, ZEV2_VALUES(kPenalties), convert_wrong_penalty},
-    {"picture_timing", u"画像変更タイミング", 640, 290, false, ZEV2_VALUES(kPictureTimings),
-     convert_picture_timing},
-    {"arithmetic_kind", u"計算問題種類", 640, 170, false, ZEV2_VALUES(kArithmeticKinds),
-     convert_arithmetic_kind},
-    {"arithmetic_share", u"計算問題出題割合", 640, 210, false, ZEV2_VALUES(kShares),
-     convert_arithmetic_share},
-    {"arithmetic_display", u"計算問題表示時間", 640, 250, false, ZEV2_VALUES(kDisplayTimes),
-     convert_arithmetic_display},
-    {"shadow_level", u"水中の影(濃さ)", 65, 490, false, ZEV2_VALUES(kShadows), convert_shadow_level},
-};
-
-enum SecondRow { kRowChoiceWidth, kRowPictureQuestionScale, kSecondRowCount };
-
+    ZEV2_FIRST_PAGE_ROWS(ZEV2_SAVED_LAYOUT, ZEV2_LAYOUT)};
 inline constexpr ChoiceRowLayout kSecondRows[kSecondRowCount] = {
-    {"choice_width", u"選択肢問題(幅)", 558, 298, false, ZEV2_VALUES(kChoiceWidths), convert_choice_width},
-    {"picture_question_scale", u"画像問題(倍率)", 558, 338, false, ZEV2_VALUES(kPictureQuestionScales),
-     convert_picture_question_scale},
-};
+    ZEV2_SECOND_PAGE_ROWS(ZEV2_SAVED_LAYOUT, ZEV2_LAYOUT)};
 
+#undef ZEV2_TEXTS_FIT
+#undef ZEV2_SAVED_LAYOUT
+#undef ZEV2_LAYOUT
 #undef ZEV2_VALUES
 
-// The first page's rows by the table's order.
-inline OptionRow* first_row(FirstPage& page, int row) {
-  OptionRow* rows[kFirstRowCount] = {
-      &page.effect_volume,   &page.music_volume,     &page.movie_volume,     &page.resume_from_stop,
-      &page.repeat_mode,     &page.weak_item_time,   &page.strong_throw_time, &page.past_question,
-      &page.background_colour, &page.movie_scale,    &page.picture_scale,    &page.alignment,
-      &page.wrong_penalty,   &page.picture_timing,   &page.arithmetic_kind,  &page.arithmetic_share,
-      &page.arithmetic_display, &page.shadow_level};
-  return rows[row];
-}
-inline const OptionRow* first_row(const FirstPage& page, int row) {
-  return first_row(const_cast<FirstPage&>(page), row);
-}
-inline OptionRow* second_row(SecondPage& page, int row) {
-  return row == kRowChoiceWidth ? &page.choice_width : &page.picture_question_scale;
-}
-inline const OptionRow* second_row(const SecondPage& page, int row) {
-  return row == kRowChoiceWidth ? &page.choice_width : &page.picture_question_scale;
-}
+inline OptionRow* first_row(FirstPage& page, int row) { return &page.rows[row]; }
+inline const OptionRow* first_row(const FirstPage& page, int row) { return &page.rows[row]; }
+inline OptionRow* second_row(SecondPage& page, int row) { return &page.choices[row]; }
+inline const OptionRow* second_row(const SecondPage& page, int row) { return &page.choices[row]; }
 
 // Number rows: label, x, y below the offset, step, minimum, maximum.
 struct NumberRowLayout {

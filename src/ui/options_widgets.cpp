@@ -150,7 +150,7 @@ void create_option_widgets(OptionsPages& pages, OptionsContext& ctx) {
 }
 
 void open_options(OptionsPages& pages, OptionsContext& ctx) {
-  pages.first.past_question.selection = 1;
+  pages.first.rows[kRowPastQuestion].selection = 1;
   if (ctx.quiz.past_question_viewer) ctx.quiz.past_question_viewer(1, ctx.quiz.user);
 }
 

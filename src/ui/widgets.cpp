@@ -62,10 +62,35 @@ void draw_centred_number(int value, int centre_x, int y, const UiContext& ui) {
   plat::draw_text(centre_x - w / 2, y, text, ui.light_grey, ui.list_font);
 }
 
+// A row's zone: true while the pointer is over it, with its mark drawn.
+bool run_row_zone(int x, int y, RowZone zone, const PointerInput& p, const UiContext& ui) {
+  const int left = x + kRowZoneDx[zone];
+  if (!inside(p, left, y, kRowZoneW, kRowZoneH)) return false;
+  const int mark_x = left + kRowMarkInset, mark_y = y + kRowMarkDy;
+  draw_highlight(ui, mark_x, mark_y, mark_x + kRowMarkSize, mark_y + kRowMarkSize);
+  return true;
+}
+
 int step_back(int selection, int count) { return selection <= 1 ? count : selection - 1; }
 int step_forward(int selection, int count) { return selection >= count ? 1 : selection + 1; }
 
 }  // namespace
+
+// --- the press ---------------------------------------------------------------
+
+PressStep step_press(int& counter, int& pressed, int frames, bool clicked_inside, UiContext& ui) {
+  if (clicked_inside && counter == frames) pressed = 1;
+  if (!pressed) {
+    if (counter < frames) ++counter;
+    return PressStep::kIdle;
+  }
+  --counter;
+  if (counter > 0) return PressStep::kAnimating;
+  pressed = 0;
+  counter = frames;
+  if (ui.input) ui.input->input_lockout = kInputLockoutFrames;
+  return PressStep::kCompleted;
+}
 
 // --- press button ---------------------------------------------------------
 
@@ -116,17 +141,9 @@ static void draw_press_button(const PressButton& b, const UiContext& ui) {
 
 int run_press_button(PressButton& b, const PointerInput& p, UiContext& ui) {
   draw_press_button(b, ui);
-  if (inside(p, b.x, b.y, b.w, b.h) && p.click && b.counter == kPressFrames) b.pressed = 1;
-  if (!b.pressed && b.counter < kPressFrames) ++b.counter;
-  if (b.pressed) {
-    --b.counter;
-    if (b.counter < 1) {
-      b.pressed = 0;
-      b.counter = kPressFrames;
-      if (ui.input) ui.input->input_lockout = kInputLockoutFrames;
-      return 1;
-    }
-  }
+  const bool clicked_inside = p.click && inside(p, b.x, b.y, b.w, b.h);
+  if (step_press(b.counter, b.pressed, kPressFrames, clicked_inside, ui) == PressStep::kCompleted) return 1;
+  // A completed press keeps the last scale for the frame after it.
   b.scale = press_scale(b.style, b.counter);
   return 0;
 }
@@ -197,9 +214,7 @@ void setup_number_row(OptionRow& row, const char16_t* label, int x, int y, int s
 }
 
 static int run_choice_zones(OptionRow& row, const PointerInput& p, const UiContext& ui) {
-  const int x = row.x, y = row.y;
-  if (inside(p, x + 100, y, 50, 40)) {
-    draw_highlight(ui, x + 114, y + 9, x + 136, y + 31);
+  if (run_row_zone(row.x, row.y, kZoneBack, p, ui)) {
     if (p.click && row.repeat <= 0) {
       row.selection = row.one_way ? step_forward(row.selection, row.value_count)
                                   : step_back(row.selection, row.value_count);
@@ -207,8 +222,7 @@ static int run_choice_zones(OptionRow& row, const PointerInput& p, const UiConte
       return row.selection;
     }
   }
-  if (!row.one_way && inside(p, x + 235, y, 50, 40)) {
-    draw_highlight(ui, x + 249, y + 9, x + 271, y + 31);
+  if (!row.one_way && run_row_zone(row.x, row.y, kZoneChoiceForward, p, ui)) {
     if (p.click && row.repeat <= 0) {
       row.selection = step_forward(row.selection, row.value_count);
       row.repeat = kRowRepeatFrames;
@@ -219,9 +233,7 @@ static int run_choice_zones(OptionRow& row, const PointerInput& p, const UiConte
 }
 
 static int run_number_zones(OptionRow& row, const PointerInput& p, const UiContext& ui) {
-  const int x = row.x, y = row.y;
-  if (inside(p, x + 100, y, 50, 40)) {
-    draw_highlight(ui, x + 114, y + 9, x + 136, y + 31);
+  if (run_row_zone(row.x, row.y, kZoneBack, p, ui)) {
     if (p.click && row.repeat <= 0) {
       *row.number = std::clamp(*row.number, row.minimum, row.maximum);
       *row.number = *row.number - row.step < row.minimum ? row.minimum : *row.number - row.step;
@@ -229,8 +241,7 @@ static int run_number_zones(OptionRow& row, const PointerInput& p, const UiConte
       return 1;
     }
   }
-  if (inside(p, x + 220, y, 50, 40)) {
-    draw_highlight(ui, x + 234, y + 9, x + 256, y + 31);
+  if (run_row_zone(row.x, row.y, kZoneNumberPlus, p, ui)) {
     if (p.click && row.repeat <= 0) {
       *row.number = std::clamp(*row.number, row.minimum, row.maximum);
       *row.number = *row.number + row.step > row.maximum ? row.maximum : *row.number + row.step;
@@ -243,17 +254,17 @@ static int run_number_zones(OptionRow& row, const PointerInput& p, const UiConte
 
 int run_option_row(OptionRow& row, const PointerInput& p, UiContext& ui) {
   if (row.repeat > 0) --row.repeat;
-  plat::draw_image(row.x, row.y + 10, row.label, true);
+  plat::draw_image(row.x, row.y + kRowLabelDy, row.label, true);
   const int background = !row.is_choice ? ui.row_number : row.one_way ? ui.row_one_way : ui.row_two_way;
-  plat::draw_image(row.x + 100, row.y, background, true);
+  plat::draw_image(row.x + kRowPlateDx, row.y, background, true);
   if (row.is_choice) {
     if (row.selection >= 1 && row.selection <= kChoiceValues) {
-      plat::draw_image(row.x + 153, row.y + 10, row.values[row.selection - 1], true);
+      plat::draw_image(row.x + kRowValueDx, row.y + kRowLabelDy, row.values[row.selection - 1], true);
     }
     return run_choice_zones(row, p, ui);
   }
   if (!row.number) return 0;
-  draw_centred_number(*row.number, row.x + 185, row.y + 10, ui);
+  draw_centred_number(*row.number, row.x + kRowNumberCentreDx, row.y + kRowLabelDy, ui);
   return run_number_zones(row, p, ui);
 }
 
@@ -290,12 +301,11 @@ void setup_key_assign_row(KeyAssignRow& row, int action, const char16_t* label, 
 void run_key_assign_row(KeyAssignRow& row, const PointerInput& p, uint32_t raw_pad_bits,
                         int* assignment, UiContext& ui) {
   if (row.counter > 0) --row.counter;
-  plat::draw_image(row.x, row.y + 10, row.label, true);
-  plat::draw_image(row.x + 100, row.y, ui.row_one_way, true);
+  plat::draw_image(row.x, row.y + kRowLabelDy, row.label, true);
+  plat::draw_image(row.x + kRowPlateDx, row.y, ui.row_one_way, true);
   const int text = row.listening ? row.listening_image : row.text_image;
-  plat::draw_image(row.x + 193 - image_width(text) / 2, row.y + 10, text, true);
-  if (inside(p, row.x + 100, row.y, 50, 40)) {
-    draw_highlight(ui, row.x + 114, row.y + 9, row.x + 136, row.y + 31);
+  plat::draw_image(row.x + kKeyRowTextCentreDx - image_width(text) / 2, row.y + kRowLabelDy, text, true);
+  if (run_row_zone(row.x, row.y, kZoneBack, p, ui)) {
     if (p.click && row.counter <= 0) {
       row.counter = kAssignRowFrames;
       row.listening = !row.listening;
@@ -348,7 +358,7 @@ void draw_statistics_row(const StatisticsRow& row, const UiContext& ui) {
 int run_item_cell(ItemCells& cells, const PointerInput& p, int cell_x, int cell_y, int item,
                   const int images[3], int item_state, UiContext& ui) {
   if (!cells.initialised) {
-    for (int& c : cells.counter) c = 10;
+    for (int& c : cells.counter) c = kItemCellPressFrames;
     for (int& pressed : cells.pressed) pressed = 0;
     cells.initialised = 1;
     return 0;
@@ -361,16 +371,12 @@ int run_item_cell(ItemCells& cells, const PointerInput& p, int cell_x, int cell_
     plat::draw_rotated_pivot(static_cast<float>(cell_x + 45), static_cast<float>(cell_y + 25), 45.0f,
                              25.0f, scale, scale, 0.0, images[item_state], true);
   }
-  if (p.click && inside(p, cell_x, cell_y, 90, 50) && counter == 10) pressed = 1;
-  if (!pressed) {
-    if (counter < 10) ++counter;
-    return 0;
+  const bool clicked_inside = p.click && inside(p, cell_x, cell_y, 90, 50);
+  switch (step_press(counter, pressed, kItemCellPressFrames, clicked_inside, ui)) {
+    case PressStep::kIdle: return kItemCellIdle;
+    case PressStep::kAnimating: return kItemCellAnimating;
+    case PressStep::kCompleted: break;
   }
-  --counter;
-  if (counter > 0) return 4;
-  pressed = 0;
-  counter = 10;
-  if (ui.input) ui.input->input_lockout = kInputLockoutFrames;
   return 1 + item_state;
 }
 

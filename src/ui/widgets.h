@@ -2,11 +2,24 @@
 // pointer and returns what happened. Texts are rendered into images once at
 // set-up, so a frame only draws images and compares integers.
 //
-// Press timing (frame 0 = the frame the click lands on the button):
-//   frame 0      counter 12 -> 11, pressed
-//   frames 1..10 counter falls; shrink style scales 1.0 .. 0.0, bounce dips to 0.85
-//   frame 11     counter drops below 1: the press completes, returns 1,
-//                input lockout 12 (no widget reacts to the same click)
+// Every pressable widget (press buttons, the shop's item cells) runs the same
+// press, step_press, with its own number of frames n (12 for a button, 10 for
+// an item cell). Frame 0 is the frame the click lands inside the widget while
+// its counter is full:
+//
+//   frame        counter        step_press returns
+//   before       n (full)       kIdle: a click inside starts a press
+//   0            n -> n-1       kAnimating (the press has started)
+//   1 .. n-2     n-2 .. 1       kAnimating; a button's scale follows the counter
+//                               (shrink 1.0 .. 0.1, bounce dips to 0.85)
+//   n-1          1 -> 0 -> n    kCompleted: the widget reports its press, and the
+//                               input lockout (12 frames) begins so no widget
+//                               reacts to the same click
+//   after        n              kIdle; a counter below n (a button drawn away)
+//                               climbs back one a frame
+//
+// A widget draws itself before it steps its press, so frame 0 is drawn at
+// full size.
 #pragma once
 
 #include <cstdint>
@@ -37,11 +50,17 @@ struct PointerInput {
 };
 
 constexpr int kPressFrames = 12;
+constexpr int kItemCellPressFrames = 10;
 constexpr int kRowRepeatFrames = 12;
 constexpr int kAssignRowFrames = 10;
 constexpr int kChoiceValues = 30;
 
 enum class PressStyle { kBounce = 0, kShrink = 1 };
+
+enum class PressStep { kIdle, kAnimating, kCompleted };
+// The one press behaviour (the table above): clicked_inside is a click inside
+// the widget this frame; frames is the widget's full count.
+PressStep step_press(int& counter, int& pressed, int frames, bool clicked_inside, UiContext& ui);
 
 struct PressButton {
   int x = 0, y = 0, w = 0, h = 0;
@@ -72,6 +91,25 @@ struct LabelPlate {
 void setup_label_plate(LabelPlate& plate, int x, int y, int w, int h, int background,
                        const char16_t* text, const UiContext& ui);
 void draw_label_plate(const LabelPlate& plate);
+
+// Where an option row's parts sit, from the row's (x, y): its label plate, the
+// plate with its zones (image 28), the value it shows, and its click zones,
+// each 50 x 40 over the row, with the mark drawn over a hovered zone. The
+// rows draw and test their zones from this table only.
+constexpr int kRowLabelDy = 10;            // label plate at (x, y + 10)
+constexpr int kRowPlateDx = 100;           // zone plate at (x + 100, y)
+constexpr int kRowValueDx = 153;           // a choice's value at (x + 153, y + 10)
+constexpr int kRowNumberCentreDx = 185;    // a number row's number centred here
+constexpr int kKeyRowTextCentreDx = 193;   // "PAD n" of a key row centred here
+enum RowZone {
+  kZoneBack,            // every row's left zone: back, minus, listen
+  kZoneChoiceForward,   // a two-way choice row's right zone
+  kZoneNumberPlus,      // a number row's plus zone
+  kRowZoneCount
+};
+constexpr int kRowZoneDx[kRowZoneCount] = {100, 235, 220};   // zone's left edge from x
+constexpr int kRowZoneW = 50, kRowZoneH = 40;
+constexpr int kRowMarkInset = 14, kRowMarkDy = 9, kRowMarkSize = 22;   // the hover mark in a zone
 
 // Choice rows (row height 40) and number rows share one struct.
 struct OptionRow {
@@ -132,7 +170,12 @@ struct ItemCells {
   int counter[kMaxItemCells] = {};
   int pressed[kMaxItemCells] = {};
 };
-// 0 idle, 4 while the press animates, 1 + item state when it completes.
+// What run_item_cell returns besides 1 + the item's state (1..3) on the frame
+// a press completes.
+constexpr int kItemCellIdle = 0;
+constexpr int kItemCellAnimating = 4;
+// kItemCellIdle, kItemCellAnimating while the press runs, 1 + item state when
+// it completes.
 int run_item_cell(ItemCells& cells, const PointerInput& p, int cell_x, int cell_y, int item,
                   const int images[3], int item_state, UiContext& ui);
 

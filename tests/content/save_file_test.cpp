@@ -221,6 +221,34 @@ TEST(SaveFileGuards, OutOfRangeValuesNeverIndexPastATable) {
   EXPECT_FALSE(body_part_owned(*save, 0, 50));
 }
 
+// Each saved row of the option pages reads a value outside its range as its
+// row says: back to the default, or to the nearer end.
+TEST(SaveFileGuards, SavedRowsReadValuesOutsideTheirRangeAsTheirRowSays) {
+  struct Case {
+    SavedOption option;
+    int32_t stored;
+    int read;
+  };
+  const Case cases[] = {
+      {kSavedShadow, 6, 3},          {kSavedShadow, -1, 3},          {kSavedShadow, 5, 5},
+      {kSavedBackground, 9, 1},      {kSavedAlignment, -3, 0},       {kSavedChoiceWidth, 5, 2},
+      {kSavedArithmeticKind, 14, 0}, {kSavedArithmeticShare, 11, 10}, {kSavedArithmeticShare, -5, 0},
+      {kSavedArithmeticDisplay, 99, 10}, {kSavedWrongPenalty, 0, 1},  {kSavedWrongPenalty, 11, 10},
+      {kSavedPictureTiming, -7, 1},  {kSavedPictureTiming, 10, 10},
+  };
+  for (const Case& c : cases) {
+    auto save = fresh();
+    const SavedOptionRow& row = saved_option_row(c.option);
+    std::memcpy(reinterpret_cast<uint8_t*>(save.get()) + row.member, &c.stored, 4);
+    EXPECT_EQ(saved_option(*save, c.option), c.read) << row.name << " " << c.stored;
+  }
+  auto save = fresh();
+  save->shadow_density = 6;
+  save->wrong_penalty_s = 0;
+  EXPECT_EQ(shadow_density(*save), 3);
+  EXPECT_EQ(wrong_penalty_seconds(*save), 1);
+}
+
 // A record whose scales hold NaN, the infinities and 1e300 reads them as "not
 // set" or within range; the record positions and times likewise come out of
 // their accessors in range.

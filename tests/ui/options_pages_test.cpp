@@ -172,7 +172,7 @@ TEST(OptionPages, PastQuestionRowDrivesTheViewer) {
   o.click(run_options_page_1, 367 + 50, 10 + 25);       // "復習登録"
   EXPECT_EQ(seen.registered, 1);
   open_options(o.pages, o.ctx);
-  EXPECT_EQ(o.pages.first.past_question.selection, 1);
+  EXPECT_EQ(o.pages.first.rows[kRowPastQuestion].selection, 1);
   EXPECT_EQ(seen.shown, 1);
 }
 

@@ -75,6 +75,35 @@ TEST(PressButton, DrawAwayShrinksThenGrowsBack) {
   EXPECT_DOUBLE_EQ(b.scale, 1.0);
 }
 
+// The one press every widget runs: which frame starts it and which completes
+// it, for a button's 12 frames and an item cell's 10.
+TEST(StepPress, StartsOnTheClickFrameAndCompletesOnFrameNMinusOne) {
+  for (const int frames : {12, 10}) {
+    SCOPED_TRACE(frames);
+    Ui ui;
+    int counter = frames, pressed = 0;
+    EXPECT_EQ(step_press(counter, pressed, frames, false, ui.ctx), PressStep::kIdle);
+    int completed_at = -1;
+    for (int frame = 0; frame < frames + 2; ++frame) {
+      const PressStep step = step_press(counter, pressed, frames, true, ui.ctx);   // the click held
+      if (frame < frames - 1) EXPECT_EQ(step, PressStep::kAnimating) << frame;
+      if (step == PressStep::kCompleted) {
+        completed_at = frame;
+        EXPECT_EQ(ui.input.input_lockout, 12);
+        break;
+      }
+    }
+    EXPECT_EQ(completed_at, frames - 1);
+    EXPECT_EQ(counter, frames);
+    EXPECT_EQ(pressed, 0);
+    // A counter below full (a button drawn away) takes no click until it is full again.
+    counter = frames - 2;
+    EXPECT_EQ(step_press(counter, pressed, frames, true, ui.ctx), PressStep::kIdle);
+    EXPECT_EQ(step_press(counter, pressed, frames, true, ui.ctx), PressStep::kIdle);
+    EXPECT_EQ(step_press(counter, pressed, frames, true, ui.ctx), PressStep::kAnimating);
+  }
+}
+
 const char16_t* const kOffOn[] = {u"OFF", u"ON"};
 const char16_t* const kThree[] = {u"a", u"b", u"c", u"", u""};
 
