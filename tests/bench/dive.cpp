@@ -8,16 +8,18 @@
 // an X display (DISPLAY set, for example under Xvfb) a real window, else
 // SDL's off-screen driver.
 //
-// usage: bench_dive [--size WxH]... [--movie WxH]... [--runs N] [--only dive|bare] [--frames N]
+// usage: bench_dive [--size WxH]... [--movie WxH|none]... [--runs N] [--only dive|bare] [--frames N]
 //   --size    a window size (full screen), repeatable; default 960x540 and 1920x1080
-//   --movie   the movie's size, repeatable; default 960x540
+//   --movie   the movie's size, repeatable; default 960x540; `none`: the default music instead
 //   --runs    rounds, each running the dive and the bare loop once per movie and size (default 1)
 //   --only    runs only the dive or only the bare loop
 //   --frames  the bare loop's frames when it runs alone (default 2,000)
 //
 // Prints one line per run, movie and size: the frame times' median, 95th and
 // 99th percentiles and the worst frame, in ms, the processor time a frame of
-// the whole process and of the game thread alone, and for the dive the movie:
+// the whole process and of the game thread alone, then of the software
+// rasteriser's threads, the sound thread and the rest (on Linux; in the dive
+// the rest is mostly the movie's decoding), and for the dive the movie:
 // its size and codec, the game thread's processor time and wall time a frame
 // in its movie step (waits for the decoder left out), `dropped` (pictures due but passed over unshown) and `late` (steps
 // that had to wait for the decoder: under the virtual clock a picture is never
@@ -30,6 +32,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -72,6 +75,46 @@ double thread_cpu_ms() {
 #endif
 }
 
+// Processor time of the process's threads by what they do, ms, from Linux's
+// /proc (elsewhere all zero): the software rasteriser's threads (llvmpipe-N)
+// and the sound thread (SDLAudio...). The game thread is timed on its own
+// (thread_cpu_ms), and what the process took beyond these three is the
+// movie's decoding (its thread and FFmpeg's), ended threads included.
+struct ThreadShares {
+  double raster = 0, sound = 0;
+};
+
+// A thread's processor time, ms: schedstat's nanoseconds where the kernel
+// keeps them, else stat's clock ticks.
+double task_cpu_ms(const fs::path& task) {
+  std::ifstream sched(task / "schedstat");
+  long long ns = -1;
+  if (sched >> ns && ns >= 0) return double(ns) / 1e6;
+  std::ifstream stat(task / "stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');   // the name may hold spaces
+  if (close == std::string::npos) return 0;
+  unsigned long long utime = 0, stime = 0;
+  // After the name: state, then fields 4 to 13, then utime and stime.
+  if (std::sscanf(text.c_str() + close + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime,
+                  &stime) != 2)
+    return 0;
+  return double(utime + stime) * 1000.0 / 100.0;   // USER_HZ
+}
+
+ThreadShares thread_shares() {
+  ThreadShares t;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/self/task", error)) {
+    std::ifstream comm_file(entry.path() / "comm");
+    std::string comm;
+    std::getline(comm_file, comm);
+    if (comm.rfind("llvmpipe", 0) == 0) t.raster += task_cpu_ms(entry.path());
+    if (comm.rfind("SDLAudio", 0) == 0) t.sound += task_cpu_ms(entry.path());
+  }
+  return t;
+}
+
 // Which states the run went through, to show the script did what it says.
 struct Seen {
   int dive = 0, result = 0, practice = 0, movie = 0;
@@ -87,6 +130,7 @@ struct DiveRun {
   Clock::time_point last;
   std::clock_t cpu_start = 0, cpu_end = 0;
   double thread_start = 0, thread_end = 0;
+  ThreadShares shares_start, shares_end;
   plat::media::MovieCounters movie_start, movie_end;
   bool timing = false;
   Seen seen;
@@ -107,6 +151,7 @@ void begin(zev2::Game& game, int frame, void* user) {
   if (frame == kTitleFrame) {
     run->cpu_start = std::clock();
     run->thread_start = thread_cpu_ms();
+    run->shares_start = thread_shares();
     run->movie_start = plat::media::movie_counters();
   }
 
@@ -160,7 +205,9 @@ bool end(zev2::Game& game, int frame, void* user) {
   run->movie_end = plat::media::movie_counters();
   // Once the result screen has given way to the title, practice follows.
   if (state == 0 && s.result > 0 && run->practice_click == 0) run->practice_click = frame + kPracticeAfter;
-  return frame < kFrameLimit && s.practice < kPracticeFrames;
+  const bool more = frame < kFrameLimit && s.practice < kPracticeFrames;
+  if (!more) run->shares_end = thread_shares();   // once: reading /proc takes time
+  return more;
 }
 
 struct Percentiles {
@@ -186,10 +233,20 @@ void print_line(const char* run, int w, int h, const std::vector<double>& ms, do
   std::fflush(stdout);
 }
 
-// The movie behind the dive.
+// The movie behind the dive; 0 x 0: none, the default content's music instead.
 struct MovieSize {
   int w = 960, h = 540;
 };
+
+// The threads' shares a frame, as print_line adds them: the rasteriser's, the
+// sound thread's and the rest (the process less the game thread and these).
+std::string shares_text(const ThreadShares& a, const ThreadShares& b, double cpu_ms, double game_ms, double frames) {
+  const double raster = b.raster - a.raster, sound = b.sound - a.sound;
+  char text[96];
+  std::snprintf(text, sizeof text, " raster=%.2f sound=%.2f rest=%.2f ms/frame", raster / frames, sound / frames,
+                (cpu_ms - game_ms - raster - sound) / frames);
+  return text;
+}
 
 const char* movie_codec() { return test_support::h264_encoder_present() ? "h264" : "mpeg4"; }
 
@@ -220,15 +277,23 @@ size_t dive(const std::string& folder, const MovieSize& movie, int w, int h) {
   const double frames = run.frame_ms.empty() ? 1.0 : double(run.frame_ms.size());
   const double step_ms = double((b.step_us - a.step_us) - (b.wait_us - a.wait_us)) / 1000.0 / frames;
   const double step_cpu_ms = double(b.step_cpu_us - a.step_cpu_us) / 1000.0 / frames;
-  char extra[320];
+  const double cpu_ms = double(run.cpu_end - run.cpu_start) * 1000.0 / CLOCKS_PER_SEC;
+  const double game_ms = run.thread_end - run.thread_start;
+  char name[48];
+  if (movie.w > 0) {
+    std::snprintf(name, sizeof name, "%dx%d %s", movie.w, movie.h, movie_codec());
+  } else {
+    std::snprintf(name, sizeof name, "none");
+  }
+  char extra[400];
   std::snprintf(extra, sizeof extra,
-                " movie %dx%d %s step=%.3f cpu %.3f wall ms/frame shown=%lld dropped=%lld late=%lld"
+                "%s movie %s step=%.3f cpu %.3f wall ms/frame shown=%lld dropped=%lld late=%lld"
                 "  (dive %d, result %d, practice %d, movie %d frames; score %d, catch %.2f t%s)",
-                movie.w, movie.h, movie_codec(), step_cpu_ms, step_ms, static_cast<long long>(b.shown - a.shown),
-                static_cast<long long>(b.dropped - a.dropped), static_cast<long long>(b.waited - a.waited),
-                s.dive, s.result, s.practice, s.movie, s.score, s.catch_tonnes, s.boost ? ", boost" : "");
-  print_line("dive", w, h, run.frame_ms, double(run.cpu_end - run.cpu_start) * 1000.0 / CLOCKS_PER_SEC,
-             run.thread_end - run.thread_start, extra);
+                shares_text(run.shares_start, run.shares_end, cpu_ms, game_ms, frames).c_str(), name, step_cpu_ms,
+                step_ms, static_cast<long long>(b.shown - a.shown), static_cast<long long>(b.dropped - a.dropped),
+                static_cast<long long>(b.waited - a.waited), s.dive, s.result, s.practice, s.movie, s.score,
+                s.catch_tonnes, s.boost ? ", boost" : "");
+  print_line("dive", w, h, run.frame_ms, cpu_ms, game_ms, extra);
   return run.frame_ms.size();
 }
 
@@ -246,6 +311,7 @@ void bare(int w, int h, int frames) {
   auto last = Clock::now();
   const std::clock_t cpu_start = std::clock();
   const double thread_start = thread_cpu_ms();
+  const ThreadShares shares_start = thread_shares();
   for (int frame = 0; frame < frames; ++frame) {
     plat::clear_screen();
     plat::flip();
@@ -256,8 +322,9 @@ void bare(int w, int h, int frames) {
   }
   const double cpu_ms = double(std::clock() - cpu_start) * 1000.0 / CLOCKS_PER_SEC;
   const double game_cpu_ms = thread_cpu_ms() - thread_start;
+  const std::string shares = shares_text(shares_start, thread_shares(), cpu_ms, game_cpu_ms, double(frames));
   plat::shutdown();
-  print_line("bare", w, h, ms, cpu_ms, game_cpu_ms, "");
+  print_line("bare", w, h, ms, cpu_ms, game_cpu_ms, shares.c_str());
 }
 
 // A copy of the default content with the movie as the only music and no
@@ -267,9 +334,11 @@ std::string prepare_folder(const MovieSize& movie) {
   fs::remove_all(dir);
   fs::copy(ZEV2_GAME_DIR, dir, fs::copy_options::recursive);
   for (const char* sub : {"bgm", "img"}) {
+    if (movie.w == 0 && std::strcmp(sub, "bgm") == 0) continue;   // no movie: the default music plays
     fs::remove_all(dir / sub);
     fs::create_directories(dir / sub);
   }
+  if (movie.w == 0) return dir.string();
   // A movie made once is kept for later runs (a 4K one takes minutes to make).
   const bool h264 = test_support::h264_encoder_present();
   const std::string name = std::to_string(movie.w) + "x" + std::to_string(movie.h) + (h264 ? ".mp4" : ".avi");
@@ -322,6 +391,11 @@ int main(int argc, char** argv) {
       sizes.emplace_back(w, h);
     } else if (std::strcmp(argv[i], "--movie") == 0 && i + 1 < argc) {
       MovieSize m;
+      if (std::strcmp(argv[i + 1], "none") == 0) {
+        ++i;
+        movies.push_back(MovieSize{0, 0});
+        continue;
+      }
       if (std::sscanf(argv[++i], "%dx%d", &m.w, &m.h) != 2 || m.w < 16 || m.h < 16 || m.w > 7680 || m.h > 4320 ||
           m.w % 2 || m.h % 2) {
         std::fprintf(stderr, "bench_dive: --movie wants an even WxH, such as 3840x2160\n");
@@ -338,7 +412,7 @@ int main(int argc, char** argv) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else {
       std::fprintf(stderr,
-                   "usage: bench_dive [--size WxH]... [--movie WxH]... [--runs N] [--only dive|bare] [--frames N]\n");
+                   "usage: bench_dive [--size WxH]... [--movie WxH|none]... [--runs N] [--only dive|bare] [--frames N]\n");
       return 2;
     }
   }
@@ -354,7 +428,8 @@ int main(int argc, char** argv) {
       for (const MovieSize& m : movies) {
         for (const auto& [w, h] : sizes) {
           const std::string size = " --size " + std::to_string(w) + "x" + std::to_string(h);
-          const std::string movie = " --movie " + std::to_string(m.w) + "x" + std::to_string(m.h);
+          const std::string movie =
+              " --movie " + (m.w > 0 ? std::to_string(m.w) + "x" + std::to_string(m.h) : std::string("none"));
           const int frames = run_child(std::string(argv[0]) + " --only dive" + movie + size);
           if (frames <= 0) return 1;
           if (run_child(std::string(argv[0]) + " --only bare --frames " + std::to_string(frames) + size) <= 0)
