@@ -3,10 +3,10 @@
 # window on a virtual 1920 x 1080 display, as a player without a graphics card
 # sees it (Mesa's software GL). Arguments go to bench_dive, for example
 #   scripts/bench-dive.sh --size 1920x1080 --runs 3
-# It builds bench_dive first (scripts/build.sh bench_dive).
+# It installs the virtual display (xvfb, xauth) and builds bench_dive first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh xvfb xauth >&2
 scripts/build.sh bench_dive >&2
-command -v xvfb-run >/dev/null || { echo "bench-dive.sh: xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
 cd build
 exec xvfb-run -a -s "-screen 0 1920x1080x24" ./bench_dive "$@"
