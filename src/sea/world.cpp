@@ -180,7 +180,7 @@ void draw_world(const SeaState& sea) {
 
 void throw_garbage(SeaState& sea, double x, double y, int strong) {
   ensure_built(sea);
-  const int kind = random_garbage_kind(sea.link.garbage_states, sea.link.garbage_state_count,
+  const int kind = random_garbage_kind(sea.random, sea.link.garbage_states, sea.link.garbage_state_count,
                                        sea.garbage_kinds->count);
   launch(sea, kind, strong == 1 ? 1 : 0, x, y);
 }
