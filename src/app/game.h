@@ -114,6 +114,10 @@ struct Game {
   int frame = 0;               // frames run, splash included
 };
 
+// Seeds every subsystem's random stream from the run's one seed (see
+// core/random_stream.h); a fresh Game starts from each stream's fixed state.
+void seed_random_streams(Game& game, uint32_t seed);
+
 // Runs start-up, the splash and the frame loop in the current folder, loading
 // the touch library from touch_library; returns 0, or -1 when the platform
 // could not start.

@@ -16,7 +16,8 @@ namespace {
 constexpr int kLeverX = 929, kLeverY = 31, kLeverPivotX = 49, kLeverPivotY = 27;
 constexpr double kReadyAboveHead = 60;   // the notice floats this far above the head
 
-int random_of_platform(int n, void*) { return plat::rand_int(n); }
+// The boost's bursts draw from the effects' stream, beside the sea's bubbles.
+int random_of_effects(int n, void* user) { return up_to(static_cast<Game*>(user)->sea.effects_random, n); }
 
 void burst_into_sea(int kind, double x, double y, void* user) {
   spawn_burst(static_cast<Game*>(user)->sea, kind, x, y);
@@ -94,7 +95,7 @@ void run_flush_boost_step(Game& game) {
   FlushSea sea;
   sea.sea_speed = &game.app.sea_speed;
   sea.surface_y = game.sea.surface_y;
-  sea.random = random_of_platform;
+  sea.random = random_of_effects;
   sea.burst = burst_into_sea;
   sea.sound = sound_of_game;
   sea.user = &game;

@@ -127,6 +127,7 @@ void set_up_quiz(Game& game) {
   ctx = QuizContext{};
   ctx.library = content.library.get();
   ctx.settings = &quiz.settings;
+  ctx.stream = &quiz.state.random;
   ctx.review = review_list_of(content.save);
   ctx.image = registry_image;
   ctx.image_user = &game.images;

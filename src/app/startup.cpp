@@ -84,6 +84,13 @@ void load_content(Game& game) {
 
 }  // namespace
 
+void seed_random_streams(Game& game, uint32_t seed) {
+  game.sea.random = random_stream(seed, RandomSubsystem::kSea);
+  game.sea.effects_random = random_stream(seed, RandomSubsystem::kEffects);
+  game.quiz.state.random = random_stream(seed, RandomSubsystem::kQuiz);
+  game.theater.random = random_stream(seed, RandomSubsystem::kTheater);
+}
+
 int run_game(const char* touch_library) {
   // Two programs on one folder would overwrite each other's progress: the
   // second one says so and ends before it reads or writes anything.
@@ -94,6 +101,7 @@ int run_game(const char* touch_library) {
   // Under the virtual clock everything happens in its fixed order.
   const StartUp start_up = frame_hooks().skip_waits ? StartUp::kInOrder : StartUp::kSplashFirst;
   auto game = std::make_unique<Game>();
+  seed_random_streams(*game, plat::random_seed());
   start_up_screen(*game);
   load_touch_library(game->touch, plat::os_version(), touch_library);
   plat::raise_priority();

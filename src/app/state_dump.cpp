@@ -98,6 +98,26 @@ int loaded_sound_count(const SoundRegistry& sounds) {
   return count;
 }
 
+// Where each subsystem's random stream stands, as 16 hex digits: two runs
+// whose stream of a subsystem shows the same state have drawn the same
+// numbers from it.
+void write_random_streams(JsonWriter& json, const Game& game) {
+  const struct {
+    const char* name;
+    const RandomStream& stream;
+  } streams[] = {{"sea", game.sea.random},
+                 {"effects", game.sea.effects_random},
+                 {"quiz", game.quiz.state.random},
+                 {"theater", game.theater.random}};
+  json.begin_object("random_streams");
+  for (const auto& s : streams) {
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(s.stream.state));
+    json.text(s.name, hex);
+  }
+  json.end_object();
+}
+
 }  // namespace
 
 std::string state_dump(const Game& game, int frame) {
@@ -143,6 +163,7 @@ std::string state_dump(const Game& game, int frame) {
   write_quiz(json, game);
   dump_progress(game.progress, game.content.save, json);
   write_theater_dump(game.theater, json);
+  write_random_streams(json, game);
   json.end_object();
   return json.str();
 }

@@ -1,5 +1,5 @@
 // Time and chance: the millisecond clock (real, or virtual in scripted runs),
-// the calendar date (fixed when set), and the game's one random generator.
+// and the calendar date (fixed when set).
 #include <SDL.h>
 
 #include <cstdio>
@@ -15,18 +15,6 @@ namespace {
 
 int64_t g_virtual_ms = 0;
 int g_fixed_year = 0, g_fixed_month = 0, g_fixed_day = 0;   // year 0: the system date
-
-// xorshift64*: the same numbers for the same seed on every machine.
-uint64_t g_random_state = 0x9E3779B97F4A7C15ull;
-
-uint64_t next_random() {
-  uint64_t x = g_random_state;
-  x ^= x >> 12;
-  x ^= x << 25;
-  x ^= x >> 27;
-  g_random_state = x;
-  return x * 0x2545F4914F6CDD1Dull;
-}
 
 }  // namespace
 
@@ -71,20 +59,6 @@ void set_date(int year, int month, int day) {
   g_fixed_year = year;
   g_fixed_month = month;
   g_fixed_day = day;
-}
-
-int rand_int(int n) {
-  if (n <= 0) return 0;
-  // The top 32 bits scaled to 0..n: no modulo bias worth speaking of.
-  uint64_t r = next_random() >> 32;
-  return int((r * (uint64_t(n) + 1)) >> 32);
-}
-
-void seed_random(uint32_t seed) {
-  // Spread the seed over the state; the state must never be zero.
-  uint64_t s = uint64_t(seed) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
-  s ^= s >> 31;
-  g_random_state = s ? s : 0x9E3779B97F4A7C15ull;
 }
 
 }  // namespace plat

@@ -42,7 +42,7 @@ struct RunOptions {
   bool gamepad = false;        // scripted runs: one gamepad connected from the start
   bool vsync = true;
   bool silent = false;         // no sound device is opened; sounds still load, play and time
-  uint32_t seed = 1;           // random generator seed
+  uint32_t seed = 1;           // the seed of the game's random streams
 };
 
 // Must run before init(): the monitor size and the run mode.
@@ -340,9 +340,9 @@ void sleep_ms(int ms);
 constexpr const char* kStartUpStampsVariable = "ZEV2_START_UP_STAMPS";
 void stamp_start_up(const char* name);
 void local_date(int* year, int* month, int* day);
-// Returns 0..n, both ends included (n < 0 gives 0).
-int rand_int(int n);
-void seed_random(uint32_t seed);
+// The run's random seed (RunOptions::seed); the game seeds its random
+// streams (core/random_stream.h) from it.
+uint32_t random_seed();
 
 // ---------------------------------------------------------------------------
 // Files

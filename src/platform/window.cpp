@@ -48,7 +48,6 @@ namespace {
 
 using core::display;
 
-bool g_configured = false;
 bool g_quit = false;
 // start_fonts() ran and init() has not returned yet: another thread may be
 // making fonts, so a failing init() leaves the fonts alone.
@@ -177,11 +176,9 @@ bool video_none() { return display().options.video == Video::kNone; }
 bool virtual_clock() { return display().options.virtual_clock; }
 }  // namespace internal
 
-void configure(const RunOptions& options) {
-  display().options = options;
-  g_configured = true;
-  seed_random(options.seed);
-}
+void configure(const RunOptions& options) { display().options = options; }
+
+uint32_t random_seed() { return display().options.seed; }
 
 void message_box(const char* utf8_title, const char* utf8_text) {
   std::fprintf(stderr, "zev2: %s\n", utf8_text);
@@ -245,7 +242,6 @@ int init() {
   struct FontsBackHome {
     ~FontsBackHome() { g_fonts_elsewhere = false; }
   } fonts_back_home;
-  if (!g_configured) seed_random(d.options.seed);
   g_quit = false;
   d.close_request = false;
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

@@ -80,7 +80,6 @@ void init_quiz_state(QuizState& quiz) {
   quiz.viewer = PastViewer{};
 }
 
-int platform_random(int n) { return plat::rand_int(n); }
 int platform_clock() { return plat::now_ms(); }
 int platform_text_width(const char16_t* text, int font) {
   return plat::text_width(text, -1, font);
@@ -103,11 +102,11 @@ int clamped_weight(const QuizSettings& settings, int category) {
   return w < -kMaxWeight ? -kMaxWeight : (w > kMaxWeight ? kMaxWeight : w);
 }
 
-// A generator that misbehaves (the platform's stand-in returns -1) must not
+// A test's generator that misbehaves (returns -1, or more than n) must not
 // send an index outside its range.
 int quiz_rand(const QuizContext& ctx, int n) {
   if (n <= 0) return 0;
-  const int r = ctx.random != nullptr ? ctx.random(n) : 0;
+  const int r = ctx.random != nullptr ? ctx.random(n) : (ctx.stream != nullptr ? up_to(*ctx.stream, n) : 0);
   return r < 0 ? 0 : (r > n ? n : r);
 }
 

@@ -9,6 +9,7 @@
 
 #include "content/question_library.h"
 #include "core/dive_link.h"
+#include "core/random_stream.h"
 #include "core/screen_state.h"
 #include "content/save_file.h"
 #include "ui/widgets.h"
@@ -231,13 +232,15 @@ struct QuizState {
   ReviewButtons buttons;
   PastViewer viewer;
   CategoryWeightList weight_list;
+  RandomStream random;          // every draw of the quiz (through quiz_rand)
 };
 
 // A fresh quiz: empty texts, no media, empty queues and histories.
 void init_quiz_state(QuizState& quiz);
 
 // Outside services. Each has a default that goes to the platform layer, so a
-// test only replaces what it wants to control.
+// test only replaces what it wants to control; the random numbers come from
+// the quiz's stream unless a test gives its own.
 using RandomFn = int (*)(int n);                        // 0..n, both ends
 using ClockFn = int (*)();                              // milliseconds
 using TextWidthFn = int (*)(const char16_t* text, int font);
@@ -245,7 +248,6 @@ using ImageFn = int (*)(void* user, int id, int variant);
 using SoundRequestFn = void (*)(void* user, int id);
 using LoadStatusFn = int (*)(int handle);              // -1 failed, 0 ready, 1 loading
 
-int platform_random(int n);
 int platform_clock();
 int platform_text_width(const char16_t* text, int font);
 int platform_load_status(int handle);
@@ -254,7 +256,8 @@ struct QuizContext {
   const QuestionLibrary* library = nullptr;
   QuizSettings* settings = nullptr;
   ReviewList review;                   // no list: reviews are never asked
-  RandomFn random = platform_random;
+  RandomStream* stream = nullptr;      // the quiz's stream (QuizState::random)
+  RandomFn random = nullptr;           // a test's own numbers, drawn instead of the stream's
   ClockFn clock = platform_clock;
   TextWidthFn text_width = platform_text_width;
   LoadStatusFn load_status = platform_load_status;

@@ -15,7 +15,7 @@ namespace {
 
 // 0..n. One draw per statement: the order in which a call's arguments are
 // evaluated is the compiler's, and the sea must take one course everywhere.
-int rnd(int n) { return plat::rand_int(n); }
+int rnd(SeaState& sea, int n) { return up_to(sea.random, n); }
 
 constexpr double kFishBuoyancy = 1.12;
 constexpr double kCreatureBuoyancy = 1.78;
@@ -86,27 +86,27 @@ double creature_y(const SeaState& sea, const FishRecord& f) {
 // Where a class enters: far to the right (far_x) at its own height, or on the floor.
 void enter_near_top(SeaState& sea, FishRecord& f, double far_x) {
   f.x = far_x;
-  f.y = rnd(sea.link.screen_h / 2) - 50;
+  f.y = rnd(sea, sea.link.screen_h / 2) - 50;
 }
 
 void enter_anywhere(SeaState& sea, FishRecord& f, double far_x) {
   f.x = far_x;
-  f.y = rnd(sea.link.screen_h - 100) + 50;
+  f.y = rnd(sea, sea.link.screen_h - 100) + 50;
 }
 
 void enter_high(SeaState& sea, FishRecord& f, double far_x) {
   f.x = far_x;
-  f.y = rnd(sea.link.screen_h / 3) - 50;
+  f.y = rnd(sea, sea.link.screen_h / 3) - 50;
 }
 
 void enter_deep(SeaState& sea, FishRecord& f, double far_x) {
   f.x = far_x;
-  f.y = rnd(static_cast<int>(0.8 * sea.link.screen_h)) - 100;
+  f.y = rnd(sea, static_cast<int>(0.8 * sea.link.screen_h)) - 100;
 }
 
 void enter_above_top(SeaState& sea, FishRecord& f, double far_x) {
   f.x = far_x;
-  f.y = rnd(sea.link.screen_h / 3) - 100;
+  f.y = rnd(sea, sea.link.screen_h / 3) - 100;
 }
 
 void enter_on_floor(SeaState& sea, FishRecord& f, double) {
@@ -122,7 +122,7 @@ void enter_shell(SeaState& sea, FishRecord& f, double far_x) {
 
 // Every fish draws its far place, whether its class uses it or not.
 void place_by_class(SeaState& sea, FishRecord& f) {
-  const double far_x = 1300 + rnd(400);
+  const double far_x = 1300 + rnd(sea, 400);
   const FishClassRow& row = class_row(f);
   if (row.place) row.place(sea, f, far_x);
 }
@@ -152,14 +152,14 @@ void drag(FishRecord& f) {
   else if (f.spin < -0.5) f.spin += 0.1 - f.spin * 0.03;
 }
 
-void rise(FishRecord& f, double b) { f.y -= rnd(10) * (b / 20) + b; }
+void rise(FishRecord& f, double b) { f.y -= rnd(sea, 10) * (b / 20) + b; }
 
 void ease_angle(FishRecord& f) { f.angle += (0 - f.angle) * 0.02; }
 
 // The explosion of a knockout: a burst of kind 1 at scale 1.5.
 void explode(SeaState& sea, const FishRecord& f) {
-  const double x = f.x + 4 - rnd(8);
-  spawn_burst(sea, 1, x, f.y + 4 - rnd(8), 1.5);
+  const double x = f.x + 4 - rnd(sea, 8);
+  spawn_burst(sea, 1, x, f.y + 4 - rnd(sea, 8), 1.5);
 }
 
 void shoot(SeaState& sea, ShotKind kind, double x, double y) {
@@ -219,8 +219,8 @@ void update_eaten(SeaState& sea, FishRecord& f) {
 }
 
 FixedKind rich_coin(const SeaState& sea) {
-  return sea.dive.distance > kRichDepth ? fixed_kind_after(FixedKind::kCoin5, rnd(8) / 2)
-                                        : fixed_kind_after(FixedKind::kCoin5, rnd(28) / 7);
+  return sea.dive.distance > kRichDepth ? fixed_kind_after(FixedKind::kCoin5, rnd(sea, 8) / 2)
+                                        : fixed_kind_after(FixedKind::kCoin5, rnd(sea, 28) / 7);
 }
 
 // An item or coin thrown out of a creature, pushed by (dvx, dvy).
@@ -231,7 +231,7 @@ void drop(SeaState& sea, FixedKind kind, double x, double y, double dvx, double 
 
 void update_wreck_knocked(SeaState& sea, FishRecord& f) {
   drag(f);
-  f.y += 0.9 + 0.045 * rnd(10);
+  f.y += 0.9 + 0.045 * rnd(sea, 10);
   f.x -= sea.link.sea_speed;
   f.event_counter += 1;
   if (f.event_counter == 1) {
@@ -242,9 +242,9 @@ void update_wreck_knocked(SeaState& sea, FishRecord& f) {
   if (f.event_counter == 5) explode(sea, f);
   for (int i = 0; i < 5; ++i) {
     if (f.event_counter != f.shot_schedule[i]) continue;
-    const int e = 70 - rnd(140);
-    spawn_burst(sea, i == 0 ? 5 : 1 + rnd(4), f.x + e, f.y);
-    spawn_bubble(sea, 1 + rnd(1), f.x + e, f.y);
+    const int e = 70 - rnd(sea, 140);
+    spawn_burst(sea, i == 0 ? 5 : 1 + rnd(sea, 4), f.x + e, f.y);
+    spawn_bubble(sea, 1 + rnd(sea, 1), f.x + e, f.y);
     if (i >= 1) {
       drop(sea, rich_coin(sea), f.x + e, f.y, 0.15 * e, 0);
       shoot(sea, ShotKind::kInvisibleDash, f.x, f.y);
@@ -254,24 +254,24 @@ void update_wreck_knocked(SeaState& sea, FishRecord& f) {
 
 // The octopus's drops: mostly coins, sometimes food or a gauge item.
 FixedKind octopus_drop_kind(const SeaState& sea) {
-  const int e = rnd(4);
+  const int e = rnd(sea, 4);
   if (e <= 2) {
-    return sea.dive.distance > kRichDepth ? fixed_kind_after(FixedKind::kCoin5, rnd(8) / 2)
-                                          : fixed_kind_after(FixedKind::kCoin1, rnd(35) / 7);
+    return sea.dive.distance > kRichDepth ? fixed_kind_after(FixedKind::kCoin5, rnd(sea, 8) / 2)
+                                          : fixed_kind_after(FixedKind::kCoin1, rnd(sea, 35) / 7);
   }
-  if (e == 3) return fixed_kind_after(FixedKind::kLifeSmall, rnd(10) / 5);
-  return fixed_kind_after(FixedKind::kGaugeSmall, rnd(10) / 5);
+  if (e == 3) return fixed_kind_after(FixedKind::kLifeSmall, rnd(sea, 10) / 5);
+  return fixed_kind_after(FixedKind::kGaugeSmall, rnd(sea, 10) / 5);
 }
 
 bool is_coin(FixedKind kind) { return pool_kind_row(pool_kind(kind)).group == PoolGroup::kCoin; }
 
-// One more drop of the octopus, pushed up by (7 - rnd(14), vy).
+// One more drop of the octopus, pushed up by (7 - rnd(sea, 14), vy).
 void drop_from_octopus(SeaState& sea, const FishRecord& f, int coin_vy, int coin_spread, int item_vy,
                        int item_spread) {
   const FixedKind kind = octopus_drop_kind(sea);
   const bool coin = is_coin(kind);
-  const double dvx = 7 - rnd(14);
-  const double dvy = coin ? coin_vy - rnd(coin_spread) : item_vy - rnd(item_spread);
+  const double dvx = 7 - rnd(sea, 14);
+  const double dvy = coin ? coin_vy - rnd(sea, coin_spread) : item_vy - rnd(sea, item_spread);
   drop(sea, kind, f.x, f.y - f.half_size / 4.0, dvx, dvy);
 }
 
@@ -302,19 +302,19 @@ void update_octopus_knocked(SeaState& sea, FishRecord& f) {
     spawn_burst(sea, 3, f.x, top);
     FixedKind kind = octopus_drop_kind(sea);
     bool coin = is_coin(kind);
-    int dvy = coin ? -29 - rnd(7) : -26 - rnd(7);
-    int dvx = coin ? 10 - rnd(5) : 7 - rnd(5);
+    int dvy = coin ? -29 - rnd(sea, 7) : -26 - rnd(sea, 7);
+    int dvx = coin ? 10 - rnd(sea, 5) : 7 - rnd(sea, 5);
     drop(sea, kind, f.x, top, dvx, dvy);
     kind = octopus_drop_kind(sea);
     coin = is_coin(kind);
-    dvy = coin ? -23 - rnd(7) : -19 - rnd(7);
-    dvx = coin ? -5 - rnd(6) : -4 - rnd(6);
+    dvy = coin ? -23 - rnd(sea, 7) : -19 - rnd(sea, 7);
+    dvx = coin ? -5 - rnd(sea, 6) : -4 - rnd(sea, 6);
     drop(sea, kind, f.x, top, dvx, dvy);
   }
   if (c == 33) {
     spawn_burst(sea, 2, f.x, top);
     for (int i = 0; i < 2; ++i) {
-      if (rnd(1) == 0) drop_from_octopus(sea, f, -22, 12, -22, 9);
+      if (rnd(sea, 1) == 0) drop_from_octopus(sea, f, -22, 12, -22, 9);
     }
   }
   if (c == 34) {
@@ -331,18 +331,18 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
   const FixedKind base = pool_kind_row(f.kind).drop_first;
   if (c == 24) {
     spawn_burst(sea, 3, f.x, top);
-    int dvy = -26 - rnd(7);
-    int dvx = 7 - rnd(5);
-    drop(sea, fixed_kind_after(base, rnd(10) / 5), f.x, top, dvx, dvy);
-    dvy = -19 - rnd(7);
-    dvx = -4 - rnd(6);
-    drop(sea, fixed_kind_after(base, rnd(10) / 5), f.x, top, dvx, dvy);
+    int dvy = -26 - rnd(sea, 7);
+    int dvx = 7 - rnd(sea, 5);
+    drop(sea, fixed_kind_after(base, rnd(sea, 10) / 5), f.x, top, dvx, dvy);
+    dvy = -19 - rnd(sea, 7);
+    dvx = -4 - rnd(sea, 6);
+    drop(sea, fixed_kind_after(base, rnd(sea, 10) / 5), f.x, top, dvx, dvy);
     spawn_burst(sea, 2, f.x, top);
   }
-  if ((c == 28 || c == 30) && rnd(1) == 0) {
-    const int dvy = -22 - rnd(9);
-    const int dvx = 7 - rnd(14);
-    drop(sea, fixed_kind_after(base, rnd(10) / 5), f.x, top, dvx, dvy);
+  if ((c == 28 || c == 30) && rnd(sea, 1) == 0) {
+    const int dvy = -22 - rnd(sea, 9);
+    const int dvx = 7 - rnd(sea, 14);
+    drop(sea, fixed_kind_after(base, rnd(sea, 10) / 5), f.x, top, dvx, dvy);
     spawn_burst(sea, 2, f.x, top);
   }
 }
@@ -353,10 +353,10 @@ void update_item(SeaState& sea, FishRecord& f) {
   rise(f, f.buoyancy);
   f.x -= sea.link.sea_speed;
   if (f.age == 1 && f.y < 10) sea_sound(sea, kSoundSplash);
-  const double bx = f.x + 10 - rnd(20), by = f.y + 10 - rnd(20);
+  const double bx = f.x + 10 - rnd(sea, 20), by = f.y + 10 - rnd(sea, 20);
   if (f.age == 4) spawn_bubble(sea, 4, bx, by);
-  if (f.age == 8 || f.age == 13) spawn_bubble(sea, 1 + rnd(2), bx, by);
-  if (f.age == 19) spawn_bubble(sea, 1 + rnd(1), bx, by);
+  if (f.age == 8 || f.age == 13) spawn_bubble(sea, 1 + rnd(sea, 2), bx, by);
+  if (f.age == 19) spawn_bubble(sea, 1 + rnd(sea, 1), bx, by);
 }
 
 void update_fish_knocked(SeaState& sea, FishRecord& f) {
@@ -566,7 +566,7 @@ void update_live_creature(SeaState& sea, FishRecord& f) {
 // Coins and items spawned at (0, 0) fall in from above the right half.
 void enter_item(SeaState&, FishRecord& f) {
   if (f.x == 0 && f.y == 0) {
-    f.x = 960 - rnd(425);
+    f.x = 960 - rnd(sea, 425);
     f.y = -f.half_size;
     f.vy = 8;
   }
@@ -579,7 +579,7 @@ void enter_wreck(SeaState& sea, FishRecord& f) {
   f.y = sea.surface_y - 0.25 * f.half_size;
   f.spin = f.angle = 0;
   const int spread[5][2] = {{5, 15}, {25, 30}, {50, 35}, {85, 45}, {135, 70}};
-  for (int i = 0; i < 5; ++i) f.shot_schedule[i] = spread[i][0] + rnd(spread[i][1]);
+  for (int i = 0; i < 5; ++i) f.shot_schedule[i] = spread[i][0] + rnd(sea, spread[i][1]);
 }
 
 void enter_creature(SeaState& sea, FishRecord& f) {
@@ -720,7 +720,7 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
   f.slot = slot;
   f.kind = kind;
   f.behaviour = kind;
-  f.period_timer = rnd(24);
+  f.period_timer = rnd(sea, 24);
   f.shot_timer = 0;
   f.draw_scale = 1;
   f.pull_speed = 1;
@@ -735,11 +735,11 @@ int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, 
   if (row.group == PoolGroup::kFish) take_fish_kind(sea, f);
   else if (row.group == PoolGroup::kCreature) take_creature_pictures(f, row, pictures);
   else take_item(sea, f, row);
-  f.spin = 0.15 + 0.02 * rnd(10);
-  if (rnd(1) == 0) f.spin = -f.spin;
+  f.spin = 0.15 + 0.02 * rnd(sea, 10);
+  if (rnd(sea, 1) == 0) f.spin = -f.spin;
   if (row.group != PoolGroup::kFish) f.half_size = picture_half_height(f.picture, 25);
   if (row.enter) row.enter(sea, f);
-  f.direction = rnd(1) == 0 ? -1 : 1;
+  f.direction = rnd(sea, 1) == 0 ? -1 : 1;
   return 1;
 }
 

@@ -145,8 +145,8 @@ int garbage_kind_query(const GarbageKinds& kinds, int selector, int kind) {
   }
 }
 
-double garbage_buoyancy(int buoyancy_class) {
-  if (buoyancy_class <= 0) return 2 - 0.44 * (1 + plat::rand_int(5));
+double garbage_buoyancy(RandomStream& random, int buoyancy_class) {
+  if (buoyancy_class <= 0) return 2 - 0.44 * (1 + up_to(random, 5));
   return kBuoyancy[std::min(buoyancy_class, 9)];
 }
 
@@ -167,11 +167,11 @@ double garbage_impulse(int r) {
   return 0.5;
 }
 
-int random_garbage_kind(const int32_t* states, int state_count, int kinds) {
+int random_garbage_kind(RandomStream& random, const int32_t* states, int state_count, int kinds) {
   const int walk = std::min(kinds, state_count);
   int in_use = 0;
   for (int k = 0; k < walk; ++k) in_use += states[k] == 1;
-  int r = plat::rand_int(in_use - 1);
+  int r = up_to(random, in_use - 1);
   if (r < 0) r = 0;
   for (int k = 0; k < walk; ++k) {
     if (states[k] != 1) continue;
@@ -234,19 +234,19 @@ int launch_garbage(SeaState& sea, GarbageRecord& g, int kind, int slot, int stro
   sea.throw_pattern = (sea.throw_pattern + 1) % 3;
   const int p = sea.throw_pattern;
   const int h5 = sea.link.screen_h / 5;
-  g.vx = 12 + plat::rand_int(5);   // two statements: one order of the draws everywhere
-  g.vx += (11 + plat::rand_int(8)) * (960 - x) / 960;
+  g.vx = 12 + up_to(sea.random, 5);   // two statements: one order of the draws everywhere
+  g.vx += (11 + up_to(sea.random, 8)) * (960 - x) / 960;
   int m = -7;   // aim by fifth of the screen: down from the top, up from the bottom
   if (y < h5) m = 7;
   else if (y < 2 * h5) m = 3;
   else if (y < 3 * h5) m = 0;
   else if (y < 4 * h5) m = -3;
-  if (p == 0) g.vy = m + 2 + plat::rand_int(4);
-  else if (p == 1) g.vy = m + 2 - plat::rand_int(4);
-  else g.vy = m - 2 - plat::rand_int(4);
-  g.angle = 0.1 * plat::rand_int(20);
-  g.spin = 10 + plat::rand_int(8);
-  g.buoyancy = garbage_buoyancy(k.buoyancy_class);
+  if (p == 0) g.vy = m + 2 + up_to(sea.random, 4);
+  else if (p == 1) g.vy = m + 2 - up_to(sea.random, 4);
+  else g.vy = m - 2 - up_to(sea.random, 4);
+  g.angle = 0.1 * up_to(sea.random, 20);
+  g.spin = 10 + up_to(sea.random, 8);
+  g.buoyancy = garbage_buoyancy(sea.random, k.buoyancy_class);
   g.power = k.power;
   // A kind without a knock of its own keeps the record's last one.
   const int sound = knock_sound_of_class(k.knock_class);
@@ -263,7 +263,7 @@ int launch_creature_garbage(SeaState& sea, GarbageRecord& g, int slot, int pictu
   g.picture = picture;
   measure_piece(g, 0);
   g.angle = 0;
-  g.spin = 10 + plat::rand_int(8);
+  g.spin = 10 + up_to(sea.random, 8);
   g.power = 6;
   g.knock_sound = kCreatureKnockSound;
   g.buoyancy = -1.52;
@@ -291,7 +291,7 @@ void update_garbage(SeaState& sea, GarbageRecord& g) {
   if (g.spin > 0.5) g.spin -= g.spin * 0.03 + 0.1;
   else if (g.spin < -0.5) g.spin += 0.1 - g.spin * 0.03;
 
-  g.y -= plat::rand_int(10) * g.buoyancy / 20 + g.buoyancy;
+  g.y -= up_to(sea.random, 10) * g.buoyancy / 20 + g.buoyancy;
   if (g.y < sea.surface_y - 1) {
     if (g.surfaced) {
       sea_sound(sea, kSoundGarbageSurfaces);
@@ -309,13 +309,13 @@ void update_garbage(SeaState& sea, GarbageRecord& g) {
   g.x += g.vx;
   g.y += g.vy;
   if (g.strong) {
-    if (plat::rand_int(10) == 0) {
-      const double sy = g.y + 8 - plat::rand_int(16);
-      spawn_sparkle(sea, 1, g.x + 8 - plat::rand_int(16), sy, 1.0);
+    if (up_to(sea.random, 10) == 0) {
+      const double sy = g.y + 8 - up_to(sea.random, 16);
+      spawn_sparkle(sea, 1, g.x + 8 - up_to(sea.random, 16), sy, 1.0);
     }
-    if (plat::rand_int(40) == 0) {
-      const double sy = g.y + 8 - plat::rand_int(16);
-      spawn_sparkle(sea, 2, g.x + 8 - plat::rand_int(16), sy, 1.0);
+    if (up_to(sea.random, 40) == 0) {
+      const double sy = g.y + 8 - up_to(sea.random, 16);
+      spawn_sparkle(sea, 2, g.x + 8 - up_to(sea.random, 16), sy, 1.0);
     }
   }
   g.angle += g.spin * 0.02;

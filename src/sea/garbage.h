@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/random_stream.h"
 #include "sea/sea_entities.h"
 
 namespace zev2 {
@@ -55,7 +56,7 @@ int load_garbage_kinds(GarbageKinds& kinds, const char* folder, const GarbagePic
 int garbage_kind_query(const GarbageKinds& kinds, int selector, int kind);
 
 // Rise per frame of a buoyancy class (class 0 draws a fresh value).
-double garbage_buoyancy(int buoyancy_class);
+double garbage_buoyancy(RandomStream& random, int buoyancy_class);
 // Sound id of a knock class; 0 for a class without a sound.
 int knock_sound_of_class(int knock_class);
 // Impulse factor of a piece by its half size.
@@ -63,7 +64,7 @@ double garbage_impulse(int half_size);
 
 // A random kind among those in use (state 1 of the shop's table), walking
 // kinds 0..kinds-1; 0 when none is in use.
-int random_garbage_kind(const int32_t* states, int state_count, int kinds);
+int random_garbage_kind(RandomStream& random, const int32_t* states, int state_count, int kinds);
 
 // The knock of a creature's garbage.
 constexpr int kCreatureKnockSound = kSoundKnock7;

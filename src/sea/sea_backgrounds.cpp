@@ -17,7 +17,7 @@
 namespace zev2 {
 namespace {
 
-int rnd(int n) { return plat::rand_int(n); }
+int rnd(SeaState& sea, int n) { return up_to(sea.random, n); }
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kLabelUnits = 64;
@@ -110,36 +110,36 @@ void fire_events(SeaState& sea, int d) {
   }
 }
 
-int pick_scenery(SeaBackgrounds& bg) {
+int pick_scenery(SeaState& sea, SeaBackgrounds& bg) {
   const int n = bg.scenery_count;
   int f = 0;
   for (int tries = 0; tries < 100; ++tries) {
-    f = rnd(n - 1);
+    f = rnd(sea, n - 1);
     const bool recent = std::find(bg.last_four, bg.last_four + 4, f) != bg.last_four + 4;
-    if ((!recent || n < 5) && rnd(bg.scenery[f].weight) < 2) break;
+    if ((!recent || n < 5) && rnd(sea, bg.scenery[f].weight) < 2) break;
   }
   std::memmove(bg.last_four + 1, bg.last_four, 3 * sizeof(int));
   bg.last_four[0] = f;
   return f;
 }
 
-double scenery_timer(int d) {
+double scenery_timer(SeaState& sea, int d) {
   for (const auto& band : kSceneryTimers) {
-    if (d <= band[0]) return band[1] + rnd(band[2]);
+    if (d <= band[0]) return band[1] + rnd(sea, band[2]);
   }
-  return 30 + rnd(800);
+  return 30 + rnd(sea, 800);
 }
 
 void choose_scenery(SeaState& sea, int d) {
   SeaBackgrounds& bg = *sea.backgrounds;
   if (!bg.scenery_started) {
-    bg.scenery_timer = 30 + rnd(1200);
+    bg.scenery_timer = 30 + rnd(sea, 1200);
     bg.scenery_started = 1;
   }
   if (bg.scenery_timer <= 0 && bg.scenery_count > 0) {
-    const int f = pick_scenery(bg);
+    const int f = pick_scenery(sea, bg);
     place(bg.scenery_layer, kSceneryRecords, bg.scenery[f].picture, sea.link.screen_h);
-    bg.scenery_timer = scenery_timer(d);
+    bg.scenery_timer = scenery_timer(sea, d);
   }
   if (d != 0) bg.scenery_timer -= sea.link.sea_speed;
 }
@@ -166,11 +166,12 @@ void draw_layer(const SeaBackgrounds& bg, const LayerRecord* layer, int n) {
 
 }  // namespace
 
-void parse_event_file_name(const char16_t* stem, EventEntry& entry, char16_t* label, int label_units) {
+void parse_event_file_name(RandomStream& random, const char16_t* stem, EventEntry& entry, char16_t* label,
+                           int label_units) {
   const NameTokens t = split_name_tokens(stem, 4);
   const long distance = token_number(stem, t, 1);
   if (distance <= 0) {
-    entry.distance = rnd(500);
+    entry.distance = up_to(random, 500);
     entry.type = 0;
   } else {
     entry.distance = static_cast<int>(std::min<long>(distance, 99999));
@@ -181,21 +182,21 @@ void parse_event_file_name(const char16_t* stem, EventEntry& entry, char16_t* la
   label[units] = 0;
 }
 
-int parse_scenery_weight(const char16_t* stem) {
+int parse_scenery_weight(RandomStream& random, const char16_t* stem) {
   const NameTokens t = split_name_tokens(stem, 2);
   const long weight = token_number(stem, t, 1);
-  if (weight <= 0) return 1 + rnd(98);
+  if (weight <= 0) return 1 + up_to(random, 98);
   return static_cast<int>(std::min<long>(weight, 99));
 }
 
-int load_event_entries(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& tools) {
+int load_event_entries(SeaBackgrounds& bg, RandomStream& random, const char* folder, const SeaPictureTools& tools) {
   const std::vector<std::u16string> names = list_pictures(folder, kMaxSeaPictures);
   bg.event_count = 0;
   for (const std::u16string& file : names) {
     EventEntry& e = bg.events[bg.event_count++];
     e = EventEntry{};
     char16_t label[kLabelUnits];
-    parse_event_file_name(stem_of(file).c_str(), e, label, kLabelUnits);
+    parse_event_file_name(random, stem_of(file).c_str(), e, label, kLabelUnits);
     if (!tools.make_pictures) continue;
     char path[1400];
     path_of(folder, file, path, sizeof path);
@@ -219,13 +220,13 @@ int load_event_entries(SeaBackgrounds& bg, const char* folder, const SeaPictureT
   return std::max(bg.event_count, 1);
 }
 
-int load_scenery(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& tools) {
+int load_scenery(SeaBackgrounds& bg, RandomStream& random, const char* folder, const SeaPictureTools& tools) {
   const std::vector<std::u16string> names = list_pictures(folder, kMaxSeaPictures);
   bg.scenery_count = 0;
   for (const std::u16string& file : names) {
     SceneryEntry& s = bg.scenery[bg.scenery_count++];
     s = SceneryEntry{};
-    s.weight = parse_scenery_weight(stem_of(file).c_str());
+    s.weight = parse_scenery_weight(random, stem_of(file).c_str());
     if (!tools.make_pictures) continue;
     char path[1400];
     path_of(folder, file, path, sizeof path);
@@ -258,7 +259,7 @@ void step_bottom_strip(SeaState& sea) {
     bg.strip_scroll -= kStripTileWidth;
     bg.strip[0] = bg.strip[1];
     bg.strip[1] = bg.strip[2];
-    bg.strip[2] = rnd(2);
+    bg.strip[2] = rnd(sea, 2);
   }
 }
 
@@ -279,7 +280,7 @@ void step_surface(SeaState& sea) {
   const double a = bg.wave_period;
   const double value = a * game_sin(bg.wave_counter * kTwoPi / (a * 60));
   if (bg.wave_last < value && std::abs(value) < 0.5 && bg.wave_counter > 30) {
-    bg.wave_period = std::clamp(bg.wave_period - 2 + rnd(4), 2, 8);
+    bg.wave_period = std::clamp(bg.wave_period - 2 + rnd(sea, 4), 2, 8);
     bg.wave_counter = 0;
   }
   bg.wave_last = value;

@@ -14,6 +14,7 @@
 namespace zev2 {
 
 struct SeaState;
+struct RandomStream;
 
 constexpr int kMaxSeaPictures = 1001;
 constexpr int kSceneryRecords = 5;
@@ -76,12 +77,14 @@ struct SeaPictureTools {
 
 // Reads the numbers of an event file name (without ".png"). An unreadable
 // distance (0 or less) becomes a random one up to 500 m.
-void parse_event_file_name(const char16_t* stem, EventEntry& entry, char16_t* label, int label_units);
+void parse_event_file_name(RandomStream& random, const char16_t* stem, EventEntry& entry, char16_t* label,
+                           int label_units);
 // Reads the weight of a scenery file name; 0 or less gives 1 + random 0..98.
-int parse_scenery_weight(const char16_t* stem);
+int parse_scenery_weight(RandomStream& random, const char16_t* stem);
 
-int load_event_entries(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& tools);
-int load_scenery(SeaBackgrounds& bg, const char* folder, const SeaPictureTools& tools);
+// The random values above come from the sea's stream.
+int load_event_entries(SeaBackgrounds& bg, RandomStream& random, const char* folder, const SeaPictureTools& tools);
+int load_scenery(SeaBackgrounds& bg, RandomStream& random, const char* folder, const SeaPictureTools& tools);
 
 // The frame's background step: events, scenery choice, both layers moved.
 // Then the bottom strip.

@@ -14,7 +14,7 @@ namespace {
 
 // 0..n. One draw per statement: the order in which a call's arguments are
 // evaluated is the compiler's, and the sea must take one course everywhere.
-int rnd(int n) { return plat::rand_int(n); }
+int rnd(SeaState& sea, int n) { return up_to(sea.effects_random, n); }
 
 constexpr int kBubbleHalf[5][2] = {{0, 0}, {25, 20}, {23, 17}, {15, 10}, {11, 11}};
 constexpr int kBurstFrames = 30, kSmokeFrames = 30;
@@ -58,20 +58,20 @@ bool shown(const Puff& p) { return p.active && p.frame >= 0; }
 
 // What a bubble breaks into when its life runs out.
 void split_bubble(SeaState& sea, int kind, int x, int y) {
-  const int r = rnd(10);
+  const int r = rnd(sea, 10);
   auto near = [&](int k) {
-    const int by = y + 10 - rnd(20);
-    spawn_bubble(sea, k, x + 10 - rnd(20), by);
+    const int by = y + 10 - rnd(sea, 20);
+    spawn_bubble(sea, k, x + 10 - rnd(sea, 20), by);
   };
   switch (kind) {
     case 1:
       near(2);
-      near(2 + rnd(2));
-      if (r >= 5) near(3 + rnd(1));
+      near(2 + rnd(sea, 2));
+      if (r >= 5) near(3 + rnd(sea, 1));
       break;
     case 2:
       near(3);
-      near(3 + rnd(1));
+      near(3 + rnd(sea, 1));
       if (r >= 5) near(4);
       break;
     case 3:
@@ -100,8 +100,8 @@ void spawn_bubble(SeaState& sea, int kind, double x, double y) {
     b.kind = kind;
     b.x = static_cast<int>(x);
     b.y = static_cast<int>(y);
-    b.phase = rnd(24) % 24;
-    b.life = 30 + rnd(80);
+    b.phase = rnd(sea, 24) % 24;
+    b.life = 30 + rnd(sea, 80);
     b.shown = 0;
     return;
   }
@@ -111,7 +111,7 @@ void step_bubbles(SeaState& sea) {
   const int surface = static_cast<int>(sea.surface_y) - 1;
   for (Bubble& b : sea.effects.bubbles) {
     if (!b.active) continue;
-    b.y = static_cast<int>(b.y - (2 + 0.1 * rnd(10)));
+    b.y = static_cast<int>(b.y - (2 + 0.1 * rnd(sea, 10)));
     b.x = static_cast<int>(b.x - sea.link.sea_speed);
     if (b.y < surface) {
       b.y = surface;
@@ -149,7 +149,7 @@ void spawn_burst(SeaState& sea, int kind, double x, double y, double scale) {
   Puff* p = start_puff(sea.effects.bursts, kBurstPoolSize, kind, x, y);
   if (!p) return;
   p->scale = scale > 0 ? scale : kind <= 2 ? 1.0 : kind <= 4 ? 1.25 : 1.5;
-  p->angle = 0.1 * rnd(20);
+  p->angle = 0.1 * rnd(sea, 20);
 }
 
 void step_bursts(SeaState& sea) {
@@ -157,10 +157,10 @@ void step_bursts(SeaState& sea) {
     if (!p.active) continue;
     if (p.tick == 1) sea_sound(sea, p.kind <= 2 ? kSoundBurstSmall : p.kind == 6 ? kSoundBurstBig : kSoundBurst);
     const bool puff = p.tick == 3 || ((p.tick == 0 || p.tick == 6 || p.tick == 9 || p.tick == 12) &&
-                                      rnd(1) == 0);
+                                      rnd(sea, 1) == 0);
     if (puff) {
-      const double sy = p.y + 5 - rnd(20);
-      spawn_smoke(sea, 1, p.x + 5 - rnd(10), sy, p.scale);
+      const double sy = p.y + 5 - rnd(sea, 20);
+      spawn_smoke(sea, 1, p.x + 5 - rnd(sea, 10), sy, p.scale);
     }
     const int frame = p.tick / 3;
     if (frame >= kBurstFrames) {
@@ -182,11 +182,11 @@ void spawn_smoke(SeaState& sea, int kind, double x, double y, double scale) {
   if (kind < 1 || kind > 2) return;
   Puff* p = start_puff(sea.effects.smoke, kSmokePoolSize, kind, x, y);
   if (!p) return;
-  p->tick = rnd(20);
+  p->tick = rnd(sea, 20);
   p->scale = scale;
-  p->angle = 0.1 * rnd(20);
+  p->angle = 0.1 * rnd(sea, 20);
   static constexpr double kDrifts[3] = {0.68, 0.24, -0.2};
-  p->drift = kDrifts[rnd(2)];
+  p->drift = kDrifts[rnd(sea, 2)];
 }
 
 void step_smoke(SeaState& sea) {
@@ -194,7 +194,7 @@ void step_smoke(SeaState& sea) {
   for (Puff& p : sea.effects.smoke) {
     if (!p.active) continue;
     p.x = static_cast<int>(p.x - 0.01 * speed);
-    p.y = static_cast<int>(p.y - 0.01 * (rnd(10) * p.drift / 20 + p.drift));
+    p.y = static_cast<int>(p.y - 0.01 * (rnd(sea, 10) * p.drift / 20 + p.drift));
     if (p.growth < 4.0) p.growth *= 1.02;
     const int frame = p.tick / 4;
     if (frame >= kSmokeFrames || p.x < -25) {
@@ -216,9 +216,9 @@ void spawn_sparkle(SeaState& sea, int kind, double x, double y, double scale) {
   if (kind < 1 || kind > 2) return;
   Puff* p = start_puff(sea.effects.sparkles, kSparklePoolSize, kind, x, y);
   if (!p) return;
-  p->tick = rnd(20);
-  p->scale = scale * (0.9 + 0.02 * rnd(10));
-  p->angle = 0.1 * rnd(20);
+  p->tick = rnd(sea, 20);
+  p->scale = scale * (0.9 + 0.02 * rnd(sea, 10));
+  p->angle = 0.1 * rnd(sea, 20);
 }
 
 void step_sparkles(SeaState& sea) {
@@ -249,8 +249,8 @@ void step_light_rays(SeaState& sea) {
       r.x = kRays[i][0];
       r.y_offset = kRays[i][1];
       r.variant = kRays[i][2];
-      r.period = 8 + rnd(8);
-      r.amplitude = 5 + rnd(15);
+      r.period = 8 + rnd(sea, 8);
+      r.amplitude = 5 + rnd(sea, 15);
     }
     e.rays_made = 1;
   }
@@ -258,10 +258,10 @@ void step_light_rays(SeaState& sea) {
     r.counter += 1;
     r.wave = r.amplitude * game_sin(r.counter * kTwoPi / (r.period * 60.0));
     if (r.last < r.wave && std::abs(r.wave) < 0.5 && r.counter > 30) {
-      r.period = r.period - 2 + rnd(4);
+      r.period = r.period - 2 + rnd(sea, 4);
       if (r.period > 20) r.period = 20;
       if (r.period < 5) r.period = 8;
-      r.amplitude = std::clamp(r.amplitude - 10 + rnd(20), 5, 20);
+      r.amplitude = std::clamp(r.amplitude - 10 + rnd(sea, 20), 5, 20);
       r.counter = 0;
     }
     r.last = r.wave;

@@ -31,8 +31,8 @@ void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*)) {
   tools.list_font = sea.services.list_font;
   tools.glow_bake = glow_bake;
   tools.make_pictures = sea.services.make_pictures;
-  load_event_entries(*sea.backgrounds, kEventFolder, tools);
-  load_scenery(*sea.backgrounds, kSceneryFolder, tools);
+  load_event_entries(*sea.backgrounds, sea.random, kEventFolder, tools);
+  load_scenery(*sea.backgrounds, sea.random, kSceneryFolder, tools);
 }
 
 void begin_dive(SeaState& sea) { sea.dive = DiveFigures{}; }

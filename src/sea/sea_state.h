@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/random_stream.h"
 #include "sea/fish_kinds.h"
 #include "sea/fish_tiers.h"
 #include "sea/garbage.h"
@@ -101,6 +102,8 @@ struct SeaState {
   double surface_y = 20;         // the water surface line
   double depth_offset = 0;       // 0 at the top of the water .. 50 at the bottom
   bool built = false;            // the swimmer's pictures are made
+  RandomStream random;           // every draw of the sea but its effects'
+  RandomStream effects_random;   // bubbles, bursts, smoke, sparkles, light rays; the flush boost
 };
 
 // Prologue: the garbage kinds (the fish kinds are loaded beside them).

@@ -115,7 +115,7 @@ int spawn_shot_into(SeaState& sea, ShotRecord& s, ShotKind kind, double x, doubl
   s.vx = s.vy = 0;
   s.spin = 0;
   s.angle = 0;
-  s.frame_tick = plat::rand_int(20);
+  s.frame_tick = up_to(sea.random, 20);
   s.kind = shot_kind_of(static_cast<int>(kind));
   s.draw_scale = 1.0;
   s.age = 0;

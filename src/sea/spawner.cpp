@@ -9,7 +9,7 @@ namespace {
 
 // 0..n. One draw per statement: the order in which a call's arguments are
 // evaluated is the compiler's, and the sea must take one course everywhere.
-int rnd(int n) { return plat::rand_int(n); }
+int rnd(SeaState& sea, int n) { return up_to(sea.random, n); }
 
 constexpr double kMetresPerPixel = 0.01;
 constexpr int kCoinsFrom = 30;        // metres: before this the coin timer waits
@@ -18,7 +18,7 @@ constexpr int kFirstCoinAt = 400, kSecondCoinAt = 500;
 // Coin draw and next timer by distance band.
 struct CoinBand {
   int below;       // metres
-  int draw;        // b := rnd(draw)
+  int draw;        // b := rnd(sea, draw)
   int timer_base, timer_spread;
 };
 constexpr CoinBand kCoinBands[] = {{50, 100, 80, 5000},  {100, 120, 80, 3500}, {150, 123, 50, 2500},
@@ -40,18 +40,18 @@ void fish_step(SeaState& sea, int d) {
   Spawner& sp = sea.spawner;
   if (sp.fish_timer > 0) sp.fish_timer -= sea.link.sea_speed;
   if (sp.fish_timer > 0 || sea.link.practice) return;
-  if (rnd(25) == 0) {
-    sp.fish_timer = spawn_from_tier(sea, rnd(7)) ? 100 + rnd(500) : 0;
+  if (rnd(sea, 25) == 0) {
+    sp.fish_timer = spawn_from_tier(sea, rnd(sea, 7)) ? 100 + rnd(sea, 500) : 0;
     return;
   }
   for (int i = 0; i <= 8; ++i) {
     if (d >= 35 * i && d < 35 * i + 35) {
-      sp.fish_timer = spawn_from_tier(sea, rnd(i)) ? (90 - 5 * i) + rnd(450 - 15 * i) : 0;
+      sp.fish_timer = spawn_from_tier(sea, rnd(sea, i)) ? (90 - 5 * i) + rnd(sea, 450 - 15 * i) : 0;
       return;
     }
   }
   const int tier = d < 380 ? 8 : 9;
-  sp.fish_timer = spawn_from_tier(sea, tier) ? 50 + rnd(330) : 0;
+  sp.fish_timer = spawn_from_tier(sea, tier) ? 50 + rnd(sea, 330) : 0;
 }
 
 void bubble_step(SeaState& sea) {
@@ -61,19 +61,19 @@ void bubble_step(SeaState& sea) {
     return;
   }
   const int h = sea.link.screen_h;
-  const int t = 50 + rnd(910);
-  spawn_bubble(sea, 1 + rnd(3), t, h + 100);
-  if (rnd(1) == 0) {
-    const int y = h + 100 - rnd(50);
-    const int x = t + rnd(50);
-    spawn_bubble(sea, 3 + rnd(1), x, y);
+  const int t = 50 + rnd(sea, 910);
+  spawn_bubble(sea, 1 + rnd(sea, 3), t, h + 100);
+  if (rnd(sea, 1) == 0) {
+    const int y = h + 100 - rnd(sea, 50);
+    const int x = t + rnd(sea, 50);
+    spawn_bubble(sea, 3 + rnd(sea, 1), x, y);
   }
-  if (rnd(2) == 0) {
-    const int y = h + 100 - rnd(80);
-    const int x = t + rnd(80);
-    spawn_bubble(sea, 3 + rnd(1), x, y);
+  if (rnd(sea, 2) == 0) {
+    const int y = h + 100 - rnd(sea, 80);
+    const int x = t + rnd(sea, 80);
+    spawn_bubble(sea, 3 + rnd(sea, 1), x, y);
   }
-  sp.bubble_timer = 100 + rnd(400);
+  sp.bubble_timer = 100 + rnd(sea, 400);
 }
 
 void coin_step(SeaState& sea, int d) {
@@ -81,8 +81,8 @@ void coin_step(SeaState& sea, int d) {
   if (sp.coin_timer <= 0) {
     for (const CoinBand& band : kCoinBands) {
       if (d >= band.below) continue;
-      const int b = rnd(band.draw);
-      sp.coin_timer = band.timer_base + rnd(band.timer_spread);
+      const int b = rnd(sea, band.draw);
+      sp.coin_timer = band.timer_base + rnd(sea, band.timer_spread);
       spawn_coin(sea, coin_kind(b));
       break;
     }
@@ -91,7 +91,7 @@ void coin_step(SeaState& sea, int d) {
   else if (sp.coin_timer > 0) sp.coin_timer = 100;
   // The first dive's coins.
   if (d >= kCoinsFrom && sp.coin_stage == 0) {
-    sp.coin_timer = 800 + rnd(5000);
+    sp.coin_timer = 800 + rnd(sea, 5000);
     sp.coin_stage = 1;
   }
   if (d > kFirstCoinAt && sp.coin_stage == 1) {
@@ -119,11 +119,11 @@ int spawn_from_tier(SeaState& sea, int tier) {
   for (int t = a; t >= 0; --t) {
     const int n = tiers.counts[t];
     if (n <= 0) continue;
-    const int i = rnd(n - 1);
+    const int i = rnd(sea, n - 1);
     sp.last_pick = i;
     const int k = tiers.kinds[t][i];
     const int rarity = fish_kind_query(*sea.fish, FishKindField::kRarity, k);
-    if (rnd(rarity) == 0) {
+    if (rnd(sea, rarity) == 0) {
       kind = k;
       from = t;
       break;
@@ -131,8 +131,8 @@ int spawn_from_tier(SeaState& sea, int tier) {
   }
   if (kind < 0) return 0;
   spawn_fish(sea, kind, 1000, 100);
-  if (from == 8 && rnd(15) > 0) sp.tier8_cooldown = 20;
-  if (from == 9 && rnd(15) > 0) sp.tier9_cooldown = 35;
+  if (from == 8 && rnd(sea, 15) > 0) sp.tier8_cooldown = 20;
+  if (from == 9 && rnd(sea, 15) > 0) sp.tier9_cooldown = 35;
   return 1;
 }
 

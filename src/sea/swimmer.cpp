@@ -21,7 +21,7 @@ constexpr double kTwoPi = 6.283184;
 
 // 0..n. One draw per statement: the order in which a call's arguments are
 // evaluated is the compiler's, and the sea must take one course everywhere.
-int rnd(int n) { return plat::rand_int(n); }
+int rnd(SeaState& sea, int n) { return up_to(sea.random, n); }
 
 Point rot(double x, double y, double a) {
   return {game_cos(a) * x - game_sin(a) * y, game_sin(a) * x + game_cos(a) * y};
@@ -216,8 +216,8 @@ void three_strong(SeaState& sea, SwimmerRecord& s, bool smoke_each) {
   for (int k = 0; k < 3; ++k) {
     throw_piece(sea, 1, s.hip2);
     if (smoke_each) {
-      const double sy = s.hip2.y + 10 * k - rnd(20 * k);
-      spawn_smoke(sea, 2, s.hip2.x - 20 - rnd(10) + 15 * k, sy, 1.0);
+      const double sy = s.hip2.y + 10 * k - rnd(sea, 20 * k);
+      spawn_smoke(sea, 2, s.hip2.x - 20 - rnd(sea, 10) + 15 * k, sy, 1.0);
     }
   }
   if (!smoke_each) spawn_smoke(sea, 2, s.hip2.x + 5, s.hip2.y, 1.0);
@@ -491,18 +491,18 @@ void run_breathing(SeaState& sea) {
   if (s.breath != breath::kSurface) s.bubble_timer -= 1;
   if (s.bubble_timer <= 0) {
     switch (s.breath) {
-      case breath::kExhale3: s.bubble_timer = 16 + rnd(4); s.breath = breath::kUnder; break;
-      case breath::kExhale2: s.bubble_timer = 6 + rnd(2); s.breath = breath::kExhale3; break;
-      case breath::kExhale1: s.bubble_timer = 4 + rnd(1); s.breath = breath::kExhale2; break;
-      default: s.bubble_timer = 75 + rnd(200); break;
+      case breath::kExhale3: s.bubble_timer = 16 + rnd(sea, 4); s.breath = breath::kUnder; break;
+      case breath::kExhale2: s.bubble_timer = 6 + rnd(sea, 2); s.breath = breath::kExhale3; break;
+      case breath::kExhale1: s.bubble_timer = 4 + rnd(sea, 1); s.breath = breath::kExhale2; break;
+      default: s.bubble_timer = 75 + rnd(sea, 200); break;
     }
-    const int r = rnd(10);
-    spawn_bubble(sea, 1 + rnd(2), s.shoulder2.x, s.head.y);
+    const int r = rnd(sea, 10);
+    spawn_bubble(sea, 1 + rnd(sea, 2), s.shoulder2.x, s.head.y);
     if (r < 5) {
       if (s.breath == breath::kUnder) sea_sound(sea, kSoundBreathBubble);
     } else {
-      const double by = s.head.y - rnd(20);
-      spawn_bubble(sea, 2 + rnd(2), s.head.x, by);
+      const double by = s.head.y - rnd(sea, 20);
+      spawn_bubble(sea, 2 + rnd(sea, 2), s.head.x, by);
       sea_sound(sea, kSoundAirBubble);
     }
   }
@@ -510,10 +510,10 @@ void run_breathing(SeaState& sea) {
     s.breath = breath::kSurface;
     sea_sound(sea, kSoundSurfaceBreath);
     s.bubble_timer = 1;
-    spawn_bubble(sea, 1 + rnd(2), s.head.x + 10, surface);
-    spawn_bubble(sea, 2 + rnd(2), s.head.x - 5, surface);
-    spawn_bubble(sea, 3 + rnd(1), s.head.x - 20, surface);
-    spawn_bubble(sea, 3 + rnd(1), s.head.x - 40, surface);
+    spawn_bubble(sea, 1 + rnd(sea, 2), s.head.x + 10, surface);
+    spawn_bubble(sea, 2 + rnd(sea, 2), s.head.x - 5, surface);
+    spawn_bubble(sea, 3 + rnd(sea, 1), s.head.x - 20, surface);
+    spawn_bubble(sea, 3 + rnd(sea, 1), s.head.x - 40, surface);
   }
   if (s.head.y <= surface + 20 && s.breath == breath::kSurface) {
     if (s.air < 100) {
@@ -525,15 +525,15 @@ void run_breathing(SeaState& sea) {
     if (s.breath == breath::kSurface) {
       s.breath = breath::kExhale1;
       sea_sound(sea, kSoundSurfaceBreath);
-      for (double dx : {10.0, -20.0, -40.0}) spawn_bubble(sea, 2 + rnd(2), s.head.x + dx, surface);
+      for (double dx : {10.0, -20.0, -40.0}) spawn_bubble(sea, 2 + rnd(sea, 2), s.head.x + dx, surface);
     }
     s.air = std::max(0.0, s.air - 0.1);
     if (s.air < kLowAir) {
       raise_air_marker(sea);
       s.low_air_counter = s.low_air_counter >= 90 ? 0 : s.low_air_counter + 1;
       if (s.low_air_counter % 3 == 0 && s.low_air_counter < 16) {
-        const double by = s.head.y - rnd(20);
-        spawn_bubble(sea, 2 + rnd(2), s.head.x, by);
+        const double by = s.head.y - rnd(sea, 20);
+        spawn_bubble(sea, 2 + rnd(sea, 2), s.head.x, by);
       }
     }
   }

@@ -167,7 +167,7 @@ void draw_world(const SeaState& sea) {
 
 void throw_garbage(SeaState& sea, double x, double y, int strong) {
   ensure_built(sea);
-  const int kind = random_garbage_kind(sea.link.garbage_states, sea.link.garbage_state_count,
+  const int kind = random_garbage_kind(sea.random, sea.link.garbage_states, sea.link.garbage_state_count,
                                        sea.garbage_kinds->count);
   // The first free garbage record takes the piece.
   WorldPools& p = *sea.pools;

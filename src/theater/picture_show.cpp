@@ -69,7 +69,7 @@ void request_picture(Theater& t) {
   }
   show.waiting = 0;
   advance_previous_folder(t);
-  const int pick = draw_picture_pick(show, picture_list(t).total);
+  const int pick = draw_picture_pick(show, t.random, picture_list(t).total);
   map_picture_pick(t, pick);
   show.item_id = show.folder * 10000 + show.file;
   char utf8[kMediaPathUnits * 3];
@@ -138,12 +138,12 @@ void draw_buffer(Theater& t, int buffer, double x, double y, double c, bool shad
 
 }  // namespace
 
-int draw_picture_pick(PictureShow& show, int total) {
+int draw_picture_pick(PictureShow& show, RandomStream& random, int total) {
   total = std::max(total, 1);
   const int m = std::min(total, kPictureHistorySlots) - 1;
   int pick = 1;
   for (;;) {
-    pick = 1 + plat::rand_int(total - 1);
+    pick = 1 + up_to(random, total - 1);
     bool recent = false;
     for (int i = 0; i < m; ++i) recent = recent || show.history[i] == pick;
     if (!recent) break;

@@ -65,11 +65,11 @@ void advance_sequential_folder(Theater& t) {
   if (v > scanned) v = 1;
 }
 
-int random_pick(const Playback& p, int total) {
+int random_pick(const Playback& p, RandomStream& random, int total) {
   if (total == 1) return 1;
   int pick = 1;
   for (int draw = 0; draw < kMaxPickDraws; ++draw) {
-    pick = 1 + plat::rand_int(total - 1);
+    pick = 1 + up_to(random, total - 1);
     if (pick != p.previous_pick) break;
   }
   return pick;
@@ -109,7 +109,7 @@ void choose_item(Theater& t, int total) {
     s.resume_state = 2;
     return;
   }
-  int pick = random_pick(p, total);
+  int pick = random_pick(p, t.random, total);
   if (repeat_one(s) && p.previous_pick != kNoPick && p.previous_pick >= 1 && p.previous_pick <= total) {
     pick = p.previous_pick;
   }

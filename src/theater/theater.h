@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "core/random_stream.h"
 #include "ui/widgets.h"
 
 namespace zev2 {
@@ -126,6 +127,7 @@ struct Theater {
   PictureShow pictures;
   ControlBar bar;
   TheaterLinks links;
+  RandomStream random;   // the next music or movie, the next picture
 };
 
 // The media type of a path by the first matching name part.
@@ -175,7 +177,7 @@ void draw_pictures(Theater& t);
 // One frame of the sliding transition (picture state 2): advances n and a.
 void step_transition(PictureShow& show);
 // Draws the next pick: a random 1..total avoiding the last min(total, 20) - 1.
-int draw_picture_pick(PictureShow& show, int total);
+int draw_picture_pick(PictureShow& show, RandomStream& random, int total);
 
 // --- control_bar.cpp ---
 void make_control_bar(ControlBar& bar, const int images[8], const UiContext& ui, int screen_h);

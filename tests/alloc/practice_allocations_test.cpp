@@ -114,7 +114,6 @@ TEST(PracticeAllocations, ASteadyPracticeSessionAllocatesNothingPerQuestion) {
   }
 
   plat::configure(zev2::testing::scripted_run_options(plat::Video::kNone, true));
-  plat::seed_random(1);
   plat::set_date(2024, 5, 3);
   plat::set_virtual_time_ms(0);
 

@@ -39,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint64_t kGoldenHash = 0xa641810437eb7262;
+constexpr uint64_t kGoldenHash = 0xf66556a432e4d405;
 
 // The money the run starts with: enough for the garbage kind it buys
 // whatever the dive earns.
@@ -174,7 +174,7 @@ fs::path golden_folder() {
 }
 
 DriveResult run_golden(const fs::path& folder, const std::string& script) {
-  return run_drive(folder, script, "--video none --seed 7");
+  return run_drive(folder, script, "--video none --seed 8");
 }
 
 // The lines of an ordered script up to the frame last.

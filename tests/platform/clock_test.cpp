@@ -1,11 +1,10 @@
-// Time and chance: the virtual clock, the fixed date, the seeded generator.
+// Time and chance: the virtual clock, the fixed date, the run's random seed.
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "platform/driver_hooks.h"
 #include "platform/platform.h"
 #include "support/pixels.h"
+#include "support/scripted_run.h"
 
 namespace {
 
@@ -22,22 +21,13 @@ TEST(Clock, VirtualTimeReadsWhatWasSetAndSleepsReturnAtOnce) {
   zev2::test::stop_platform();
 }
 
-TEST(Random, SameSeedSameNumbersAndBothEndsReached) {
-  plat::seed_random(42);
-  std::vector<int> first;
-  for (int i = 0; i < 100; ++i) first.push_back(plat::rand_int(1000));
-  plat::seed_random(42);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(plat::rand_int(1000), first[i]);
-  bool seen[4] = {};
-  for (int i = 0; i < 400; ++i) {
-    int r = plat::rand_int(3);
-    ASSERT_GE(r, 0);
-    ASSERT_LE(r, 3);
-    seen[r] = true;
-  }
-  for (bool s : seen) EXPECT_TRUE(s);
-  EXPECT_EQ(plat::rand_int(0), 0);
-  EXPECT_EQ(plat::rand_int(-5), 0);
+TEST(Random, TheRunSeedIsTheOneConfigured) {
+  plat::RunOptions run = zev2::testing::scripted_run_options(plat::Video::kNone);
+  run.seed = 4242;
+  plat::configure(run);
+  EXPECT_EQ(plat::random_seed(), 4242u);
+  plat::configure(zev2::testing::scripted_run_options(plat::Video::kNone));
+  EXPECT_EQ(plat::random_seed(), 1u);   // the seed of a run that names none
 }
 
 }  // namespace

@@ -167,7 +167,6 @@ int run_game_in(const fs::path& folder, DiveRun& run) {
   const fs::path before = fs::current_path();
   fs::current_path(folder);
   plat::configure(zev2::testing::scripted_run_options(plat::Video::kHidden, true));
-  plat::seed_random(1);
   plat::set_date(2024, 5, 3);
   plat::set_virtual_time_ms(0);
   FrameHooks hooks;

@@ -41,10 +41,10 @@ TEST(Fish, SpawnPositionByClass) {
       {12, 1125, 1125, 538.25, 538.25}, {13, 1125, 1125, 538.25, 538.25},
       {14, 1125, 1125, 542.5, 542.5},   {0, 500, 500, 300, 300},   {20, 500, 500, 300, 300},
   };
-  plat::seed_random(7);
+  uint32_t seed = 7;
   for (const Case& c : cases) {
     for (int round = 0; round < 20; ++round) {
-      TestSea t;
+      TestSea t(seed++);   // another draw each round
       t.sea.depth_offset = 10;
       one_kind(t, c.behaviour);
       const FishRecord& f = spawn(t, 0);
@@ -59,8 +59,7 @@ TEST(Fish, SpawnPositionByClass) {
 }
 
 TEST(Fish, ACoinWithNoPositionFallsInFromTheTop) {
-  plat::seed_random(3);
-  TestSea t;
+  TestSea t(3);
   for (int kind : {100, 103, 105, 106, 118}) {
     FishRecord& f = spawn(t, kind, 0, 0);
     EXPECT_EQ(f.vy, 8);
@@ -99,8 +98,7 @@ TEST(Fish, CoinsAndItemsNeverShowAGauge) {
 }
 
 TEST(Fish, AKnockedOutFishNeverRisesAboveTheSurfaceLine) {
-  plat::seed_random(11);
-  TestSea t;
+  TestSea t(11);
   t.place_swimmer(100, 400);
   one_kind(t, 1, 80);
   FishRecord& f = spawn(t, 0);
@@ -248,8 +246,7 @@ TEST(Fish, KnockingOutTheWreckTwiceInOneDiveSetsItsAchievement) {
 }
 
 TEST(Fish, CreaturesAndTheirDropsRunOnTheirCounters) {
-  plat::seed_random(5);
-  TestSea t;
+  TestSea t(5);
   FishRecord& c = spawn(t, 111, 0, 0);
   EXPECT_EQ(c.x, c.half_size + 960);
   c.x = 600;
@@ -328,8 +325,7 @@ TEST(Fish, KindNumbersOutsideTheTablesSinkWithoutAPicture) {
 // off the left edge, freeing its record.
 TEST(Fish, AKnockedOutCreatureSlowsDownAndDriftsOffWithTheSea) {
   for (const double push : {0.0, 4.0}) {
-    plat::seed_random(5);
-    TestSea t;
+    TestSea t(5);
     FishRecord& c = spawn(t, 112, 0, 0);
     c.x = 743;
     c.vx = push;

@@ -50,10 +50,11 @@ TEST(GarbageKinds, EmptyFolderGivesOneDefaultKind) {
 }
 
 TEST(GarbageKinds, ClassTables) {
-  EXPECT_DOUBLE_EQ(garbage_buoyancy(1), 2.0);
-  EXPECT_DOUBLE_EQ(garbage_buoyancy(9), -1.52);
+  RandomStream random;
+  EXPECT_DOUBLE_EQ(garbage_buoyancy(random, 1), 2.0);
+  EXPECT_DOUBLE_EQ(garbage_buoyancy(random, 9), -1.52);
   for (int i = 0; i < 20; ++i) {
-    const double b = garbage_buoyancy(0);
+    const double b = garbage_buoyancy(random, 0);
     EXPECT_GE(b, 2 - 0.44 * 6 - 1e-9);
     EXPECT_LE(b, 2 - 0.44 + 1e-9);
   }

@@ -74,8 +74,7 @@ TEST(SeaBackgrounds, AFourthEventPictureWaitsForAFreeRecord) {
 }
 
 TEST(SeaBackgrounds, WithFewerThanFivePicturesTheSameMayComeTwiceInARow) {
-  plat::seed_random(12);
-  TestSea t;
+  TestSea t(12);
   SeaBackgrounds& bg = *t.sea.backgrounds;
   bg.scenery_count = 2;
   bg.scenery[0].weight = 1;
@@ -105,7 +104,7 @@ TEST(SeaBackgrounds, WithFewerThanFivePicturesTheSameMayComeTwiceInARow) {
 }
 
 TEST(SeaBackgrounds, EventFileNames) {
-  plat::seed_random(1);
+  RandomStream random = random_stream(1, RandomSubsystem::kSea);
   struct Case {
     const char16_t* stem;
     int distance_low, distance_high, type;
@@ -119,15 +118,15 @@ TEST(SeaBackgrounds, EventFileNames) {
   for (const Case& c : cases) {
     EventEntry e;
     char16_t label[16];
-    parse_event_file_name(c.stem, e, label, 16);
+    parse_event_file_name(random, c.stem, e, label, 16);
     EXPECT_GE(e.distance, c.distance_low);
     EXPECT_LE(e.distance, c.distance_high);
     EXPECT_EQ(e.type, c.type);
     EXPECT_EQ(std::u16string(label), std::u16string(c.label));
   }
-  EXPECT_EQ(parse_scenery_weight(u"05.10"), 10);
-  EXPECT_EQ(parse_scenery_weight(u"05.500"), 99);
-  const int w = parse_scenery_weight(u"05.x");
+  EXPECT_EQ(parse_scenery_weight(random, u"05.10"), 10);
+  EXPECT_EQ(parse_scenery_weight(random, u"05.500"), 99);
+  const int w = parse_scenery_weight(random, u"05.x");
   EXPECT_GE(w, 1);
   EXPECT_LE(w, 99);
 }

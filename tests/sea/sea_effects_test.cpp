@@ -12,8 +12,7 @@ namespace {
 using testing::TestSea;
 
 TEST(SeaEffects, AFullBubblePoolDropsSplitBubblesSilently) {
-  plat::seed_random(9);
-  TestSea t;
+  TestSea t(9);
   for (int i = 0; i < kBubblePoolSize + 5; ++i) spawn_bubble(t.sea, 1, 400, 400);
   EXPECT_EQ(active_bubbles(t.sea.effects), kBubblePoolSize);
   // Every bubble's life ends at once: each split has one free record at most.
@@ -27,8 +26,7 @@ TEST(SeaEffects, AFullBubblePoolDropsSplitBubblesSilently) {
 }
 
 TEST(SeaEffects, ALargeBubbleAtTheSurfaceSplitsAtOnce) {
-  plat::seed_random(4);
-  TestSea t;
+  TestSea t(4);
   t.sea.surface_y = 20;
   spawn_bubble(t.sea, 1, 400, 21);
   t.sea.effects.bubbles[0].life = 100;

@@ -1,4 +1,5 @@
-// A fresh sea without pictures, in a dive, with three garbage kinds in use.
+// A fresh sea without pictures, in a dive, with three garbage kinds in use,
+// its random streams seeded.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,10 @@ struct TestSea {
   SoundRegistry sounds;
   int32_t states[3] = {1, 1, 1};
 
-  TestSea() {
+  // The sea's streams start from seed as in a run with that seed.
+  explicit TestSea(uint32_t seed = 1) {
+    sea.random = random_stream(seed, RandomSubsystem::kSea);
+    sea.effects_random = random_stream(seed, RandomSubsystem::kEffects);
     sea.services.make_pictures = false;
     sea.services.sounds = &sounds;
     sea.link.screen_h = 540;

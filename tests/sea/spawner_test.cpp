@@ -20,8 +20,7 @@ int count_kind(TestSea& t, int low, int high) {
 }
 
 TEST(Spawner, WithEveryTierEmptyTheFishTimerStaysAtZero) {
-  plat::seed_random(2);
-  TestSea t;
+  TestSea t(2);
   t.sea.dive.scrolled = 5000;   // 50 m
   for (int i = 0; i < 200; ++i) {
     run_spawner(t.sea);
@@ -32,8 +31,7 @@ TEST(Spawner, WithEveryTierEmptyTheFishTimerStaysAtZero) {
 }
 
 TEST(Spawner, ATierTableGivesFishAndSetsTheTimer) {
-  plat::seed_random(2);
-  TestSea t;
+  TestSea t(2);
   t.sea.fish->count = 1;
   t.sea.fish->kinds[0].rarity = 0;
   t.sea.fish->kinds[0].tier = 0;
@@ -49,8 +47,7 @@ TEST(Spawner, ATierTableGivesFishAndSetsTheTimer) {
 }
 
 TEST(Spawner, NoFishInPracticeButCoinsAndBubblesKeepComing) {
-  plat::seed_random(8);
-  TestSea t;
+  TestSea t(8);
   t.sea.link.practice = 1;
   t.sea.link.in_session = 0;
   t.sea.fish->count = 1;
@@ -70,8 +67,7 @@ TEST(Spawner, NoFishInPracticeButCoinsAndBubblesKeepComing) {
 }
 
 TEST(Spawner, BeforeThirtyMetresOnlyTheDueCoinAppears) {
-  plat::seed_random(6);
-  TestSea t;
+  TestSea t(6);
   t.sea.link.sea_speed = 1.2;
   int coins = 0;
   for (int i = 0; i < 2400; ++i) {   // 2400 frames: 28.8 m

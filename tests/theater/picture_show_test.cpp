@@ -29,20 +29,20 @@ class PictureShow : public theater_test::TheaterTest {
 };
 
 TEST(PicturePicks, ThreePicturesRepeatInAFixedRotation) {
-  plat::seed_random(11);
+  zev2::RandomStream random = zev2::random_stream(11, zev2::RandomSubsystem::kTheater);
   zev2::PictureShow show;
   std::vector<int> picks;
-  for (int i = 0; i < 12; ++i) picks.push_back(zev2::draw_picture_pick(show, 3));
+  for (int i = 0; i < 12; ++i) picks.push_back(zev2::draw_picture_pick(show, random, 3));
   EXPECT_EQ(std::set<int>(picks.begin(), picks.begin() + 3).size(), 3u);
   for (int i = 3; i < 12; ++i) EXPECT_EQ(picks[i], picks[i - 3]) << i;
 }
 
 TEST(PicturePicks, TwentyFivePicturesNeverRepeatOneOfTheLastNineteen) {
   for (uint32_t seed : {1u, 2u, 3u}) {
-    plat::seed_random(seed);
+    zev2::RandomStream random = zev2::random_stream(seed, zev2::RandomSubsystem::kTheater);
     zev2::PictureShow show;
     std::vector<int> picks;
-    for (int i = 0; i < 300; ++i) picks.push_back(zev2::draw_picture_pick(show, 25));
+    for (int i = 0; i < 300; ++i) picks.push_back(zev2::draw_picture_pick(show, random, 25));
     for (int i = 0; i < 300; ++i) {
       ASSERT_GE(picks[i], 1);
       ASSERT_LE(picks[i], 25);
@@ -53,8 +53,9 @@ TEST(PicturePicks, TwentyFivePicturesNeverRepeatOneOfTheLastNineteen) {
 }
 
 TEST(PicturePicks, OnePictureIsAlwaysPickOne) {
+  zev2::RandomStream random;
   zev2::PictureShow show;
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(zev2::draw_picture_pick(show, 1), 1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(zev2::draw_picture_pick(show, random, 1), 1);
 }
 
 TEST(Transition, TakesAboutNinetyFramesAndLeavesNAt23) {

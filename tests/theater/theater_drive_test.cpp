@@ -21,6 +21,10 @@ using zev2::testing::run_drive;
 
 int theater(const std::string& line, const char* key) { return dump_int_in(line, "theater", key); }
 
+// The runs that start with music take seed 2: the theater's first pick is
+// then a music file (with seed 1 it is the movie).
+const std::string kMusicFirst = "--video none --seed 2";
+
 // The control bar at y = H - 40 (H = 540): pause at x 460, forward 10 s at
 // 500, next at 580. A press completes 11 frames after its click.
 constexpr const char* kFirstRun =
@@ -39,7 +43,7 @@ constexpr const char* kFirstRun =
 
 TEST(TheaterDrive, PlaysBehindTitleAndDiveControlsWorkAndResumeSurvivesRestart) {
   const auto folder = fresh_game_folder("theater_drive");
-  const auto run = run_drive(folder, kFirstRun, "--video none --frames 1200");
+  const auto run = run_drive(folder, kFirstRun, kMusicFirst + " --frames 1200");
   REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.exit_code, 0);
   ASSERT_EQ(run.dumps.size(), 6u);
@@ -66,7 +70,7 @@ TEST(TheaterDrive, PlaysBehindTitleAndDiveControlsWorkAndResumeSurvivesRestart) 
   const int quit_position = theater(last, "position_ms") + 51 * 1000 / 60;   // "する" completes at 951
 
   // Restart: the remembered item plays first, from 5 s before where it stood.
-  const auto again = run_drive(folder, "140 dump\n200 dump\n", "--video none --frames 201");
+  const auto again = run_drive(folder, "140 dump\n200 dump\n", kMusicFirst + " --frames 201");
   REQUIRE_PLATFORM(again);
   ASSERT_EQ(again.dumps.size(), 2u);
   const int stored = dump_int_in(again.dumps[0], "theater_state", "resume_position_ms");
@@ -145,7 +149,7 @@ TEST(TheaterDrive, PicturesChangeWithQuestionsThatHaveTheirOwnPictures) {
 // picture comes as soon as the music has loaded, not an interval later.
 TEST(TheaterDrive, TheFirstPictureFollowsTheMusicAtOnce) {
   const auto folder = fresh_game_folder("theater_first_picture");
-  const auto run = run_drive(folder, "200 dump\n", "--video none --frames 201");
+  const auto run = run_drive(folder, "200 dump\n", kMusicFirst + " --frames 201");
   REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.dumps.size(), 1u);
   EXPECT_NE(theater(run.dumps[0], "playing"), 0);
@@ -159,7 +163,7 @@ TEST(TheaterDrive, TheDumpShowsTheSharedLoadFlagWhileTheTheaterLoads) {
   const auto folder = fresh_game_folder("theater_load_flag");
   std::string script;
   for (int frame = 120; frame <= 140; ++frame) script += std::to_string(frame) + " dump\n";
-  const auto run = run_drive(folder, script, "--video none --frames 141");
+  const auto run = run_drive(folder, script, kMusicFirst + " --frames 141");
   REQUIRE_PLATFORM(run);
   ASSERT_EQ(run.dumps.size(), 21u);
   int loading_frames = 0;

@@ -60,10 +60,10 @@ class TheaterTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(platform_up()) << "the platform did not start";
-    plat::seed_random(7);
     lib = std::make_unique<zev2::MediaLibrary>();
     zev2::reset_media_library(*lib);
     theater = std::make_unique<zev2::Theater>();
+    theater->random = zev2::random_stream(7, zev2::RandomSubsystem::kTheater);
     theater->links.library = lib.get();
     theater->links.media_load_pending = &pending;
     theater->links.screen_h = 540;

@@ -451,7 +451,8 @@ void check_backgrounds(const Checker& check, bool sizes) {
     if (shown >= 1) {
       EventEntry e;
       char16_t label[64];
-      parse_event_file_name(stem.c_str(), e, label, 64);
+      RandomStream random;   // the distance is known here: nothing is drawn
+      parse_event_file_name(random, stem.c_str(), e, label, 64);
       std::printf(", label \"%s\"", utf8(label).c_str());
     }
     std::printf("\n");

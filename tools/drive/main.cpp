@@ -273,7 +273,6 @@ int main(int argc, char** argv) {
   run.silent = !o.realtime;
   run.seed = o.seed;
   plat::configure(run);
-  plat::seed_random(o.seed);
   plat::set_date(2024, 5, 3);
   if (!o.realtime) plat::set_virtual_time_ms(0);
 
