@@ -152,7 +152,7 @@ void drag(FishRecord& f) {
   else if (f.spin < -0.5) f.spin += 0.1 - f.spin * 0.03;
 }
 
-void rise(FishRecord& f, double b) { f.y -= rnd(sea, 10) * (b / 20) + b; }
+void rise(SeaState& sea, FishRecord& f, double b) { f.y -= rnd(sea, 10) * (b / 20) + b; }
 
 void ease_angle(FishRecord& f) { f.angle += (0 - f.angle) * 0.02; }
 
@@ -218,7 +218,7 @@ void update_eaten(SeaState& sea, FishRecord& f) {
   }
 }
 
-FixedKind rich_coin(const SeaState& sea) {
+FixedKind rich_coin(SeaState& sea) {
   return sea.dive.distance > kRichDepth ? fixed_kind_after(FixedKind::kCoin5, rnd(sea, 8) / 2)
                                         : fixed_kind_after(FixedKind::kCoin5, rnd(sea, 28) / 7);
 }
@@ -253,7 +253,7 @@ void update_wreck_knocked(SeaState& sea, FishRecord& f) {
 }
 
 // The octopus's drops: mostly coins, sometimes food or a gauge item.
-FixedKind octopus_drop_kind(const SeaState& sea) {
+FixedKind octopus_drop_kind(SeaState& sea) {
   const int e = rnd(sea, 4);
   if (e <= 2) {
     return sea.dive.distance > kRichDepth ? fixed_kind_after(FixedKind::kCoin5, rnd(sea, 8) / 2)
@@ -350,7 +350,7 @@ void update_creature_knocked(SeaState& sea, FishRecord& f) {
 void update_item(SeaState& sea, FishRecord& f) {
   raise_marker(sea, f.slot);
   drag(f);
-  rise(f, f.buoyancy);
+  rise(sea, f, f.buoyancy);
   f.x -= sea.link.sea_speed;
   if (f.age == 1 && f.y < 10) sea_sound(sea, kSoundSplash);
   const double bx = f.x + 10 - rnd(sea, 20), by = f.y + 10 - rnd(sea, 20);
@@ -362,7 +362,7 @@ void update_item(SeaState& sea, FishRecord& f) {
 void update_fish_knocked(SeaState& sea, FishRecord& f) {
   raise_marker(sea, f.slot);
   drag(f);
-  rise(f, f.buoyancy);
+  rise(sea, f, f.buoyancy);
   const double top = sea.surface_y - 1;
   if (f.y < top) {
     // Held at the line: what is left of an upward push no longer lifts it.
@@ -538,7 +538,7 @@ void update_live_fish(SeaState& sea, FishRecord& f) {
 void update_live_wreck(SeaState& sea, FishRecord& f) {
   ease_angle(f);
   drag(f);
-  rise(f, f.buoyancy);
+  rise(sea, f, f.buoyancy);
   const double top = sea.surface_y - 0.25 * f.half_size;
   if (f.y < top) {
     f.y = top;
@@ -564,7 +564,7 @@ void update_live_creature(SeaState& sea, FishRecord& f) {
 
 // Where the fixed kinds enter, after the spawn has drawn their spin.
 // Coins and items spawned at (0, 0) fall in from above the right half.
-void enter_item(SeaState&, FishRecord& f) {
+void enter_item(SeaState& sea, FishRecord& f) {
   if (f.x == 0 && f.y == 0) {
     f.x = 960 - rnd(sea, 425);
     f.y = -f.half_size;
