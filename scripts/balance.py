@@ -251,6 +251,10 @@ def campaign_misses(runs, rows, dives):
         missed.append("a dive after the third goes %.0f m, under half the first three's %.0f m (a wall)" %
                       (min(distance[3:]), early))
     dry = [dry_run_length(s) for _, s in runs]
+    print("aims per seed: dives with something new %s; first achievement in dive %s; most dives in a row with the "
+          "money unspent %s" % (new, first, dry))
+    print("aims on the medians: last three dives %.0f m / first three %.0f m = %.2f; shortest dive after the third "
+          "%.0f m\n" % (late, early, late / max(early, 1), min(distance[3:])))
     if statistics.median(dry) > 3:
         missed.append("money lies unspent for %s dives in a row while the shop offers more (aim: 3 or fewer)" % dry)
     return missed

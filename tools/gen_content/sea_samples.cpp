@@ -195,13 +195,13 @@ struct GarbageKind {
 // Kinds 0..7 are cheap and useful (a new save owns them). The later ones
 // follow what a dive pays (a newcomer's first dives pay 1000 to 2000 yen),
 // so that nearly every dive buys one; each hits harder and wider than the
-// starting kinds, and from 1800 yen on one hit (power 99) knocks out any
+// starting kinds, and from 1400 yen on one hit (power 99) knocks out any
 // fish up to tier 7 and the ship of 120 m that ends a newcomer's first dives.
 const GarbageKind kGarbageKinds[] = {
     {"can", 1, 34, 3, 3, 1},        {"bottle", 5, 36, 4, 3, 2},    {"cup", 10, 30, 6, 2, 4},
     {"bag", 20, 40, 0, 2, 3},       {"boot", 40, 42, 7, 4, 0},     {"sock", 60, 30, 7, 2, 3},
     {"newspaper", 80, 38, 5, 3, 5}, {"tyre", 150, 50, 8, 4, 8},    {"teapot", 800, 48, 6, 7, 6},
-    {"phone", 1100, 44, 7, 8, 4},   {"umbrella", 1400, 64, 5, 9, 5}, {"tv", 1800, 64, 7, 99, 9},
+    {"phone", 1100, 44, 7, 9, 4},   {"umbrella", 1400, 64, 5, 99, 5}, {"tv", 1800, 64, 7, 99, 9},
     {"wheel", 2200, 70, 6, 99, 7},  {"anchor", 3000, 64, 8, 99, 9}, {"fridge", 4000, 90, 9, 99, 9},
     {"toilet", 6000, 80, 9, 99, 6}, {"duck", 1000, 44, 4, 7, 3},   {"drum", 2500, 60, 6, 99, 7},
 };
