@@ -134,6 +134,144 @@ class Bot:
         return out
 
 
+# The shop, as a newcomer uses it between dives (a new save's title button,
+# the garbage page's cells and the parts page's slots, at a height of 540).
+SHOP_BUTTON = (480, 400)
+NEXT_BUTTON = (29, 29)
+GARBAGE_PAGE = 7
+PARTS_PAGE = 1
+CELL_ROWS = 9
+CELLS_PER_PAGE = 90
+PART_ROWS = ("head", "torso", "arm", "leg")
+PART_FOLDERS = ("kapo", "torso", "brako", "kruro")
+PART_PRICES = (2980, 3980, 980, 980)
+PARTS_PER_ROW = 50
+PART_SLOTS_SHOWN = 12
+PART_CLICK_Y = (145, 245, 345, 445)
+SHOP_WAIT = 40           # frames between two clicks in the shop (a press completes, a lockout ends)
+
+
+def garbage_cell(kind):
+    return (kind // CELL_ROWS * 90 + 75, kind % CELL_ROWS * 50 + 95)
+
+
+def part_slot(row, n):
+    return (37 + 65 * n + 32, PART_CLICK_Y[row])
+
+
+class Shopper:
+    """Spends the money after each dive: the cheapest garbage kind not owned
+    while it can pay for one (a bought kind is in use at once), else the
+    cheapest body part on offer it can pay for, which it then wears."""
+
+    def __init__(self, game_dir):
+        self.garbage_prices = garbage_prices(game_dir)
+        self.part_counts = [len([n for n in os.listdir(os.path.join(game_dir, "system", "plox_img", "homo", f))
+                                 if n.endswith(".png")]) for f in PART_FOLDERS]
+        self.due = False         # a trip to the shop is due (set by the result screen)
+        self.bought = []         # what this trip bought
+        self.target = None       # ("g", kind) / ("p", row, n) / ("s", row, n), and the frame of its click
+        self.wait_until = 0
+        self.skip = set()        # purchases that did not go through
+
+    def busy(self, state):
+        return state in (GARBAGE_PAGE, PARTS_PAGE) or (state == 0 and self.due)
+
+    def click(self, frame, at):
+        self.wait_until = frame + SHOP_WAIT
+        return ["%d click %d %d" % (frame, at[0], at[1])]
+
+    def lines(self, d, frame, state, title_ready):
+        if frame < self.wait_until:
+            return []
+        if state == 0:
+            if not title_ready:
+                return []
+            self.bought = []
+            self.target = None
+            return self.click(frame, SHOP_BUTTON)
+        self.due = False
+        if state == GARBAGE_PAGE:
+            return self.garbage_page(d, frame)
+        return self.parts_page(d, frame)
+
+    def settle(self, done, what, frame):
+        if done:
+            self.bought.append(what)
+        elif frame - self.target[-1] < 3 * SHOP_WAIT:
+            return False
+        else:
+            self.skip.add(self.target[:-1])
+        self.target = None
+        return True
+
+    def garbage_page(self, d, frame):
+        states = d["shop"]["garbage_states"]
+        if self.target and self.target[0] == "g":
+            k = self.target[1]
+            if not self.settle(states[k] != 0, "g%d" % self.garbage_prices[k], frame):
+                return []
+        offer = [(self.garbage_prices[k], k) for k in range(min(len(states), len(self.garbage_prices),
+                                                                CELLS_PER_PAGE))
+                 if states[k] == 0 and ("g", k) not in self.skip]
+        if offer and min(offer)[0] <= d["money"]:
+            k = min(offer)[1]
+            self.target = ("g", k, frame)
+            return self.click(frame, garbage_cell(k))
+        return self.click(frame, NEXT_BUTTON)
+
+    def parts_page(self, d, frame):
+        owned = d["shop"]["parts_owned"]
+        if self.target and self.target[0] == "p":
+            row, n = self.target[1:3]
+            if owned[row * PARTS_PER_ROW + n]:
+                self.bought.append(PART_ROWS[row])
+                self.target = ("s", row, n, frame)
+                return self.click(frame, part_slot(row, n))
+            if not self.settle(False, "", frame):
+                return []
+        if self.target and self.target[0] == "s":
+            row, n = self.target[1:3]
+            if d["shop"]["parts_selected"][row] == n or frame - self.target[-1] >= 3 * SHOP_WAIT:
+                self.target = None
+            else:
+                return []
+        earned = d["achievements"]["earned_count"]
+        offer = []
+        for row in range(len(PART_ROWS)):
+            for n in range(min(earned + 1, self.part_counts[row], PART_SLOTS_SHOWN)):
+                if not owned[row * PARTS_PER_ROW + n] and ("p", row, n) not in self.skip:
+                    offer.append((PART_PRICES[row], row, n))
+        if offer and min(offer)[0] <= d["money"]:
+            price, row, n = min(offer)
+            self.target = ("p", row, n, frame)
+            return self.click(frame, part_slot(row, n))
+        return self.click(frame, NEXT_BUTTON)
+
+    def offered(self, d):
+        """Whether the shop still offers something not owned (bought or not)."""
+        states = d["shop"]["garbage_states"]
+        if any(s == 0 for s in states[:CELLS_PER_PAGE]):
+            return True
+        owned, earned = d["shop"]["parts_owned"], d["achievements"]["earned_count"]
+        return any(not owned[row * PARTS_PER_ROW + n] for row in range(len(PART_ROWS))
+                   for n in range(min(earned + 1, self.part_counts[row], PART_SLOTS_SHOWN)))
+
+
+def garbage_prices(game_dir):
+    """Each garbage kind's price, from the garbage folder's sorted file names."""
+    folder = os.path.join(game_dir, "system", "plox_img", "rubajxo")
+    names = sorted((n for n in os.listdir(folder) if n.endswith(".png")), key=lambda n: n.encode("utf-16-be"))
+    prices = []
+    for name in names:
+        tokens = name[:-4].split(".")
+        try:
+            prices.append(max(1, min(99999, int(tokens[1]))))
+        except (IndexError, ValueError):
+            prices.append(50)
+    return prices
+
+
 def fish_prices(game_dir):
     """Each fish kind's price, from the fish folder's sorted file names."""
     folder = os.path.join(game_dir, "system", "plox_img", "fisxo")
@@ -158,10 +296,14 @@ def fish_eaten(d):
     return sum(counts[:kinds] if isinstance(kinds, int) and kinds > 0 else counts)
 
 
-def play(drive, folder, kind, seed, dives, until_shopping, first_prices):
+def new_entries(before, after):
+    return [i for i, (b, a) in enumerate(zip(before, after)) if a and not b]
+
+
+def play(drive, folder, kind, seed, dives, until_shopping, first_prices, shopper=None):
     bot = Bot(kind, seed)
     prices = fish_prices(folder)
-    frames_limit = 140 + dives * 60 * 60 * 8
+    frames_limit = 140 + dives * 60 * 60 * (12 if shopper else 8)
     proc = subprocess.Popen([drive, "--dir", folder, "--video", "none", "--live", "--seed", str(seed),
                              "--frames", str(frames_limit)],
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -173,6 +315,23 @@ def play(drive, folder, kind, seed, dives, until_shopping, first_prices):
     last_click = -100
     result_since = None
     title_since = None
+    unreported = None        # a campaign dive whose shopping has not ended yet
+    seen_events = 0          # distance events fired in any dive so far
+
+    def report(d):
+        # A campaign dive ends with its shopping: the money left, what was
+        # bought, and what was new in the dive.
+        nonlocal seen_events
+        r = unreported
+        r["money_after"] = d["money"]
+        r["bought"] = list(shopper.bought)
+        r["achievements"] = new_entries(r.pop("flags0"), d["achievements"]["flags"])
+        r["first_fish"] = new_entries(r.pop("eaten0_counts"), r.pop("eaten_counts"))
+        r["first_events"] = list(range(seen_events, max(seen_events, r["events"])))
+        seen_events = max(seen_events, r["events"])
+        r["offered"] = shopper.offered(d)
+        print(json.dumps(r, ensure_ascii=False), flush=True)
+
     try:
         while True:
             proc.stdin.write("\n".join(pending) + "\n")
@@ -187,13 +346,16 @@ def play(drive, folder, kind, seed, dives, until_shopping, first_prices):
             if dive is None and d.get("session_flag") == 1 and state in SESSION_STATES:
                 dive = {"start": frame, "death": None, "cause": "", "eaten0": fish_eaten(d),
                         "fish_yen0": fish_yen(d, prices),
-                        "money0": d["money"]}
+                        "money0": d["money"], "flags0": list(d["achievements"]["flags"]),
+                        "eaten0_counts": list(d.get("eaten_counts", [])), "events": 0}
             if dive is not None:
                 s = d["swimmer"]
                 if dive["death"] is None and (s["dead"] or s["hp"] <= 0) and state in SESSION_STATES:
                     dive["death"] = frame
                     dive["cause"] = "air" if s["air"] <= 0 else "shots"
                 dive["distance"] = max(dive.get("distance", 0), d["dive"]["distance"])
+                if state in SESSION_STATES:
+                    dive["events"] = max(dive["events"], d.get("event_index", 0))
                 if state in SESSION_STATES and d["swimmer"]["hp"] > 0:
                     dive["catch"] = d["dive"]["catch"]
             if state in SESSION_STATES:
@@ -218,12 +380,17 @@ def play(drive, folder, kind, seed, dives, until_shopping, first_prices):
                         "money": d["money"],
                         "earned": ach["earned_count"],
                     })
-                    print(json.dumps(results[-1], ensure_ascii=False), flush=True)
+                    if shopper:
+                        unreported = dict(results[-1], flags0=dive["flags0"], eaten0_counts=dive["eaten0_counts"],
+                                          eaten_counts=list(d.get("eaten_counts", [])), events=dive["events"])
+                        shopper.due = True
+                    else:
+                        print(json.dumps(results[-1], ensure_ascii=False), flush=True)
                     dive = None
                     done = len(results) >= dives
                     if until_shopping and first_prices:
                         done = done or (d["money"] >= sum(first_prices) and ach["earned_count"] >= 1)
-                    if done:
+                    if done and not shopper:
                         pending.append("%d end" % nxt)
                         break
             if state not in SESSION_STATES and bot.held:
@@ -236,9 +403,21 @@ def play(drive, folder, kind, seed, dives, until_shopping, first_prices):
             if state != 0:
                 title_since = None
             if state not in SESSION_STATES and nxt - last_click >= 30:
-                ready = (state == 0 and frame - title_since >= 2 * FRAMES_PER_S) or (
+                title_ready = state == 0 and frame - title_since >= 2 * FRAMES_PER_S
+                ready = title_ready or (
                     state == RESULT_STATE and result_since is not None and frame - result_since > 3 * FRAMES_PER_S)
-                if ready:
+                if shopper and shopper.busy(state):
+                    clicks = shopper.lines(d, nxt, state, title_ready)
+                    if clicks:
+                        pending += clicks
+                        last_click = nxt
+                elif ready:
+                    if state == 0 and unreported is not None:
+                        report(d)
+                        unreported = None
+                        if len(results) >= dives:
+                            pending.append("%d end" % nxt)
+                            break
                     pending.append("%d click %d %d" % ((nxt,) + START_BUTTON))
                     last_click = nxt
             pending.append("%d dump" % nxt)
@@ -264,8 +443,9 @@ def main():
     folder = os.path.join(work, "%s_%d" % (kind, seed))
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(game_dir, folder, symlinks=True)
+    shopper = Shopper(folder) if "--campaign" in sys.argv else None
     try:
-        results = play(drive, folder, kind, seed, dives, until_shopping, prices)
+        results = play(drive, folder, kind, seed, dives, until_shopping, prices, shopper)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     return 0 if results else 1

@@ -192,14 +192,18 @@ struct GarbageKind {
   int price, size, buoyancy, power, knock;
 };
 
-// Kinds 0..7 are cheap and useful; later ones cost more and hit harder.
+// Kinds 0..7 are cheap and useful (a new save owns them). The later ones
+// follow what a dive pays (a newcomer's first dives pay 1000 to 2000 yen),
+// so that nearly every dive buys one; each hits harder and wider than the
+// starting kinds, and from 1400 yen on one hit (power 99) knocks out any
+// fish up to tier 7 and the ship of 120 m that ends a newcomer's first dives.
 const GarbageKind kGarbageKinds[] = {
     {"can", 1, 34, 3, 3, 1},        {"bottle", 5, 36, 4, 3, 2},    {"cup", 10, 30, 6, 2, 4},
     {"bag", 20, 40, 0, 2, 3},       {"boot", 40, 42, 7, 4, 0},     {"sock", 60, 30, 7, 2, 3},
-    {"newspaper", 80, 38, 5, 3, 5}, {"tyre", 150, 50, 8, 4, 8},    {"teapot", 800, 44, 6, 5, 6},
-    {"phone", 1200, 32, 9, 5, 4},   {"umbrella", 1800, 60, 5, 6, 5}, {"tv", 3500, 64, 8, 7, 9},
-    {"wheel", 5000, 70, 7, 7, 7},   {"anchor", 8000, 60, 9, 8, 9}, {"fridge", 12000, 90, 9, 9, 9},
-    {"toilet", 20000, 80, 9, 9, 6}, {"duck", 1000, 34, 1, 5, 3},   {"drum", 2500, 56, 6, 6, 7},
+    {"newspaper", 80, 38, 5, 3, 5}, {"tyre", 150, 50, 8, 4, 8},    {"teapot", 800, 48, 6, 7, 6},
+    {"phone", 1100, 44, 7, 9, 4},   {"umbrella", 1400, 64, 5, 99, 5}, {"tv", 1800, 64, 7, 99, 9},
+    {"wheel", 2200, 70, 6, 99, 7},  {"anchor", 3000, 64, 8, 99, 9}, {"fridge", 4000, 90, 9, 99, 9},
+    {"toilet", 6000, 80, 9, 99, 6}, {"duck", 1000, 44, 4, 7, 3},   {"drum", 2500, 60, 6, 99, 7},
 };
 
 Canvas draw_garbage(const std::string& what) {
@@ -543,8 +547,18 @@ void make_events_and_scenery() {
   save_picture("system/plox_img/fono/018.85.3.タコ.png", creature_frames(3));
   save_picture("system/plox_img/fono/020.120.1.海賊船.png", wreck_ship());
   save_picture("system/plox_img/fono/030.100.0.png", sign_post("100m"));
+  // Past the first dive's reach, something new every 25 to 40 m: a deeper
+  // record always shows a creature or a sign not seen before.
+  save_picture("system/plox_img/fono/032.150.3.タコ.png", creature_frames(3));
+  save_picture("system/plox_img/fono/035.175.2.カニ.png", creature_frames(2));
   save_picture("system/plox_img/fono/040.200.0.png", sign_post("200m"));
-  save_picture("system/plox_img/fono/045.280.2.カニ.png", creature_frames(2));
+  save_picture("system/plox_img/fono/042.225.3.タコ.png", creature_frames(3));
+  save_picture("system/plox_img/fono/045.250.2.カニ.png", creature_frames(2));
+  save_picture("system/plox_img/fono/047.280.4.カメ.png", creature_frames(4));
+  save_picture("system/plox_img/fono/048.300.0.png", sign_post("300m"));
+  save_picture("system/plox_img/fono/050.330.3.タコ.png", creature_frames(3));
+  save_picture("system/plox_img/fono/052.360.2.カニ.png", creature_frames(2));
+  save_picture("system/plox_img/fono/054.400.0.png", sign_post("400m"));
   save_picture("system/plox_img/fono/055.550.4.カメ.png", creature_frames(4));
   save_picture("system/plox_img/fono/070.700.0.png", sign_post("700m"));
   save_picture("system/plox_img/fono/080.900.1.幽霊船.png", wreck_ship());
