@@ -16,7 +16,8 @@
 # where <key> hashes the source package versions, this script and the
 # toolchain file, so a second run only checks and prints the prefix. The
 # build happens in a temporary prefix that is moved into place only when
-# everything built; an interrupted run leaves no half cache behind.
+# everything built; an interrupted or failed run leaves no half cache behind,
+# and the next run with the same key keeps the libraries it finished.
 #
 # Usage: scripts/windows-deps.sh [--print-prefix]
 #   The last line of standard output is the prefix path.
@@ -146,13 +147,40 @@ enable_deb_src() {
   apt_update_once
 }
 
-# Highest version apt knows of a source package (what `apt-get source` takes).
+# Unpacks one version of a source package into the sources cache; fails
+# when the archive no longer serves its files (a security update's source is
+# sometimes listed but missing from the mirror).
+unpack_source() {
+  local p=$1 v=$2
+  local dir="$CACHE/sources/${p}_${v//:/%}"
+  [ -f "$dir/.unpacked" ] && return 0
+  rm -rf "$dir"; mkdir -p "$dir"
+  say "fetching $p $v"
+  if (cd "$dir" && apt-get source -qq --download-only --only-source "$p=$v" >/dev/null 2>&1 &&
+        dpkg-source -x ./*.dsc src >/dev/null 2>&1); then
+    touch "$dir/.unpacked"; return 0
+  fi
+  rm -rf "$dir"; return 1
+}
+
+# The highest version apt knows of a source package whose files can be
+# fetched (what the build takes, and what the cache key names).
 source_version() {
-  local best="" v
-  for v in $(apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ {print $2}'); do
-    if [ -z "$best" ] || dpkg --compare-versions "$v" gt "$best"; then best=$v; fi
+  local versions=() v i j t
+  for v in $(apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -u); do
+    versions+=("$v")
   done
-  echo "$best"
+  for ((i = 0; i < ${#versions[@]}; i++)); do
+    for ((j = i + 1; j < ${#versions[@]}; j++)); do
+      if dpkg --compare-versions "${versions[j]}" gt "${versions[i]}"; then
+        t=${versions[i]}; versions[i]=${versions[j]}; versions[j]=$t
+      fi
+    done
+  done
+  for v in "${versions[@]}"; do
+    if unpack_source "$1" "$v"; then echo "$v"; return; fi
+    say "$1 $v is listed but cannot be fetched; trying the version before"
+  done
 }
 
 install_missing "${TOOLS[@]}"
@@ -185,9 +213,10 @@ if [ -f "$PREFIX/.complete" ]; then echo "$PREFIX"; exit 0; fi
 
 STAGE="$CACHE/.building-$KEY"
 WORK=$(mktemp -d "$CACHE/.work-$KEY.XXXXXX")
-rm -rf "$STAGE"
+# A run that failed (a download, a step) leaves its stage and the steps it
+# finished; the next run with the same key goes on from there.
 mkdir -p "$STAGE" "$WORK/logs"
-cleanup() { rm -rf "$WORK" "$STAGE"; }
+cleanup() { rm -rf "$WORK"; }
 trap cleanup EXIT
 
 if command -v ccache >/dev/null; then
@@ -198,22 +227,15 @@ export PKG_CONFIG_LIBDIR="$STAGE/lib/pkgconfig" PKG_CONFIG_PATH=""
 # Unpacked (patched) sources, kept per version beside the prefixes.
 fetch() {
   local p=$1 v=${VERSION[$1]}
-  local dir="$CACHE/sources/${p}_${v//:/%}"
-  if [ ! -f "$dir/.unpacked" ]; then
-    rm -rf "$dir"; mkdir -p "$dir"
-    say "fetching $p $v"
-    (cd "$dir" && apt-get source -qq --download-only --only-source "$p=$v" >/dev/null 2>&1 &&
-       dpkg-source -x ./*.dsc src >/dev/null 2>&1) ||
-      { say "could not fetch the source of $p $v"; exit 1; }
-    touch "$dir/.unpacked"
-  fi
-  SRC="$dir/src"
+  unpack_source "$p" "$v" || { say "could not fetch the source of $p $v"; exit 1; }
+  SRC="$CACHE/sources/${p}_${v//:/%}/src"
 }
 
 # Runs a build step with its output in logs/<name>.log; prints the tail on failure.
 step() {
   local name=$1; shift
   local log="$WORK/logs/$name.log"
+  if [ -f "$STAGE/.step-$name" ]; then say "$name built by an earlier run"; return 0; fi
   say "building $name (log: $log)"
   local t0=$SECONDS
   if ! "$@" >>"$log" 2>&1; then
@@ -224,6 +246,7 @@ step() {
     exit 1
   fi
   say "$name done in $((SECONDS - t0)) s"
+  touch "$STAGE/.step-$name"
 }
 
 cmake_build() {
@@ -394,6 +417,7 @@ printf '%s' "$KEY_TEXT" >"$STAGE/share/zev2/key.txt"
 # The .pc files, CMake configs and sdl2-config name the prefix: point them at
 # its final place.
 grep -rlI --null -F "$STAGE" "$STAGE" | xargs -0 -r sed -i "s|$STAGE|$PREFIX|g"
+rm -f "$STAGE"/.step-*
 touch "$STAGE/.complete"
 rm -rf "$PREFIX"
 mv "$STAGE" "$PREFIX"
