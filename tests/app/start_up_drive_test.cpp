@@ -57,8 +57,10 @@ TitleRun title_after_start_up(const std::string& name, const std::string& option
 }
 
 TEST(StartUpDrive, SplashFirstReachesTheSameTitleAsTheFixedOrder) {
-  const TitleRun fixed = title_after_start_up("start_fixed", "--video hidden");
-  const TitleRun splash_first = title_after_start_up("start_splash_first", "--video hidden --realtime");
+  // Seed 2: the theater's first pick is music (a movie's frame on the title
+  // would be where the real clock left it).
+  const TitleRun fixed = title_after_start_up("start_fixed", "--video hidden --seed 2");
+  const TitleRun splash_first = title_after_start_up("start_splash_first", "--video hidden --realtime --seed 2");
   ASSERT_FALSE(fixed.dump.empty());
   ASSERT_FALSE(splash_first.dump.empty());
   EXPECT_EQ(dump_int(splash_first.dump, "state"), 0);
