@@ -11,5 +11,9 @@ int main(int argc, char** argv) {
   const zev2::LaunchPlan plan = zev2::enter_game_folder(
       options, zev2::find_installed_files(), plat::environment("XDG_DATA_HOME"), plat::environment("HOME"));
   if (!plan.run) return plan.exit_code;
+  // Each start of the game draws other numbers: other questions, other fish.
+  plat::RunOptions run;
+  run.seed = plat::seed_from_clock();
+  plat::configure(run);
   return zev2::run_game(plan.touch_library.c_str());
 }

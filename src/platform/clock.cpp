@@ -40,6 +40,13 @@ void sleep_ms(int ms) {
 
 void set_virtual_time_ms(int64_t ms) { g_virtual_ms = ms; }
 
+uint32_t seed_from_clock() {
+  const uint64_t mixed = static_cast<uint64_t>(std::time(nullptr)) * 0x9E3779B97F4A7C15ull ^
+                         static_cast<uint64_t>(SDL_GetPerformanceCounter());
+  const uint32_t seed = static_cast<uint32_t>(mixed ^ (mixed >> 32));
+  return seed != 0 ? seed : 1;
+}
+
 void local_date(int* year, int* month, int* day) {
   int y = g_fixed_year, m = g_fixed_month, d = g_fixed_day;
   if (y == 0) {

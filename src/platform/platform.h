@@ -343,6 +343,11 @@ void local_date(int* year, int* month, int* day);
 // The run's random seed (RunOptions::seed); the game seeds its random
 // streams (core/random_stream.h) from it.
 uint32_t random_seed();
+// A seed that differs from one start to the next (the wall clock and the
+// high-resolution counter): the player's program seeds its run with it, so
+// each start asks other questions and meets other fish; scripted runs keep
+// their fixed seed.
+uint32_t seed_from_clock();
 
 // ---------------------------------------------------------------------------
 // Files

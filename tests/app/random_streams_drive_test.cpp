@@ -59,37 +59,26 @@ bool in_question_states(const std::string& line) {
   return s >= 10 && s <= 15;
 }
 
-class RandomStreamsDrive : public ::testing::Test {
- protected:
-  // The plain dive on the default content, run once for the suite.
-  static void SetUpTestSuite() {
-    plain_ = new DriveResult(run_dive(zev2::testing::fresh_game_folder("streams_plain"), dive_script("DOWN", false)));
-  }
-  static void TearDownTestSuite() {
-    delete plain_;
-    plain_ = nullptr;
-  }
-  static const DriveResult& plain() { return *plain_; }
+// The plain dive on the default content. Each test runs its own, in a folder
+// of its own: ctest runs the two tests side by side, in two processes.
+DriveResult plain_dive(const char* folder_name) {
+  return run_dive(zev2::testing::fresh_game_folder(folder_name), dive_script("DOWN", false));
+}
 
- private:
-  static DriveResult* plain_;
-};
-
-DriveResult* RandomStreamsDrive::plain_ = nullptr;
-
-TEST_F(RandomStreamsDrive, AnotherPictureInImgLeavesTheSeaOfADiveAsItWas) {
+TEST(RandomStreamsDrive, AnotherPictureInImgLeavesTheSeaOfADiveAsItWas) {
+  const DriveResult plain = plain_dive("streams_plain_pictures");
   const fs::path folder = zev2::testing::fresh_game_folder("streams_more_pictures");
   const fs::path img = folder / "img";
   ASSERT_FALSE(fs::is_empty(img)) << "the default content has pictures";
   fs::copy_file(fs::directory_iterator(img)->path(), img / "one_more.png");
   const DriveResult more = run_dive(folder, dive_script("DOWN", false));
-  REQUIRE_PLATFORM(plain());
+  REQUIRE_PLATFORM(plain);
   REQUIRE_PLATFORM(more);
-  ASSERT_EQ(plain().dumps.size(), size_t(kLastFrame / 5));
-  ASSERT_EQ(more.dumps.size(), plain().dumps.size());
+  ASSERT_EQ(plain.dumps.size(), size_t(kLastFrame / 5));
+  ASSERT_EQ(more.dumps.size(), plain.dumps.size());
   int shown_apart = 0, diving = 0;
   for (size_t i = 0; i < more.dumps.size(); ++i) {
-    const std::string& a = plain().dumps[i];
+    const std::string& a = plain.dumps[i];
     const std::string& b = more.dumps[i];
     const int frame = zev2::testing::dump_int(a, "frame");
     ASSERT_EQ(sea_part(a), sea_part(b)) << "frame " << frame;
@@ -99,18 +88,19 @@ TEST_F(RandomStreamsDrive, AnotherPictureInImgLeavesTheSeaOfADiveAsItWas) {
     diving += in_question_states(a);
   }
   EXPECT_GT(shown_apart, 0) << "the extra picture changed what the theater showed";
-  EXPECT_NE(stream_state(plain().dumps.back(), "theater"), stream_state(more.dumps.back(), "theater"));
+  EXPECT_NE(stream_state(plain.dumps.back(), "theater"), stream_state(more.dumps.back(), "theater"));
   EXPECT_GT(diving, 200) << "most of the run is a dive";
 }
 
-TEST_F(RandomStreamsDrive, AnotherSwimAndAFlushLeaveTheQuestionsAsTheyWere) {
+TEST(RandomStreamsDrive, AnotherSwimAndAFlushLeaveTheQuestionsAsTheyWere) {
+  const DriveResult plain = plain_dive("streams_plain_swim");
   const DriveResult other = run_dive(zev2::testing::fresh_game_folder("streams_other_swim"), dive_script("UP", true));
-  REQUIRE_PLATFORM(plain());
+  REQUIRE_PLATFORM(plain);
   REQUIRE_PLATFORM(other);
-  ASSERT_EQ(other.dumps.size(), plain().dumps.size());
+  ASSERT_EQ(other.dumps.size(), plain.dumps.size());
   int compared = 0, sea_apart = 0, effects_apart = 0;
   for (size_t i = 0; i < other.dumps.size(); ++i) {
-    const std::string& a = plain().dumps[i];
+    const std::string& a = plain.dumps[i];
     const std::string& b = other.dumps[i];
     if (!in_question_states(a) || !in_question_states(b)) {
       if (compared > 0) break;   // one of the first dives has ended

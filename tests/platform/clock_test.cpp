@@ -30,4 +30,14 @@ TEST(Random, TheRunSeedIsTheOneConfigured) {
   EXPECT_EQ(plat::random_seed(), 1u);   // the seed of a run that names none
 }
 
+// The player's program seeds each start from the clock: two starts a moment
+// apart must not play the same questions and fish.
+TEST(Random, StartsSeededFromTheClockDiffer) {
+  const uint32_t first = plat::seed_from_clock();
+  uint32_t second = first;
+  for (int i = 0; i < 1000 && second == first; ++i) second = plat::seed_from_clock();
+  EXPECT_NE(first, second);
+  EXPECT_NE(first, 0u);
+}
+
 }  // namespace
