@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "content/card_text.h"
+#include "platform/platform.h"
+
 namespace zev2::anki {
 namespace {
 
@@ -121,15 +124,6 @@ bool tag_attribute(std::string_view tag, const char* name, std::string* value) {
   return false;
 }
 
-bool is_space_tag(std::string_view tag_name) {
-  static const char* const kBreaks[] = {"br", "div", "p", "li", "ul", "ol", "tr", "td", "th", "table",
-                                        "h1", "h2", "h3", "h4", "h5", "h6", "hr", "blockquote"};
-  for (const char* b : kBreaks) {
-    if (tag_name == b) return true;
-  }
-  return false;
-}
-
 // One cloze found at text[at]: "{{c<number>::<text>[::<hint>]}}".
 struct Cloze {
   int number = 0;
@@ -227,55 +221,26 @@ void collect_numbers(std::string_view s, int depth, std::vector<int>* numbers) {
 }  // namespace
 
 std::string html_to_text(std::string_view html) {
-  std::string raw;
+  // The sound a field plays is not text the card shows.
+  std::string shown;
   for (size_t i = 0; i < html.size();) {
-    const char c = html[i];
-    if (c == '<') {
-      const size_t close = html.find('>', i);
-      if (close == std::string_view::npos) break;   // an unclosed tag ends the text
-      std::string_view tag = html.substr(i + 1, close - i - 1);
-      const bool closing = !tag.empty() && tag[0] == '/';
-      if (closing) tag.remove_prefix(1);
-      size_t name_end = 0;
-      while (name_end < tag.size() && tag[name_end] != ' ' && tag[name_end] != '/' && tag[name_end] != '\t' &&
-             tag[name_end] != '\n') {
-        ++name_end;
-      }
-      std::string name(tag.substr(0, name_end));
-      for (char& ch : name) ch = lower(ch);
-      i = close + 1;
-      // What a <style> or <script> holds is not shown: skip to its end tag.
-      if (!closing && (name == "style" || name == "script")) {
-        const std::string end_tag = "</" + name;
-        while (i < html.size() && !starts_with_word(html, i, end_tag.c_str())) ++i;
-        continue;
-      }
-      if (is_space_tag(name)) raw.push_back(' ');
-      continue;
-    }
-    if (c == '[' && html.compare(i, 7, "[sound:") == 0) {
+    if (html.compare(i, 7, "[sound:") == 0) {
       const size_t close = html.find(']', i);
       if (close != std::string_view::npos) {
         i = close + 1;
+        shown.push_back(' ');
         continue;
       }
     }
-    if (c == '&') {
-      const size_t used = decode_entity(html, i, &raw);
-      if (used) {
-        i += used;
-        continue;
-      }
-    }
-    raw.push_back(c == '\n' || c == '\r' || c == '\t' ? ' ' : c);
-    ++i;
+    shown.push_back(html[i++]);
   }
-  std::string out;
-  for (char ch : raw) {
-    if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out.push_back(ch);
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
+  std::u16string units(shown.size() + 1, u'\0');
+  const int n = plat::utf8_to_utf16(shown.c_str(), units.data(), static_cast<int>(units.size()));
+  units.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  const std::u16string plain = card_plain_text(units);
+  std::string out(plain.size() * 3 + 1, '\0');
+  const int bytes = plat::utf16_to_utf8(plain.c_str(), out.data(), static_cast<int>(out.size()));
+  out.resize(bytes > 0 ? static_cast<size_t>(bytes) : 0);
   return out;
 }
 

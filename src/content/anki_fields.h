@@ -8,9 +8,8 @@
 
 namespace zev2::anki {
 
-// The text the player reads: tags removed (and the contents of <style> and
-// <script>), <br>, block tags, tabs and line breaks as spaces, runs of spaces
-// as one, entities decoded, [sound:...] references left out.
+// The text the player reads: the field as card_plain_text shows it (tags out,
+// entities decoded, white space folded), [sound:...] references left out.
 std::string html_to_text(std::string_view html);
 
 // The file of the field's first picture (<img src="...">) or first sound

@@ -106,7 +106,7 @@ size_t decode_entity(std::u16string_view html, size_t i, PlainWriter& out) {
 }
 
 // Skips the tag starting at html[i] ('<'); returns the units it takes, or 0
-// when the '<' starts no tag ("1 < 2"). A tag that breaks the line leaves a
+// when the '<' starts no tag ("1 < 2"). A tag never closed takes the rest. A tag that breaks the line leaves a
 // space; <style> and <script> take their content with them.
 size_t skip_tag(std::u16string_view html, size_t i, PlainWriter& out) {
   size_t name = i + 1;
@@ -114,7 +114,7 @@ size_t skip_tag(std::u16string_view html, size_t i, PlainWriter& out) {
   bool comment = html.substr(i, 4) == u"<!--";
   if (!comment && (name >= html.size() || (!is_letter(html[name]) && html[name] != '!'))) return 0;
   size_t end = comment ? html.find(u"-->", i + 4) : html.find(u'>', name);
-  if (end == std::u16string_view::npos) return 0;
+  if (end == std::u16string_view::npos) return html.size() - i;   // a tag left open hides the rest, as in a browser
   end += comment ? 3 : 1;
   size_t name_end = name;
   while (name_end < html.size() && (is_letter(html[name_end]) || (html[name_end] >= '0' && html[name_end] <= '9'))) {

@@ -9,7 +9,9 @@
 
 namespace zev2 {
 
-// Tags removed (a <br>, <div>, <p> or <li> leaves a space), entities decoded,
+// Tags removed (a <br>, <div>, <p> or <li> leaves a space; the contents of
+// <style> and <script> go too, and a tag left open at the end takes the rest
+// with it), entities decoded,
 // every run of white space (line breaks, tabs, no-break spaces) one space,
 // none at either end.
 std::u16string card_plain_text(std::u16string_view html);

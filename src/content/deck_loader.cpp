@@ -216,14 +216,15 @@ void add_deck(QuestionLibrary& lib, const Deck& deck, const char16_t* file_name,
   }
 }
 
-// Reads one deck file by its kind.
+// Reads one deck file by its kind; a package's media go to the folder named
+// media_folder under system/decks/.
 DeckFile read_deck_file(const char* path, DeckKind kind, const char16_t* file_name, const char* base,
-                        const char* root, const char** encoding) {
+                        const char* root, const std::u16string& media_folder, const char** encoding) {
   std::u16string stem = file_stem(file_name);
   if (kind == DeckKind::kAnkiPackage) {
-    char stem8[kPathBytes];
-    plat::utf16_to_utf8(stem.c_str(), stem8, kPathBytes);
-    std::string media = std::string(base) + (base[0] != 0 ? "/" : "") + "system/decks/" + stem8;
+    char folder8[kPathBytes];
+    plat::utf16_to_utf8(media_folder.c_str(), folder8, kPathBytes);
+    std::string media = std::string(base) + (base[0] != 0 ? "/" : "") + "system/decks/" + folder8;
     return read_anki_package(path, media.c_str(), root);
   }
   DeckText text = read_deck_text(path);
@@ -246,6 +247,35 @@ DeckFile read_deck_file(const char* path, DeckKind kind, const char16_t* file_na
   return file;
 }
 
+char16_t lower(char16_t c) { return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c - 'A' + 'a') : c; }
+
+bool same_name(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool refused_by_file_systems(char16_t c) {
+  return c < 0x20 || c == 0x7F || c == '<' || c == '>' || c == ':' || c == '"' || c == '/' || c == '\\' ||
+         c == '|' || c == '?' || c == '*';
+}
+
+// Windows' device names, which no file or folder may take, with or without
+// an extension.
+bool device_name(std::u16string_view name) {
+  static const char16_t* const kDevices[] = {u"con",  u"prn",  u"aux",  u"nul",  u"com1", u"com2", u"com3",
+                                             u"com4", u"com5", u"com6", u"com7", u"com8", u"com9", u"lpt1",
+                                             u"lpt2", u"lpt3", u"lpt4", u"lpt5", u"lpt6", u"lpt7", u"lpt8",
+                                             u"lpt9"};
+  std::u16string_view base = name.substr(0, name.find(u'.'));
+  for (const char16_t* device : kDevices) {
+    if (same_name(base, device)) return true;
+  }
+  return false;
+}
+
 int cards_in(const DeckFile& file) {
   int cards = 0;
   for (const Deck& deck : file.decks) cards += static_cast<int>(deck.cards.size());
@@ -253,6 +283,34 @@ int cards_in(const DeckFile& file) {
 }
 
 }  // namespace
+
+std::u16string deck_media_folder(std::u16string_view stem, const std::vector<std::u16string>& taken) {
+  std::u16string name;
+  for (char16_t c : stem) name.push_back(refused_by_file_systems(c) ? u'_' : c);
+  // The question library takes any text naming ".png", ".jpg", ".bmp" or
+  // ".wav" for a media item: the folder's part of an item path must not.
+  static const char16_t* const kMediaNames[] = {u".png", u".jpg", u".bmp", u".wav"};
+  for (size_t i = 0; i + 4 <= name.size(); ++i) {
+    for (const char16_t* media : kMediaNames) {
+      if (same_name(std::u16string_view(name).substr(i, 4), media)) name[i] = u'_';
+    }
+  }
+  cut_card_text(name, kMediaFolderUnits);
+  // Windows drops dots and spaces at the end of a name; "." and ".." are no
+  // folder of their own.
+  while (!name.empty() && (name.back() == u'.' || name.back() == u' ')) name.pop_back();
+  while (!name.empty() && name.front() == u' ') name.erase(0, 1);
+  if (name.empty()) name = u"deck";
+  if (device_name(name)) name.insert(0, u"_");
+  std::u16string unique = name;
+  for (int copy = 2;; ++copy) {
+    bool clash = false;
+    for (const std::u16string& other : taken) clash = clash || same_name(unique, other);
+    if (!clash) return unique;
+    std::string suffix = " (" + std::to_string(copy) + ")";
+    unique = name + std::u16string(suffix.begin(), suffix.end());
+  }
+}
 
 const char* deck_kind_name(DeckKind kind) {
   switch (kind) {
@@ -299,13 +357,20 @@ int load_deck_categories(QuestionLibrary& lib, const char* base, TextMeasure mea
     event.items = listing.found;
     note(report, event);
   }
+  std::vector<std::u16string> media_folders;   // one a package, in listing order
   for (int f = 0; f < listing.kept; ++f) {
     DeckFileSummary summary{};
     plat::utf8_to_utf16(listing.names[f], summary.name, kPathUnits);
     summary.kind = listing.kinds[f];
     std::string path = std::string(listing.root) + "/" + listing.names[f];
     const char* encoding = "";
-    DeckFile file = read_deck_file(path.c_str(), summary.kind, summary.name, base, listing.root, &encoding);
+    std::u16string media_folder;
+    if (summary.kind == DeckKind::kAnkiPackage) {
+      media_folder = deck_media_folder(file_stem(summary.name), media_folders);
+      media_folders.push_back(media_folder);
+    }
+    DeckFile file =
+        read_deck_file(path.c_str(), summary.kind, summary.name, base, listing.root, media_folder, &encoding);
     LibraryEvent event{LibraryNote::kDeckFile};
     event.name = summary.name;
     event.detail = deck_kind_name(summary.kind);

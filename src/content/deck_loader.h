@@ -8,6 +8,10 @@
 // card of its deck is left out; a damaged file is reported and skipped.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "content/deck.h"
 #include "content/question_library.h"
 
@@ -35,6 +39,16 @@ struct DeckShelf {
 };
 
 const char* deck_kind_name(DeckKind kind);   // "apkg", "card export", "tsv", "csv"
+
+constexpr int kMediaFolderUnits = 64;   // longest name of a package's media folder, UTF-16 units
+
+// The folder under system/decks/ that keeps the media of the package whose
+// name without extension is stem: characters a file system refuses as '_',
+// the dot of ".png", ".jpg", ".bmp" or ".wav" as '_' (an item path through
+// it must not read as a media name), at most 64 units, no dot or space at
+// the end, never a device name; " (2)", " (3)", ... after it when a folder
+// of taken (any letter case) has the name already.
+std::u16string deck_media_folder(std::u16string_view stem, const std::vector<std::u16string>& taken);
 
 // Reads the deck files of lib's root and adds their categories after those
 // loaded already. base: the working folder ("" for the current one); the

@@ -29,6 +29,8 @@ TEST(CardText, HtmlBecomesThePlainLineTheCardShows) {
       {u"<!-- a note -->kept", u"kept"},
       {u"<img src=\"pic.png\">", u""},
       {u"&#0;&#xD800;x", u"\uFFFD\uFFFDx"},
+      {u"cut <b", u"cut"},
+      {u"kept <!-- never closed", u"kept"},
   };
   int row = 0;
   for (const PlainCase& c : cases) {

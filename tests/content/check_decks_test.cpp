@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/anki_fixture.h"
 #include "content/fixture.h"
 #include "support/test_system.h"
 
@@ -71,6 +72,28 @@ Categories: 4
   4: "words", 1 item
 )";
   EXPECT_NE(out.find(rest), std::string::npos) << out;
+}
+
+TEST(ContentCheckDecks, APackageNamesItsDecksAndTheCardsItLeftOut) {
+  TempFolder dir;
+  dir.folder("questions");
+  // The fixture's package with its picture but not its sound: the sound card
+  // and the card whose picture was never in the package are left out.
+  const std::string picture = std::string("\x89PNG\r\n\x1a\n", 8) + "a picture's bytes";
+  ASSERT_TRUE(zev2::test::write_zip(dir.str("questions/words.apkg"),
+                                    zev2::test::package_entries(zev2::test::AnkiForm::kCurrent, {{"pic.png", picture}})));
+  int status = 0;
+  const std::string out = run_check(dir, &status);
+  ASSERT_EQ(status, 0);
+  const std::string expected = R"(
+Deck files:
+  words.apkg: apkg, 5 cards
+    card 4: sound tone.mp3 is not in the package
+    card 7: picture gone.jpg is not in the package
+    "Vocab": 3 items, label "Vocab", category 1
+    "Capitals": 2 items, label "Capita", category 2
+)";
+  EXPECT_NE(out.find(expected), std::string::npos) << out;
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "content/anki_fixture.h"
 #include "content/fixture.h"
+#include "platform/platform.h"
+#include "support/media_files.h"
 
 namespace zev2 {
 namespace {
@@ -251,6 +254,70 @@ TEST(DeckLoader, ADamagedFileIsReportedAndTheRestLoads) {
   EXPECT_EQ(loaded->shelf->files[2].categories, 0);
   ASSERT_EQ(loaded->of(LibraryNote::kDeckSkipped).size(), 1u);
   EXPECT_EQ(loaded->of(LibraryNote::kDeckSkipped)[0].reason, StopReason::kNoPair);
+}
+
+TEST(DeckLoader, APackagesMediaFolderIsASafeNameOfItsOwn) {
+  struct Case {
+    const char16_t* stem;
+    const char16_t* folder;
+  };
+  const Case cases[] = {
+      {u"words", u"words"},
+      {u"kanji.png", u"kanji_png"},                 // else every item through it reads as a picture
+      {u"A.JPG b.Bmp c.wav", u"A_JPG b_Bmp c_wav"},
+      {u"what? a:b/c\\d*e|f\"g<h>", u"what_ a_b_c_d_e_f_g_h_"},
+      {u"ends with dots...", u"ends with dots"},
+      {u"..", u"deck"},
+      {u"", u"deck"},
+      {u"  spaced  ", u"spaced"},
+      {u"CON", u"_CON"},
+      {u"lpt1.old", u"_lpt1.old"},
+      {u"console", u"console"},
+      {u"\u65E5\u672C\u8A9E", u"\u65E5\u672C\u8A9E"},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(deck_media_folder(c.stem, {}), std::u16string(c.folder)) << "case " << row;
+    ++row;
+  }
+  // A clash in any letter case takes the next free number.
+  EXPECT_EQ(deck_media_folder(u"Words", {u"words"}), u"Words (2)");
+  EXPECT_EQ(deck_media_folder(u"a?", {u"a_", u"A_ (2)"}), u"a_ (3)");
+  // A long name is cut to 64 units, never inside a surrogate pair.
+  std::u16string fish = std::u16string(63, u'f') + u"\U0001F41F";
+  EXPECT_EQ(deck_media_folder(fish, {}), std::u16string(63, u'f'));
+  EXPECT_EQ(deck_media_folder(std::u16string(80, u'x'), {}).size(), 64u);
+}
+
+TEST(DeckLoader, TwoPackagesWhoseNamesClashKeepTheirMediaApart) {
+  TempFolder dir;
+  dir.folder("questions");
+  ASSERT_TRUE(test_support::write_test_wav(dir.str("tone.wav"), 300, 22050, 1));
+  std::string sound(static_cast<size_t>(plat::file_size(dir.str("tone.wav").c_str())), '\0');
+  plat::read_file(dir.str("tone.wav").c_str(), sound.data(), static_cast<int>(sound.size()));
+  const std::string picture = std::string("\x89PNG\r\n\x1a\n", 8) + "a picture's bytes";
+  const test::ZipEntries media = {{"pic.png", picture}, {"tone.mp3", sound}};
+  ASSERT_TRUE(test::write_zip(dir.str("questions/pics.png.apkg"), test::package_entries(test::AnkiForm::kOlder, media)));
+  ASSERT_TRUE(test::write_zip(dir.str("questions/Pics_png.apkg"), test::package_entries(test::AnkiForm::kCurrent, media)));
+  auto loaded = load(dir);
+  ASSERT_EQ(loaded->count, 4);   // two decks a package
+  std::vector<std::u16string> media_items;
+  for (int k = 1; k <= loaded->count; ++k) {
+    for (int i = 1; i <= loaded->items(k); ++i) {
+      std::u16string front = loaded->front(k, i);
+      if (front.find(u"system/decks/") != std::u16string::npos) media_items.push_back(front);
+    }
+  }
+  const std::vector<std::u16string> expected = {u"../system/decks/pics_png/0.png", u"../system/decks/pics_png/1.wav",
+                                                u"../system/decks/Pics_png (2)/0.png",
+                                                u"../system/decks/Pics_png (2)/1.wav"};
+  EXPECT_EQ(media_items, expected);
+  EXPECT_EQ(media_kind(expected[1].c_str()), kWavSound);
+  for (const std::u16string& item : media_items) {
+    char path[1024];
+    plat::utf16_to_utf8((u"/" + item).c_str(), path, sizeof path);
+    EXPECT_TRUE(plat::file_exists((dir.str("questions") + path).c_str())) << path;
+  }
 }
 
 }  // namespace
