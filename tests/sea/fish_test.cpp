@@ -289,8 +289,7 @@ TEST(Fish, PoolKindNumbersAndWhatTheyAre) {
 // A class token without a behaviour drifts: it neither swims nor shoots.
 TEST(Fish, ClassTokensWithoutABehaviourDrift) {
   for (const int token : {0, 16, 99, -4}) {
-    plat::seed_random(3);
-    TestSea t;
+    TestSea t(3);
     one_kind(t, token);
     FishRecord& f = spawn(t, 0);
     EXPECT_EQ(fish_class_of(token), FishClass::kDrifter);
