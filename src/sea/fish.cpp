@@ -709,6 +709,14 @@ bool is_item(int kind) {
 
 bool is_creature(int kind) { return pool_kind_row(kind).group == PoolGroup::kCreature; }
 
+void clear_deep_fish(SeaState& sea) {
+  for (FishRecord& f : sea.pools->fish) {
+    if (!f.active) continue;
+    const bool deep = is_fish_kind(f.kind) && fish_kind_query(*sea.fish, FishKindField::kTier, f.kind) > 0;
+    if (deep || is_creature(f.kind)) free_fish(sea, f);
+  }
+}
+
 int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y,
                     const CreaturePictures& pictures) {
   if (f.active) return 0;

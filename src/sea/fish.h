@@ -47,6 +47,11 @@ bool is_item(int kind);
 // The event creatures: never eaten.
 bool is_creature(int kind);
 
+// A dive starts in shallow water: the fish of a tier past the first and the
+// event creatures left over from the last dive leave the sea at once; coins,
+// items and the shallowest fish stay.
+void clear_deep_fish(SeaState& sea);
+
 // Fills a free record for spawn_fish (0 when it is busy).
 int spawn_fish_into(SeaState& sea, FishRecord& f, int kind, int slot, double x, double y,
                     const CreaturePictures& pictures);

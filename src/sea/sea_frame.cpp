@@ -1,6 +1,7 @@
 // The sea's steps in the frame, and its loading in the prologue.
 #include "assets/image_registry.h"
 #include "assets/sound_registry.h"
+#include "sea/fish.h"
 #include "sea/sea_state.h"
 
 namespace zev2 {
@@ -35,7 +36,10 @@ void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*)) {
   load_scenery(*sea.backgrounds, sea.random, kSceneryFolder, tools);
 }
 
-void begin_dive(SeaState& sea) { sea.dive = DiveFigures{}; }
+void begin_dive(SeaState& sea) {
+  sea.dive = DiveFigures{};
+  clear_deep_fish(sea);
+}
 
 void begin_practice(SeaState& sea) {
   DiveFigures& d = sea.dive;

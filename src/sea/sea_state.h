@@ -110,7 +110,8 @@ struct SeaState {
 void load_garbage_kinds_of_sea(SeaState& sea);
 // Prologue: the event and scenery pictures.
 void load_sea_pictures(SeaState& sea, void (*glow_bake)(int*, void*));
-// A dive starts from the title: its figures back to 0.
+// A dive starts from the title: its figures back to 0, and the deep fish
+// and the creatures of the last dive gone.
 void begin_dive(SeaState& sea);
 // Practice starts from the title: the score, the distance swum and its
 // scrolled total and the catch back to 0, so the sea of the practice starts

@@ -145,7 +145,11 @@ void run_spawner(SeaState& sea) {
   }
   const int d = dive.distance;
   if (d == 0) sea.spawner.coin_stage = 0;
-  fish_step(sea, d);
+  // Behind the result screen, the title and the shop the distance keeps the
+  // last dive's figure; the fish come from the shallow tiers there, so the
+  // next dive does not begin among the deep fish of the last one.
+  const bool diving = sea.link.in_session && sea.link.session_flag;
+  fish_step(sea, diving ? d : 0);
   bubble_step(sea);
   coin_step(sea, d);
 }

@@ -39,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint64_t kGoldenHash = 0xf66556a432e4d405;
+constexpr uint64_t kGoldenHash = 0xe2a7e4bf7fbcf07a;
 
 // The money the run starts with: enough for the garbage kind it buys
 // whatever the dive earns.

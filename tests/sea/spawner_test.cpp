@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "sea/fish.h"
 #include "sea/sea_fixture.h"
 
 namespace zev2 {
@@ -96,6 +97,57 @@ TEST(Spawner, TheFirstDiveCoinsAtFourAndFiveHundredMetres) {
   run_spawner(t.sea);
   EXPECT_EQ(count_kind(t, 105, 105), 1);
   EXPECT_EQ(t.sea.spawner.coin_stage, 3);
+}
+
+// Kind 0 lives in the first tier, kind 1 in tier 8 (drawn from 280 m on).
+void shallow_and_deep_kinds(TestSea& t) {
+  t.sea.fish->count = 2;
+  t.sea.fish->kinds[0].rarity = 0;
+  t.sea.fish->kinds[0].tier = 0;
+  t.sea.fish->kinds[1].rarity = 0;
+  t.sea.fish->kinds[1].tier = 8;
+  build_fish_tiers(*t.sea.tiers, *t.sea.fish);
+}
+
+TEST(Spawner, ADiveAfterADeepDiveStartsAmongShallowFish) {
+  TestSea t(4);
+  shallow_and_deep_kinds(t);
+  t.sea.dive.scrolled = 35000;   // 350 m
+  for (int i = 0; i < 4000 && count_kind(t, 1, 1) == 0; ++i) t.frame();
+  ASSERT_GE(count_kind(t, 1, 1), 1);
+  ASSERT_GE(t.sea.dive.distance, 350);
+  // The dive is over: the result screen, the title and the shop keep the
+  // distance of 350 m, but no deep fish comes in behind them.
+  t.sea.link.session_flag = 0;
+  int shallow_spawned = 0;
+  for (int i = 0; i < 1800; ++i) {   // 30 s behind the menus
+    const int deep = count_kind(t, 1, 1), shallow = count_kind(t, 0, 0);
+    t.frame();
+    EXPECT_LE(count_kind(t, 1, 1), deep) << "frame " << i;
+    shallow_spawned += count_kind(t, 0, 0) > shallow;
+  }
+  EXPECT_EQ(t.sea.dive.distance, 350);
+  EXPECT_GE(shallow_spawned, 1);
+  // A deep fish, a creature, a shallow fish and a coin are in the sea when the
+  // next dive starts: the deep fish and the creature leave.
+  spawn_fish(t.sea, 1, 500, 200);
+  spawn_fish(t.sea, 0, 500, 300);
+  spawn_fish(t.sea, FixedKind::kOctopus, 600, 300);
+  spawn_fish(t.sea, FixedKind::kCoin10, 600, 200);
+  ASSERT_GE(count_kind(t, 1, 1), 1);
+  ASSERT_GE(count_kind(t, 112, 112), 1);
+  begin_dive(t.sea);
+  t.sea.link.session_flag = 1;
+  EXPECT_EQ(count_kind(t, 1, 1), 0);
+  EXPECT_EQ(count_kind(t, 112, 112), 0);
+  EXPECT_GE(count_kind(t, 0, 0), 1);
+  EXPECT_GE(count_kind(t, 102, 102), 1);
+  // Its first 40 s (about 29 m) meet only the shallow kind.
+  for (int i = 0; i < 2400; ++i) {
+    t.frame();
+    EXPECT_EQ(count_kind(t, 1, 1), 0) << "frame " << i;
+  }
+  EXPECT_LT(t.sea.dive.distance, 35);
 }
 
 }  // namespace
