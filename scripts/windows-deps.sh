@@ -359,9 +359,19 @@ licence FFmpeg "$SRC/COPYING.LGPLv2.1" "$SRC/LICENSE.md" "$SRC/debian/copyright"
 
 # --- the deck readers: zlib (static, in libzip.dll), libzip, zstd, SQLite ----------
 fetch zlib
-step zlib cmake_build zlib "$SRC" -DSKIP_INSTALL_FILES=ON
-# Only the static library is wanted: libzip links it in.
-step zlib-static-only rm -f "$STAGE/bin/zlib1.dll" "$STAGE/lib/libzlib.dll.a"
+# Built by hand into a static library: Debian's source lacks the resource
+# file zlib's own build wants for its DLL, and only libzip needs it.
+zlib_build() {
+  local b="$WORK/build-zlib" f
+  mkdir -p "$b" "$STAGE/lib" "$STAGE/include" && cp "$SRC/zconf.h.in" "$b/zconf.h" || return 1
+  for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
+           inftrees trees uncompr zutil; do
+    "$TRIPLE-gcc-win32" -O2 -I"$b" -I"$SRC" -c "$SRC/$f.c" -o "$b/$f.o" || return 1
+  done
+  "$TRIPLE-ar" rcs "$STAGE/lib/libzlibstatic.a" "$b"/*.o &&
+  cp "$SRC/zlib.h" "$b/zconf.h" "$STAGE/include/"
+}
+step zlib zlib_build
 licence zlib "$SRC/README" "$SRC/debian/copyright"
 
 fetch libzip
