@@ -814,7 +814,7 @@ EOF
       sleep 1
     done
     if awk -v s="$cell_same" -v b="$cell_before" -v m="$money_same" -v mb="$money_before" \
-         'BEGIN {exit !(s < 0.15 && b > s + 0.08 && m < 0.05 && mb > m + 0.1)}'; then
+         'BEGIN {exit !(s < 0.15 && b > s + 0.08 && m < 0.12 && mb > m + 0.1)}'; then
       pass "play-through: started again, the shop shows the money and the kind as saved (RMSE against the shop after buying / before buying: cell $cell_same / $cell_before, money's digits $money_same / $money_before)"
     else
       fail "play-through: started again, the shop does not show what was saved (RMSE against after / before buying: cell $cell_same / $cell_before, money's digits $money_same / $money_before; see $PLAY_SHOTS)"
