@@ -1,5 +1,6 @@
 // Anki fields as the player reads them: plain text, media references, clozes.
 #include "content/anki_fields.h"
+#include "content/anki_formats.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,21 +30,7 @@ bool starts_with_word(std::string_view text, size_t at, const char* word) {
 
 void put_utf8(uint32_t c, std::string* out) {
   if (c == 0 || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) c = 0xFFFD;
-  if (c < 0x80) {
-    out->push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | c >> 6));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | c >> 12));
-    out->push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | c >> 18));
-    out->push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+  append_utf8(c, out);
 }
 
 // Decodes the entity at text[at] ('&'); returns the bytes it took (0: not one).

@@ -7,6 +7,24 @@
 
 namespace zev2::anki {
 
+void append_utf8(uint32_t c, std::string* out) {
+  if (c < 0x80) {
+    out->push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | c >> 6));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out->push_back(static_cast<char>(0xE0 | c >> 12));
+    out->push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xF0 | c >> 18));
+    out->push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
 const Json* Json::find(const char* key) const {
   for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
     if (keys[i] == key) return &values[i];
@@ -47,23 +65,7 @@ struct JsonParser {
     at += n;
     return true;
   }
-  static void put_utf8(uint32_t c, std::string* out) {
-    if (c < 0x80) {
-      out->push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out->push_back(static_cast<char>(0xC0 | c >> 6));
-      out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out->push_back(static_cast<char>(0xE0 | c >> 12));
-      out->push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out->push_back(static_cast<char>(0xF0 | c >> 18));
-      out->push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
+
   bool hex4(uint32_t* out) {
     if (end - at < 4) return false;
     uint32_t v = 0;
@@ -110,7 +112,7 @@ struct JsonParser {
             }
           }
           if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;   // a lone surrogate
-          put_utf8(c, out);
+          append_utf8(c, out);
           break;
         }
         default: return false;

@@ -12,6 +12,9 @@
 
 namespace zev2::anki {
 
+// Appends code point c (0..0x10FFFF, not a surrogate) to out as UTF-8.
+void append_utf8(uint32_t c, std::string* out);
+
 constexpr int kMaxJsonDepth = 64;   // nesting a package's JSON may use
 
 struct Json {
